@@ -1,0 +1,66 @@
+#pragma once
+// The book file: the one persistent form of a book, written by the studio and read by the
+// studio and by a compiled reader. The byte layout is documented at the top of bookfile.cpp.
+
+#include "book/booksettings.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace qv {
+
+// One chapter record: the chapter's depth in the tree, its id, title and content stream bytes.
+struct ChapterRecord {
+    qint32 level = 0;
+    qint32 id = 0;
+    QString title;
+    QByteArray content;
+
+    friend bool operator==(const ChapterRecord &, const ChapterRecord &) = default;
+};
+
+// A whole book as the file holds it: settings, then chapters in tree order (pre-order).
+struct BookData {
+    BookSettings settings;
+    QList<ChapterRecord> chapters;
+};
+
+// The most chapter records a book may hold (the chapter table's slots).
+inline constexpr int kMaxChapters = 10001;
+
+// The tree rebuilt from the records' levels: for each record, the index of its parent record,
+// or -1 for a top-level chapter.
+QList<int> parentsFromLevels(const QList<qint32> &levels);
+
+// The header text (JSON) for the settings, members in their fixed order.
+QString bookHeaderText(const BookSettings &settings);
+
+// The file's bytes for a book.
+QByteArray encodeBook(const BookData &book);
+
+// Writes the book beside the target and renames it over the target only when every byte was
+// written, so a failed save leaves the previous file intact. Throws FileError.
+void saveBookFile(const QString &path, const BookData &book);
+
+// The studio's reading: decodes the whole file and returns the whole book, or throws (Error,
+// FileError, ConvertError) and the caller keeps its previous book. Settings absent from the
+// header keep the values of `previous`. A header-only file gives one empty chapter "Новый раздел".
+BookData decodeBook(const QByteArray &bytes, const BookSettings &previous);
+BookData loadBookFile(const QString &path, const BookSettings &previous);
+
+// The reader's reading of an embedded book: only the five book texts are taken from the header,
+// and a failure is never thrown; what was read before it is kept and `complete` tells whether
+// the whole file was read.
+struct ReaderBook {
+    QString title = QStringLiteral("Без названия");
+    QString author = QStringLiteral("Неизвестный");
+    QString description;
+    QString subject;
+    QString keyWords;
+    QList<ChapterRecord> chapters;  // the failing record included when its title was read
+    bool complete = false;
+};
+ReaderBook decodeReaderBook(const QByteArray &bytes);
+
+} // namespace qv
