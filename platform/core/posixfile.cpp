@@ -1,0 +1,60 @@
+#include "platform/core/posixfile.h"
+
+#include "platform/core/errors.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace qv {
+
+PosixFile::~PosixFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void PosixFile::writeAll(const char *data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw FileError::fromErrno(errno);
+        }
+        data += n;
+        size -= n;
+    }
+}
+
+qint64 PosixFile::readSome(char *data, qint64 size)
+{
+    for (;;) {
+        const ssize_t n = ::read(m_fd, data, size_t(size));
+        if (n >= 0)
+            return n;
+        if (errno != EINTR)
+            throw FileError::fromErrno(errno);
+    }
+}
+
+void PosixFile::syncAndClose()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;   // EINVAL: cannot be synced at all
+    const int syncErrno = errno;
+    if (::close(fd) != 0 && synced)
+        throw FileError::fromErrno(errno);
+    if (!synced)
+        throw FileError::fromErrno(syncErrno);
+}
+
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+} // namespace qv

@@ -1,0 +1,33 @@
+#pragma once
+// A file descriptor that closes itself, with reads and writes that go on after short transfers
+// and interruptions and turn failures into FileError.
+
+#include <QString>
+
+namespace qv {
+
+class PosixFile {
+public:
+    PosixFile() = default;
+    explicit PosixFile(int fd) : m_fd(fd) {}
+    PosixFile(const PosixFile &) = delete;
+    PosixFile &operator=(const PosixFile &) = delete;
+    ~PosixFile();
+
+    int fd() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Writes all bytes; throws FileError.
+    void writeAll(const char *data, qint64 size);
+    // Reads up to `size` bytes; 0 at the end of the file; throws FileError.
+    qint64 readSome(char *data, qint64 size);
+    // Flushes to the device, then closes, reporting a failure of either; throws FileError.
+    void syncAndClose();
+
+private:
+    int m_fd = -1;
+};
+
+QByteArray nativePath(const QString &path);
+
+} // namespace qv

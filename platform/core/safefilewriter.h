@@ -1,0 +1,21 @@
+#pragma once
+// Saving a file so that a failure never damages the previous one: the bytes go to a new
+// temporary file in the target's folder, which is synced and renamed over the target only when
+// every byte was written. A target that may not be written fails before anything is written with
+// "File access denied", a read-only one (no write permission bit) included whoever runs us; the
+// temporary file is removed on every failure. The saved file keeps the permissions of the file it
+// replaces; a symbolic link stays a link and its target is replaced.
+
+#include "platform/core/bytestream.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace qv {
+
+// Calls `produce` with a sink onto the temporary file; throws FileError, or what `produce` throws.
+void writeFileSafely(const QString &path, const std::function<void(ByteSink &)> &produce);
+
+} // namespace qv
