@@ -1,0 +1,31 @@
+#include "platform/ui/messagebox.h"
+
+namespace qv {
+
+namespace {
+MessageBoxAnswerer::Answer &installedAnswer()
+{
+    static MessageBoxAnswerer::Answer answer;
+    return answer;
+}
+} // namespace
+
+QMessageBox::StandardButton messageBox(QWidget *parent, const MessageBoxRequest &request)
+{
+    if (const auto &answer = installedAnswer())
+        return answer(request);
+    QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
+    if (request.buttons.testFlag(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
+    const int chosen = box.exec();
+    return static_cast<QMessageBox::StandardButton>(chosen);
+}
+
+MessageBoxAnswerer::MessageBoxAnswerer(Answer answer) : m_previous(std::move(installedAnswer()))
+{
+    installedAnswer() = std::move(answer);
+}
+
+MessageBoxAnswerer::~MessageBoxAnswerer() { installedAnswer() = std::move(m_previous); }
+
+} // namespace qv

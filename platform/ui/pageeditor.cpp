@@ -1,0 +1,151 @@
+#include "platform/ui/pageeditor.h"
+
+#include "platform/content/contentstream.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace qv {
+
+namespace {
+constexpr int kPageGap = 12;            // grey space above and beside the page, in pixels
+constexpr int kMinTextWidth = 40;       // keeps a column to type in whatever the margins say
+constexpr float kMinZoom = 10.0f;
+constexpr float kMaxZoom = 500.0f;
+const QColor kDeskColour(0xAC, 0xA8, 0x99);
+} // namespace
+
+PageEditor::PageEditor(QWidget *parent) : QTextEdit(parent), m_baseFont(font())
+{
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
+    setAcceptRichText(true);
+    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+        if (m_silent == 0)
+            emit changed();
+    });
+    updatePageGeometry();
+}
+
+void PageEditor::setPageSetup(const PageSetup &page)
+{
+    m_page = page;
+    updatePageGeometry();
+}
+
+void PageEditor::setZoomPercent(float percent)
+{
+    m_zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    setBaseFont(m_baseFont);
+}
+
+void PageEditor::setBaseFont(const QFont &font)
+{
+    m_baseFont = font;
+    QFont zoomed = font;
+    if (font.pointSizeF() > 0)
+        zoomed.setPointSizeF(font.pointSizeF() * m_zoom / 100.0);
+    Silence silence(*this);
+    setFont(zoomed);
+    updatePageGeometry();
+}
+
+bool PageEditor::loadContent(const QByteArray &stream)
+{
+    Silence silence(*this);
+    document()->clear();
+    const bool complete = LoadRVFFromStream(*document(), stream);
+    document()->clearUndoRedoStacks();
+    setTextCursor(QTextCursor(document()));
+    return complete;
+}
+
+QByteArray PageEditor::saveContent() const
+{
+    return SaveRVFToStream(*document());
+}
+
+void PageEditor::clearContent()
+{
+    Silence silence(*this);
+    document()->clear();
+    document()->clearUndoRedoStacks();
+    setTextCursor(QTextCursor(document()));
+}
+
+void PageEditor::formatContent()
+{
+    Silence silence(*this);
+    document()->markContentsDirty(0, document()->characterCount());
+    updatePageGeometry();
+}
+
+double PageEditor::pixelsPerMillimetre() const
+{
+    return logicalDpiX() / 25.4 * m_zoom / 100.0;
+}
+
+QRect PageEditor::pageRect() const
+{
+    const QSizeF paper = pageSizeMillimetres(m_page.format, m_page.orientation);
+    const int pageWidth = qRound(paper.width() * pixelsPerMillimetre());
+    const QRect area = contentsRect();
+    const int room = area.width() - verticalScrollBar()->sizeHint().width();
+    const int left = area.left() + std::max(kPageGap, (room - pageWidth) / 2);
+    return QRect(left, area.top() + kPageGap, pageWidth, std::max(0, area.height() - kPageGap));
+}
+
+void PageEditor::updatePageGeometry()
+{
+    const double px = pixelsPerMillimetre() * 10.0;  // pixels per centimetre
+    const QRect page = pageRect();
+    const int left = std::max(0, qRound(m_page.leftMargin * px));
+    const int right = std::max(0, qRound(m_page.rightMargin * px));
+    const int top = std::max(0, qRound(m_page.topMargin * px));
+    const int textWidth = std::max(kMinTextWidth, page.width() - left - right);
+    const QRect area = contentsRect();
+    const int marginLeft = page.left() - area.left() + left;
+    const int marginRight = std::max(0, area.right() - (page.left() + left + textWidth)
+                                            - verticalScrollBar()->sizeHint().width());
+    setViewportMargins(marginLeft, kPageGap + top, marginRight, 0);
+    setLineWrapColumnOrWidth(textWidth);
+    update();
+}
+
+bool PageEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::Paint) {
+        // The desk and the paper around the text column; the column is the viewport.
+        QPainter painter(this);
+        painter.fillRect(contentsRect(), kDeskColour);
+        painter.fillRect(pageRect(), Qt::white);
+    }
+    return QTextEdit::event(event);
+}
+
+void PageEditor::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event);
+    QTextEdit::keyPressEvent(event);
+}
+
+void PageEditor::resizeEvent(QResizeEvent *event)
+{
+    QTextEdit::resizeEvent(event);
+    updatePageGeometry();
+}
+
+void PageEditor::wheelEvent(QWheelEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier) {
+        const float step = event->angleDelta().y() > 0 ? 10.0f : -10.0f;
+        setZoomPercent(m_zoom + step);
+        event->accept();
+        return;
+    }
+    QTextEdit::wheelEvent(event);
+}
+
+} // namespace qv

@@ -1,0 +1,79 @@
+#pragma once
+// The page editor: a rich-text editor that shows its document as a page column of the paper
+// width, with the page's margins, at a zoom. The document is one chapter; the editor raises
+// `changed()` after every edit of it and never while content is loaded, cleared or formatted.
+//
+// What this stand-in does not do: it shows one continuous page instead of separate pages, so
+// page numbers and mirror margins are kept as properties (for printing) but not drawn; zoom
+// scales the default font and the page, not text whose size is set explicitly.
+
+#include "platform/ui/pagesetup.h"
+
+#include <QByteArray>
+#include <QFont>
+#include <QTextEdit>
+
+namespace qv {
+
+class PageEditor : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit PageEditor(QWidget *parent = nullptr);
+
+    const PageSetup &pageSetup() const { return m_page; }
+    void setPageSetup(const PageSetup &page);
+
+    // Zoom in percent (100 = paper size on screen).
+    float zoomPercent() const { return m_zoom; }
+    void setZoomPercent(float percent);
+
+    // The font of text without a font of its own, at 100 %.
+    QFont baseFont() const { return m_baseFont; }
+    void setBaseFont(const QFont &font);
+
+    // Replaces the document with a content stream; the caret goes to the start and the undo
+    // history is cleared. Returns false when the stream was damaged (what could be read stays).
+    bool loadContent(const QByteArray &stream);
+    // The whole document as a content stream.
+    QByteArray saveContent() const;
+    // Empties the document and its undo history.
+    void clearContent();
+    // Lays the document out again on the current page.
+    void formatContent();
+
+    // While an object of this class lives, document changes raise no `changed()`.
+    class Silence {
+    public:
+        explicit Silence(PageEditor &editor) : m_editor(editor) { ++m_editor.m_silent; }
+        ~Silence() { --m_editor.m_silent; }
+        Silence(const Silence &) = delete;
+        Silence &operator=(const Silence &) = delete;
+
+    private:
+        PageEditor &m_editor;
+    };
+
+signals:
+    // After every edit of the document: typing, deleting, pasting, formatting, undo, redo.
+    void changed();
+    // Before the editor handles a key press.
+    void keyDown(QKeyEvent *event);
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void updatePageGeometry();
+    QRect pageRect() const;
+    double pixelsPerMillimetre() const;
+
+    PageSetup m_page;
+    float m_zoom = 100.0f;
+    QFont m_baseFont;
+    int m_silent = 0;
+};
+
+} // namespace qv
