@@ -1,0 +1,37 @@
+#include "platform/resources/bytesource.h"
+
+namespace qv {
+
+namespace {
+
+bool inside(qint64 offset, qint64 length, qint64 size)
+{
+    return offset >= 0 && length >= 0 && offset <= size && length <= size - offset;
+}
+
+} // namespace
+
+std::optional<QByteArray> MemoryByteSource::read(qint64 offset, qint64 length)
+{
+    if (!inside(offset, length, size()))
+        return std::nullopt;
+    return m_bytes.mid(offset, length);
+}
+
+FileByteSource::FileByteSource(const QString &path) : m_file(path)
+{
+    if (m_file.open(QIODevice::ReadOnly))
+        m_size = m_file.size();
+}
+
+std::optional<QByteArray> FileByteSource::read(qint64 offset, qint64 length)
+{
+    if (!inside(offset, length, m_size) || !m_file.seek(offset))
+        return std::nullopt;
+    QByteArray bytes = m_file.read(length);
+    if (bytes.size() != length)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace qv

@@ -1,0 +1,48 @@
+#include "platform/resources/resources.h"
+
+#include "platform/resources/programfile.h"
+#include "platform/resources/resourceblock.h"
+#include "platform/resources/systemerror.h"
+
+#include <cerrno>
+
+namespace qv {
+
+void updateResource(const QString &path, quint32 type, const QString &name, quint16 language,
+                    const QByteArray &data)
+{
+    if (name.size() > kMaxNameLength)
+        throw SystemError(ENAMETOOLONG);
+    const ProgramFile file = readProgramFile(path);
+    MemoryByteSource source(file.bytes);
+    BlockState state;
+    const ResourceDirectory dir = readResourceDirectory(source, &state);
+    if (state == BlockState::Damaged)
+        throw SystemError(ENOEXEC);
+
+    QList<Resource> kept;
+    for (const ResourceEntry &e : dir.entries) {
+        if (e.type == type && e.language == language
+            && e.name.compare(name, Qt::CaseInsensitive) == 0)
+            continue;
+        kept.append({e.type, e.name, e.language, file.bytes.mid(e.offset, e.size)});
+    }
+    if (kept.size() >= qsizetype(kMaxEntries))
+        throw SystemError(ENOSPC);
+    kept.append({type, name, language, data});
+
+    QByteArray out = file.bytes.left(dir.blockStart);
+    out.append(encodeResourceBlock(dir.blockStart, kept));
+    replaceProgramFile(path, out, file.mode);
+}
+
+std::optional<QByteArray> findResource(ByteSource &file, quint32 type, const QString &name)
+{
+    const ResourceDirectory dir = readResourceDirectory(file);
+    const ResourceEntry *entry = findResourceEntry(dir, type, name);
+    if (!entry)
+        return std::nullopt;
+    return file.read(entry->offset, entry->size);
+}
+
+} // namespace qv

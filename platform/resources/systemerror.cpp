@@ -1,0 +1,13 @@
+#include "platform/resources/systemerror.h"
+
+#include <cstring>
+
+namespace qv {
+
+SystemError::SystemError(int code)
+    : Error(text::systemErrorFormat.arg(code).arg(QString::fromLocal8Bit(std::strerror(code))))
+    , m_code(code)
+{
+}
+
+} // namespace qv

@@ -1,0 +1,162 @@
+// The block reader against damaged program files: whatever the bytes, it finds nothing rather
+// than trusting part of a block, and never reads outside the file.
+
+#include "platform/resources/crc32.h"
+#include "platform/resources/resourceblock.h"
+#include "platform/resources/resources.h"
+
+#include <QtEndian>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+const QByteArray kProgram = QByteArray("\x7f" "ELF program bytes ") .repeated(20);
+const QByteArray kBook = QByteArray("book bytes ").repeated(50);
+
+QByteArray compiled()
+{
+    return kProgram + encodeResourceBlock(kProgram.size(), {{RT_RCDATA, "qvm_info", 0, kBook}});
+}
+
+qint64 trailerAt(const QByteArray &file) { return file.size() - kTrailerSize; }
+
+template <typename T> void poke(QByteArray &bytes, qint64 at, T value)
+{
+    qToLittleEndian<T>(value, bytes.data() + at);
+}
+template <typename T> T peek(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<T>(bytes.constData() + at);
+}
+
+// Edits the first directory entry and makes the directory's CRC match again, so only the
+// bounds checks stand between the reader and the bad value.
+QByteArray withEntry(const std::function<void(QByteArray &entry)> &edit)
+{
+    QByteArray file = compiled();
+    const qint64 t = trailerAt(file);
+    const qint64 dirOffset = qint64(peek<quint64>(file, t + 8));
+    QByteArray dir = file.mid(dirOffset, peek<quint32>(file, t + 16));
+    edit(dir);
+    file.replace(dirOffset, dir.size(), dir);
+    poke<quint32>(file, t + 20, crc32(dir));
+    return file;
+}
+
+// Offsets inside the one directory entry "qvm_info" (8 code units of name).
+constexpr qint64 kEntryNameLength = 6;
+constexpr qint64 kEntryOffset = 8 + 16;
+constexpr qint64 kEntrySize = kEntryOffset + 8;
+
+struct DamagedCase {
+    const char *name;
+    std::function<QByteArray()> make;
+    BlockState state;
+};
+
+const DamagedCase kDamaged[] = {
+    {"no_block", [] { return kProgram; }, BlockState::None},
+    {"empty_file", [] { return QByteArray(); }, BlockState::None},
+    {"only_a_magic", [] { return QByteArray(kResourceBlockMagic.data(), 8); }, BlockState::None},
+    {"bad_magic", [] { QByteArray f = compiled(); f[f.size() - 1] = 'X'; return f; },
+     BlockState::None},
+    {"truncated_block",
+     [] { QByteArray f = compiled(); return f.remove(kProgram.size() + 10, 20); },
+     BlockState::Damaged},
+    {"program_cut_off",
+     [] { QByteArray f = compiled(); return f.remove(0, 100); }, BlockState::Damaged},
+    {"unknown_version",
+     [] { QByteArray f = compiled(); poke<quint32>(f, trailerAt(f) + 28, 2); return f; },
+     BlockState::Damaged},
+    {"directory_offset_past_end",
+     [] { QByteArray f = compiled(); poke<quint64>(f, trailerAt(f) + 8, quint64(-8)); return f; },
+     BlockState::Damaged},
+    {"directory_size_past_end",
+     [] { QByteArray f = compiled(); poke<quint32>(f, trailerAt(f) + 16, 0xFFFFFFF0u); return f; },
+     BlockState::Damaged},
+    {"block_start_after_directory",
+     [] { QByteArray f = compiled(); poke<quint64>(f, trailerAt(f), quint64(f.size())); return f; },
+     BlockState::Damaged},
+    {"entry_count_too_large",
+     [] { QByteArray f = compiled(); poke<quint32>(f, trailerAt(f) + 24, 0xFFFFFFFFu); return f; },
+     BlockState::Damaged},
+    {"entry_count_beyond_directory",
+     [] { QByteArray f = compiled(); poke<quint32>(f, trailerAt(f) + 24, 2); return f; },
+     BlockState::Damaged},
+    {"bad_directory_crc",
+     [] { QByteArray f = compiled(); f[trailerAt(f) - 3] ^= 1; return f; }, BlockState::Damaged},
+    {"bad_entry_crc",
+     [] { QByteArray f = compiled(); f[kProgram.size() + 3] ^= 1; return f; }, BlockState::Damaged},
+    {"name_length_past_directory",
+     [] { return withEntry([](QByteArray &e) { poke<quint16>(e, kEntryNameLength, 300); }); },
+     BlockState::Damaged},
+    {"entry_size_past_end",
+     [] { return withEntry([](QByteArray &e) { poke<quint64>(e, kEntrySize, quint64(1) << 62); }); },
+     BlockState::Damaged},
+    {"entry_size_wraps_around",
+     [] { return withEntry([](QByteArray &e) { poke<quint64>(e, kEntrySize, quint64(-1)); }); },
+     BlockState::Damaged},
+    {"entry_offset_before_block",
+     [] { return withEntry([](QByteArray &e) { poke<quint64>(e, kEntryOffset, 0); }); },
+     BlockState::Damaged},
+    {"entry_offset_past_end",
+     [] { return withEntry([](QByteArray &e) { poke<quint64>(e, kEntryOffset, quint64(-2)); }); },
+     BlockState::Damaged},
+};
+
+class DamagedProgram : public testing::TestWithParam<DamagedCase> {};
+
+} // namespace
+
+TEST(Crc32, MatchesTheStandardCheckValue)
+{
+    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
+    EXPECT_EQ(crc32("6789", crc32("12345")), 0xCBF43926u);
+}
+
+TEST(ResourceBlock, AnIntactBlockGivesItsResourceCaseInsensitively)
+{
+    MemoryByteSource file(compiled());
+    BlockState state;
+    const ResourceDirectory dir = readResourceDirectory(file, &state);
+    EXPECT_EQ(state, BlockState::Valid);
+    EXPECT_EQ(dir.blockStart, kProgram.size());
+    ASSERT_EQ(dir.entries.size(), 1);
+    EXPECT_EQ(findResource(file, RT_RCDATA, "QVM_Info"), kBook);
+    EXPECT_EQ(findResource(file, RT_RCDATA + 1, "qvm_info"), std::nullopt);
+    EXPECT_EQ(findResource(file, RT_RCDATA, "other"), std::nullopt);
+}
+
+TEST(ResourceBlock, AnEntryRewrittenAsItWasStillChecksOut)
+{
+    // The damaged cases below rewrite one entry field and re-sign the directory.
+    MemoryByteSource file(withEntry([](QByteArray &entry) {
+        poke<quint64>(entry, kEntrySize, peek<quint64>(entry, kEntrySize));
+    }));
+    EXPECT_EQ(findResource(file, RT_RCDATA, "qvm_info"), kBook);
+}
+
+TEST(ResourceBlock, TheNeutralLanguageIsPreferredWhenANameHasSeveral)
+{
+    MemoryByteSource file(kProgram + encodeResourceBlock(kProgram.size(),
+                                                         {{RT_RCDATA, "qvm_info", 1049, "ru"},
+                                                          {RT_RCDATA, "qvm_info", 0, "neutral"}}));
+    EXPECT_EQ(findResource(file, RT_RCDATA, "qvm_info"), "neutral");
+}
+
+TEST_P(DamagedProgram, FindsNoResource)
+{
+    MemoryByteSource file(GetParam().make());
+    BlockState state;
+    const ResourceDirectory dir = readResourceDirectory(file, &state);
+    EXPECT_EQ(state, GetParam().state);
+    EXPECT_FALSE(dir.hasBlock);
+    EXPECT_TRUE(dir.entries.isEmpty());
+    EXPECT_EQ(findResource(file, RT_RCDATA, "qvm_info"), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedProgram, testing::ValuesIn(kDamaged),
+                         [](const auto &info) { return std::string(info.param.name); });
