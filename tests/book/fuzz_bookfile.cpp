@@ -3,6 +3,7 @@
 // allocate beyond it; the tree rebuilt from what the reader kept must name only earlier nodes.
 
 #include "book/bookfile.h"
+#include "platform/core/errors.h"
 
 #include <cstdint>
 
