@@ -38,28 +38,51 @@ QString JsonValue::valueText() const
     return {};
 }
 
+namespace {
+struct ShortEscape {
+    char16_t character;
+    char16_t letter;
+};
+constexpr ShortEscape kShortEscapes[] = {
+    {u'"', u'"'}, {u'\\', u'\\'}, {u'\b', u'b'}, {u'\f', u'f'}, {u'\n', u'n'}, {u'\r', u'r'}, {u'\t', u't'},
+};
+} // namespace
+
+char16_t jsonUnescape(char16_t letter)
+{
+    if (letter == u'/')
+        return u'/';
+    for (const ShortEscape &e : kShortEscapes) {
+        if (e.letter == letter)
+            return e.character;
+    }
+    return 0;
+}
+
+char16_t jsonEscapeLetter(char16_t c)
+{
+    for (const ShortEscape &e : kShortEscapes) {
+        if (e.character == c)
+            return e.letter;
+    }
+    return 0;
+}
+
 void appendJsonString(QString &out, const QString &text)
 {
     static const char hex[] = "0123456789ABCDEF";
     out += u'"';
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        switch (u) {
-        case u'"': out += u"\\\""; break;
-        case u'\\': out += u"\\\\"; break;
-        case u'\b': out += u"\\b"; break;
-        case u'\f': out += u"\\f"; break;
-        case u'\n': out += u"\\n"; break;
-        case u'\r': out += u"\\r"; break;
-        case u'\t': out += u"\\t"; break;
-        default:
-            if (u < 0x20) {
-                out += u"\\u00";
-                out += QLatin1Char(hex[u >> 4]);
-                out += QLatin1Char(hex[u & 0xF]);
-            } else {
-                out += c;
-            }
+        if (const char16_t letter = jsonEscapeLetter(u)) {
+            out += u'\\';
+            out += QChar(letter);
+        } else if (u < 0x20) {
+            out += u"\\u00";
+            out += QLatin1Char(hex[u >> 4]);
+            out += QLatin1Char(hex[u & 0xF]);
+        } else {
+            out += c;
         }
     }
     out += u'"';

@@ -39,6 +39,11 @@ struct JsonMember {
 // The value as compact JSON (no blanks, no line breaks). In strings only the double quote, the
 // backslash and U+0000..U+001F are escaped; \b \f \n \r \t where they exist, else \u00XX.
 QString toJson(const JsonValue &value);
+
+// The one-letter escapes: the character a letter after a backslash stands for, 0 for none ('/'
+// included, which the writer never escapes), and the letter the writer uses for a character.
+char16_t jsonUnescape(char16_t letter);
+char16_t jsonEscapeLetter(char16_t c);
 void appendJsonString(QString &out, const QString &text);
 
 } // namespace qv

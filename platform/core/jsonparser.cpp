@@ -85,15 +85,26 @@ private:
         }
     }
 
-    JsonValue parseObject(int depth)
+    // Parses the elements of an array or the members of an object, from its opening bracket to
+    // its closing one; `parseItem` reads one and adds it to the value.
+    template <typename ParseItem>
+    JsonValue parseContainer(JsonValue v, int depth, char16_t close, ParseItem parseItem)
     {
         if (depth > kMaxJsonDepth)
             fail(JsonParseError::Reason::TooDeep);
         ++m_i;
-        JsonValue v = JsonValue::object();
-        if (accept(u'}'))
+        if (accept(close))
             return v;
         do {
+            parseItem(v);
+        } while (accept(u','));
+        expect(close);
+        return v;
+    }
+
+    JsonValue parseObject(int depth)
+    {
+        return parseContainer(JsonValue::object(), depth, u'}', [&](JsonValue &v) {
             skipBlanks();
             if (atEnd())
                 fail(JsonParseError::Reason::UnexpectedEnd);
@@ -102,24 +113,13 @@ private:
             QString key = parseString();
             expect(u':');
             v.members.push_back({std::move(key), parseValue(depth)});
-        } while (accept(u','));
-        expect(u'}');
-        return v;
+        });
     }
 
     JsonValue parseArray(int depth)
     {
-        if (depth > kMaxJsonDepth)
-            fail(JsonParseError::Reason::TooDeep);
-        ++m_i;
-        JsonValue v = JsonValue::array();
-        if (accept(u']'))
-            return v;
-        do {
-            v.items.push_back(parseValue(depth));
-        } while (accept(u','));
-        expect(u']');
-        return v;
+        return parseContainer(JsonValue::array(), depth, u']',
+                              [&](JsonValue &v) { v.items.push_back(parseValue(depth)); });
     }
 
     JsonValue parseWord(QStringView word, JsonValue::Kind kind)
@@ -156,18 +156,14 @@ private:
             ++m_i;
             if (atEnd())
                 fail(JsonParseError::Reason::UnexpectedEnd);
-            switch (peek()) {
-            case u'"': out += u'"'; break;
-            case u'\\': out += u'\\'; break;
-            case u'/': out += u'/'; break;
-            case u'b': out += u'\b'; break;
-            case u'f': out += u'\f'; break;
-            case u'n': out += u'\n'; break;
-            case u'r': out += u'\r'; break;
-            case u't': out += u'\t'; break;
-            case u'u': out += QChar(parseHex4()); continue;
-            default: fail(JsonParseError::Reason::BadEscape);
+            if (peek() == u'u') {
+                out += QChar(parseHex4());
+                continue;
             }
+            const char16_t decoded = jsonUnescape(peek());
+            if (!decoded)
+                fail(JsonParseError::Reason::BadEscape);
+            out += QChar(decoded);
             ++m_i;
         }
     }
