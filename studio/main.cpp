@@ -1,0 +1,18 @@
+// Quirevane, the authoring studio: creates its windows and runs the event loop until the main
+// window closes.
+
+#include "studio/studiowindows.h"
+#include "studio/studiotexts.h"
+#include "studio/tfrmmain.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(qv::text::programName);
+    QApplication::setApplicationDisplayName(qv::text::programName);
+    const auto frmMain = qv::createStudioWindows(QApplication::arguments().mid(1), QApplication::applicationDirPath());
+    frmMain->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,334 @@
+#include "studio/tfrmmain.h"
+
+#include "platform/editing/editingactions.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/pageeditor.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/treeview.h"
+#include "studio/bookassembly.h"
+#include "studio/mainribbon.h"
+#include "studio/pagesetupmapping.h"
+#include "studio/programfiles.h"
+#include "studio/studiotexts.h"
+#include "studio/tfrmproperties.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+constexpr int kTreePanelWidth = 200;
+constexpr int kTreeIndent = 19;
+constexpr int kTimerInterval = 100;
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList &arguments, const QString &programDir, QWidget *parent)
+    : QMainWindow(parent), programDir(programDir)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    createControls();
+    createActions();
+    createRibbon();
+    createPopupMenus();
+    connectSignals();
+    FormCreate(arguments);
+    m_created = true;
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createControls()
+{
+    ribbon1 = new Ribbon(this);
+    ribbon1->setObjectName(QStringLiteral("ribbon1"));
+    ribbon1->setCaption(text::programName);
+    setMenuWidget(ribbon1);
+
+    tvContent = new TreeView;
+    tvContent->setObjectName(QStringLiteral("tvContent"));
+    tvContent->setIndentation(kTreeIndent);
+    new QTreeWidgetItem(tvContent, {text::newChapterTitle});  // the design-time chapter
+    auto *panel = new QWidget;
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(new QLabel(text::contentsHeading));
+    panelLayout->addWidget(tvContent);
+
+    srvText = new PageEditor;
+    srvText->setObjectName(QStringLiteral("srvText"));
+    srvTemp = new PageEditor(this);
+    srvTemp->setObjectName(QStringLiteral("srvTemp"));
+    srvTemp->hide();
+
+    auto *splitter = new QSplitter;
+    splitter->addWidget(panel);
+    splitter->addWidget(srvText);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kTreePanelWidth, width() - kTreePanelWidth});
+    setCentralWidget(splitter);
+    resize(1409, 706 + ribbon1->sizeHint().height());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerInterval);
+    editingActions = new EditingActions(srvText, this, this);
+}
+
+void TfrmMain::createRibbon()
+{
+    buildMainRibbon(*ribbon1, [this](const QString &name) { return action(name); });
+}
+
+void TfrmMain::createPopupMenus()
+{
+    ppmContent = new QMenu(this);
+    ppmContent->setObjectName(QStringLiteral("ppmContent"));
+    for (const char *name : {"rvActionNewRazdel", "rvActionNewPodrazdel", "rvActionRename", "rvActionDelRazdel",
+                             "", "N6", "N7", "", "N9", "N10"}) {
+        if (*name)
+            ppmContent->addAction(action(QString::fromLatin1(name)));
+        else
+            ppmContent->addSeparator();
+    }
+    ppmText = new QMenu(this);
+    ppmText->setObjectName(QStringLiteral("ppmText"));
+    for (const char *name : {"rvActionCut1", "rvActionCopy1", "rvActionPaste1", "rvActionFonts1", "rvActionParagraph1",
+                             "rvActionObjectProperties1", "rvActionInsertHyperlink1",
+                             "rvActionToName", "rvActionToNewRazdel", "rvActionToNewPodrazdel"}) {
+        if (QAction *a = action(QString::fromLatin1(name)))
+            ppmText->addAction(a);
+    }
+    tvContent->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvContent, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ppmContent->popup(tvContent->viewport()->mapToGlobal(pos)); });
+    srvText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(srvText, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ppmText->popup(srvText->mapToGlobal(pos)); });
+}
+
+void TfrmMain::connectSignals()
+{
+    connect(tvContent, &TreeView::anyClick, this, [this] { runHandler(this, [this] { tvContentClick(); }); });
+    connect(tvContent, &QTreeWidget::currentItemChanged, this, [this] { runHandler(this, [this] { ReloadButtons(); }); });
+    // Changes while the window is being created are neither stored nor counted.
+    connect(srvText, &PageEditor::changed, this, [this] {
+        if (m_created)
+            runHandler(this, [this] { srvTextChange(); });
+    });
+    connect(srvText, &PageEditor::keyDown, this, [this](QKeyEvent *event) {
+        runHandler(this, [this, event] { RichViewEdit1KeyDown(event); });
+    });
+    connect(Timer1, &QTimer::timeout, this, [this] { runHandler(this, [this] { Timer1Timer(); }); });
+}
+
+void TfrmMain::FormCreate(const QStringList &arguments)
+{
+    QDir(QDir::tempPath()).mkdir(text::tempFolderName);  // one level; nothing reported
+    bookModified = false;
+    const QFont normalText(QStringLiteral("Arial"), 10);
+    srvText->setBaseFont(normalText);
+    srvTemp->setBaseFont(normalText);
+    settings = BookSettings();
+    setDocumentName();
+    resetTable();
+    QTreeWidgetItem *first = tvContent->topLevelItem(0);
+    setSlot(first, 0);
+    tvContent->setCurrentItem(first);
+    srvText->loadContent(arrRazdel[0]);
+    srvText->formatContent();
+    srvText->document()->setModified(false);
+
+    const QString readme = FindProgramFile(programDir, text::readmeFileName);
+    QFile readmeFile(readme);
+    if (!readme.isEmpty() && readmeFile.open(QIODevice::ReadOnly))
+        srvText->loadContent(readmeFile.readAll());
+    else
+        srvText->clearContent();
+
+    if (!arguments.isEmpty()) {
+        bookFileName = arguments.join(QLatin1Char(' '));
+        // A book that fails to open leaves the default book, and no name to save it under.
+        if (!runHandler(this, [this] { Open(); }))
+            bookFileName.clear();
+    }
+    changeProperties();
+    ReloadRVE();
+}
+
+void TfrmMain::StoreRVE()
+{
+    arrRazdel[curRazdel] = srvText->saveContent();
+}
+
+void TfrmMain::ReloadRVE()
+{
+    const qint32 slot = slotOf(tvContent->currentItem());
+    if (!isHandedOut(slot))
+        return;  // no chapter selected: the editor keeps the shown one
+    const float zoom = srvText->zoomPercent();
+    srvText->loadContent(arrRazdel[slot]);
+    srvText->formatContent();
+    srvText->setZoomPercent(zoom);
+    curRazdel = slot;
+}
+
+void TfrmMain::SwitchRazdel()
+{
+    StoreRVE();
+    ReloadRVE();
+    ReloadButtons();
+}
+
+void TfrmMain::tvContentClick() { SwitchRazdel(); }
+
+void TfrmMain::srvTextChange()
+{
+    StoreRVE();
+    bookModified = true;
+}
+
+void TfrmMain::Save(const QString &fileName)
+{
+    saveBookFile(fileName, collectBook(*tvContent, *this, settings));
+}
+
+void TfrmMain::Open()
+{
+    const BookData book = loadBookFile(bookFileName, settings);  // all or nothing
+    settings = book.settings;
+    setDocumentName();
+    installChapters(book.chapters, *tvContent, *this);
+    ReloadRVE();
+    changeProperties();
+}
+
+void TfrmMain::changeProperties()
+{
+    for (PageEditor *editor : {srvText, srvTemp}) {
+        PageProperties page = toPageProperties(editor->pageSetup());
+        qv::changeProperties(settings, page);
+        editor->setPageSetup(toPageSetup(page));
+    }
+}
+
+void TfrmMain::rvActionPropertiesExecute()
+{
+    frmProperties->fillFrom(settings);
+    if (frmProperties->exec() != QDialog::Accepted)
+        return;
+    frmProperties->readInto(settings);
+    changeProperties();
+    setDocumentName();
+    bookModified = true;
+}
+
+void TfrmMain::setDocumentName() { ribbon1->setDocumentName(settings.infTitle); }
+
+void TfrmMain::showNewBook()
+{
+    tvContent->clear();
+    resetTable();
+    auto *node = new QTreeWidgetItem(tvContent, {text::newBookChapterTitle});
+    setSlot(node, 0);
+    tvContent->setCurrentItem(node);
+    srvText->clearContent();
+    srvText->formatContent();
+}
+
+void TfrmMain::rvActionNew1Execute()
+{
+    if (!askToSaveChanges())
+        return;
+    showNewBook();
+    // The new book has no file yet: the next save asks for one instead of overwriting the last.
+    bookFileName.clear();
+    bookModified = false;
+}
+
+void TfrmMain::rvActionOpen1Execute()
+{
+    if (!askToSaveChanges())
+        return;
+    od.setDefaultExt(text::bookExtension);
+    od.setFilter(text::bookFilter);
+    if (!od.execute(this))
+        return;
+    const QString previous = bookFileName;
+    bookFileName = od.fileName();
+    try {
+        Open();
+    } catch (...) {
+        bookFileName = previous;  // the previous book is still open: keep saving it where it was
+        throw;
+    }
+    bookModified = false;
+}
+
+QString TfrmMain::askBookFileName()
+{
+    sd.setDefaultExt(text::bookExtension);
+    sd.setFileName(text::bookDefaultFileName);
+    sd.setFilter(text::bookFilter);
+    return sd.execute(this) ? sd.fileName() : QString();
+}
+
+void TfrmMain::saveBookAs(const QString &fileName)
+{
+    bookFileName = fileName;
+    Save(fileName);
+    bookModified = false;
+}
+
+void TfrmMain::rvActionSave1Execute()
+{
+    const QString fileName = bookFileName.isEmpty() ? askBookFileName() : bookFileName;
+    if (!fileName.isEmpty())
+        saveBookAs(fileName);
+}
+
+void TfrmMain::rvActionSaveAs1Execute()
+{
+    const QString fileName = askBookFileName();
+    if (!fileName.isEmpty())
+        saveBookAs(fileName);
+}
+
+bool TfrmMain::askToSaveChanges()
+{
+    if (!bookModified)
+        return true;
+    switch (messageBox(this, {text::saveChangesQuestion, text::programName, QMessageBox::Information,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel})) {
+    case QMessageBox::Yes:
+        rvActionSave1Execute();  // a failed write throws: the caller stops there
+        return !bookModified;    // still modified: the save dialog was cancelled
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmMain::FormCloseQuery() { return askToSaveChanges(); }
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    bool canClose = false;
+    runHandler(this, [this, &canClose] { canClose = FormCloseQuery(); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmMain::actExitExecute() { close(); }
+
+} // namespace qv

@@ -1,0 +1,168 @@
+#pragma once
+// The studio's main window: the ribbon, the chapter tree, the page editor, and the open book
+// (chapter table, book settings, file name, modified flag). Handlers keep the names the system
+// gives them; each gathers input, calls a plain class and shows the result.
+
+#include "book/booksettings.h"
+#include "platform/ui/filedialogstate.h"
+#include "studio/chaptertable.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QKeyEvent;
+class QMenu;
+class QTimer;
+
+namespace qv {
+
+class EditingActions;
+class PageEditor;
+class Ribbon;
+class TfrmAbout;
+class TfrmPreview;
+class TfrmProperties;
+class TreeView;
+
+class TfrmMain : public QMainWindow, public ChapterTable {
+    Q_OBJECT
+public:
+    // `arguments`: the command line after the program name; `programDir`: where the studio
+    // looks for the files that ship beside it ("readme.rvf", the reader program, "help.pdf").
+    explicit TfrmMain(const QStringList &arguments, const QString &programDir, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The window's action of the given name (its own or an editing command), or nullptr.
+    QAction *action(const QString &name) const;
+    QStringList actionNames() const;
+
+    // Controls.
+    Ribbon *ribbon1 = nullptr;
+    TreeView *tvContent = nullptr;
+    PageEditor *srvText = nullptr;
+    PageEditor *srvTemp = nullptr;  // hidden: whole-book output is assembled here
+    QMenu *ppmContent = nullptr;
+    QMenu *ppmText = nullptr;
+    QTimer *Timer1 = nullptr;
+    EditingActions *editingActions = nullptr;
+    FileDialogState od{FileDialogState::Kind::Open};
+    FileDialogState sd{FileDialogState::Kind::Save};
+
+    // The other windows of the program, created after this one (program entry).
+    TfrmProperties *frmProperties = nullptr;
+    TfrmAbout *frmAbout = nullptr;
+    TfrmPreview *frmPreview = nullptr;
+
+    // The open book besides its chapters.
+    BookSettings settings;
+    QString bookFileName;
+    bool bookModified = false;
+    const QString programDir;
+
+    // Start-up (runs from the constructor).
+    void FormCreate(const QStringList &arguments);
+
+    // Chapter table and editor.
+    void StoreRVE();
+    void ReloadRVE();
+    void SwitchRazdel();
+    void tvContentClick();
+    void srvTextChange();
+
+    // Book file.
+    void Save(const QString &fileName);
+    void Open();
+
+    // Book settings.
+    void changeProperties();
+    void rvActionPropertiesExecute();
+
+    // File commands and closing.
+    void rvActionNew1Execute();
+    void rvActionOpen1Execute();
+    void rvActionSave1Execute();
+    void rvActionSaveAs1Execute();
+    bool FormCloseQuery();
+    void actExitExecute();
+
+    // Chapter tree commands (tfrmmain_chapters.cpp).
+    void rvActionNewRazdelExecute();
+    void rvActionNewPodrazdelExecute();
+    void rvActionRenameExecute();
+    void rvActionDelRazdelExecute();
+    void rvActionUpExecute();
+    void rvActionDownExecute();
+    void rvActionLeftExecute();
+    void rvActionRightExecute();
+    void rvActionFirstExecute();
+    void rvActionBackwardExecute();
+    void rvActionLastExecute();
+    void rvActionForwardExecute();
+    void rvActionToNameExecute();
+    void rvActionToNewRazdelExecute();
+    void rvActionToNewPodrazdelExecute();
+    void N6Click();
+    void N7Click();
+    void N9Click();
+    void N10Click();
+    void ReloadButtons();
+
+    // Compile to reader (tfrmmain_compile.cpp).
+    void rvActionExportEXEExecute();
+    void Action5Execute();
+
+    // Exports (tfrmmain_export.cpp).
+    void Action3Execute();
+    void rvActionExportDOCXExecute();
+    void rvActionExportRTFExecute();
+    void rvActionExportTXTExecute();
+    void rvActionExportHTMLExecute();
+    void Action4Execute();
+    void Timer1Timer();
+    void rvActionExportRazdelExecute();
+
+    // Printing (tfrmmain_print.cpp).
+    void rvActionPrint1Execute();
+    void rvActionPrintPreview1Execute();
+    void rvActionPrintPreviewRazdelExecute();
+    void rvActionPrintRazdelExecute();
+
+    // Editor integration (tfrmmain_editor.cpp).
+    void RichViewEdit1KeyDown(QKeyEvent *event);
+    void rvActionOLEExecute();
+
+    // Help commands (tfrmmain_help.cpp).
+    void rvActionHelpExecute();
+    void rvActionMailExecute();
+    void rvActionWebExecute();
+    void rvActionAboutExecute();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createActions();
+    void createRibbon();
+    void createPopupMenus();
+    void connectSignals();
+    QAction *registerAction(const QString &name, QAction *action);
+
+    // One close prompt for every command that may discard changes: true when the command may
+    // go on (nothing to save, "No", or saved), false for "Cancel" or a save that did not happen.
+    bool askToSaveChanges();
+    // Asks for a book file name with `sd`; empty when cancelled.
+    QString askBookFileName();
+    // The open book into the file, then the file name and the modified flag follow.
+    void saveBookAs(const QString &fileName);
+    void showNewBook();
+    void setDocumentName();
+
+    QHash<QString, QAction *> m_actions;
+    QStringList m_actionOrder;
+    bool m_created = false;
+};
+
+} // namespace qv
