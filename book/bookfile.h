@@ -40,18 +40,24 @@ QString bookHeaderText(const BookSettings &settings);
 QByteArray encodeBook(const BookData &book);
 
 // Writes the book beside the target and renames it over the target only when every byte was
-// written, so a failed save leaves the previous file intact. Throws FileError.
+// written, so a failed save leaves the previous file intact. Throws FileError ("File access
+// denied" for a read-only target, before anything is written; "Disk full"; ...).
 void saveBookFile(const QString &path, const BookData &book);
 
-// The studio's reading: decodes the whole file and returns the whole book, or throws (Error,
-// FileError, ConvertError) and the caller keeps its previous book. Settings absent from the
-// header keep the values of `previous`. A header-only file gives one empty chapter "Новый раздел".
+// The studio's reading: decodes the whole file and returns the whole book, or throws and the
+// caller keeps its previous book, settings and title: FileError ("Read beyond end of file" for a
+// length that runs past the end), ConvertError (a setting that is not an integer) or
+// CorruptBookError (book/bookfileerror.h: a bad header, more than kMaxChapters records). Settings
+// absent from the header keep the values of `previous`. A header-only file gives one empty
+// chapter "Новый раздел" with id 0. loadBookFile opens the file for reading and writing, so a
+// read-only file fails with "File access denied".
 BookData decodeBook(const QByteArray &bytes, const BookSettings &previous);
 BookData loadBookFile(const QString &path, const BookSettings &previous);
 
 // The reader's reading of an embedded book: only the five book texts are taken from the header,
 // and a failure is never thrown; what was read before it is kept and `complete` tells whether
-// the whole file was read.
+// the whole file was read. A header that does not parse leaves the texts and chapters as they
+// start; at most the first kMaxChapters records are kept.
 struct ReaderBook {
     QString title = QStringLiteral("Без названия");
     QString author = QStringLiteral("Неизвестный");

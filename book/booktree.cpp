@@ -7,7 +7,7 @@
 //   - otherwise (deeper than that, or a negative level) one level below the previous node.
 // Files the studio writes always hold the level equal to the depth, so they come back as they
 // were; the last two rules only place nodes of files written elsewhere, and never look at a path
-// entry that does not exist (levels 0, 5, 4 put both later records under the first).
+// entry that does not exist (levels 0, 5, 4 give a chain of three).
 
 #include "book/bookfile.h"
 
