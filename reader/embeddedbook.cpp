@@ -1,0 +1,33 @@
+#include "reader/embeddedbook.h"
+
+#include "platform/resources/resourceblock.h"
+#include "platform/resources/resources.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qv {
+
+std::optional<QByteArray> readEmbeddedBook(const QString &programPath)
+{
+    FileByteSource program(programPath);
+    return findResource(program, RT_RCDATA, kEmbeddedBookName);
+}
+
+QString extractedBookFilePath()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("QVMS/1.txt"));
+}
+
+void saveExtractedBookFile(const QByteArray &book)
+{
+    const QString path = extractedBookFilePath();
+    if (!QFileInfo(path).dir().exists())
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(book);
+}
+
+} // namespace qv

@@ -1,0 +1,29 @@
+#pragma once
+// The book a compiled reader carries: resource RT_RCDATA "qvm_info" of its own program file,
+// found through the program file's resource block (layout and checks in
+// platform/resources/resourceblock.h). It is read straight from the program's bytes, so a
+// compiled reader shows its book wherever it is copied and whatever the temporary folder holds.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace qv {
+
+inline const QString kEmbeddedBookName = QStringLiteral("qvm_info");
+
+// The reader's own program file.
+inline const QString kOwnProgramFile = QStringLiteral("/proc/self/exe");
+
+// The embedded book of the program file at `programPath`, or nullopt when it carries none or
+// its resource block does not check out.
+std::optional<QByteArray> readEmbeddedBook(const QString &programPath);
+
+// "1.txt" in the studio's temporary folder QVMS, where the reader leaves a copy of its book.
+QString extractedBookFilePath();
+
+// Leaves the copy, only when the folder exists (the reader never creates it). Failures are
+// dropped: the copy is for the author's convenience; the reader does not read it back.
+void saveExtractedBookFile(const QByteArray &book);
+
+} // namespace qv

@@ -1,0 +1,102 @@
+#pragma once
+// The reader's one window: the chapter tree on the left, the chosen chapter read-only on the
+// right, and a ribbon with one tab "Главная" of three groups ("Вид", "Раздел", "Помощь").
+// Its creation takes the book out of the program file and shows the first chapter.
+
+#include "reader/aboutbookpage.h"
+#include "reader/readerchaptertable.h"
+#include "reader/embeddedbook.h"
+#include "reader/readernavigation.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QRect>
+
+class QAction;
+class QSplitter;
+
+namespace qv {
+
+class ChapterView;
+class Ribbon;
+class TreeView;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // `programPath` is the program file whose embedded book is shown: the reader's own.
+    explicit TForm1(const QString &programPath = kOwnProgramFile, QWidget *parent = nullptr);
+
+    // Start-up: the default book texts, an empty table and history, then the embedded book.
+    void FormCreate();
+    // Takes the embedded book out of the program file, leaves its copy in the temporary
+    // folder and reads it. A program file without a book (or with a damaged one) reads nothing.
+    void ExtractRes1();
+    // Reads a book file's bytes into the book texts, the chapter table and the tree; when the
+    // whole file was read, shows the first chapter and sets the title.
+    void Open(const QByteArray &book);
+    // Shows the chapter of the selected node, keeping the zoom.
+    void ReloadRVE();
+    // The enabled states of the tree-order and history commands.
+    void ReloadButtons();
+
+    void tvContentClick();
+    void tvContentKeyPress(QChar key);
+    void rveTextKeyPress(QChar key);
+    void rvActionFullScreenExecute();
+    void rvActionPrevItemExecute();
+    void rvActionNextItemExecute();
+    void rvActionFirstExecute();
+    void rvActionBackExecute();
+    void rvActionNextExecute();
+    void rvActionLastExecute();
+    void rvActionCollapseAllExecute();
+    void rvActionExpandAllExecute();
+    void rvActionAboutBookExecute();
+
+    const BookTexts &bookTexts() const { return m_texts; }
+    const ReaderNavigation &navigation() const { return m_navigation; }
+    const ReaderChapterTable &chapters() const { return m_chapters; }
+    // Absolute index of the selected node; -1 when none.
+    int selectedIndex() const;
+
+    Ribbon *Ribbon1 = nullptr;
+    QWidget *Panel1 = nullptr;
+    TreeView *tvContent = nullptr;
+    QSplitter *Splitter1 = nullptr;
+    ChapterView *rveText = nullptr;
+
+    QAction *rvActionFullScreen = nullptr;
+    QAction *rvActionPrevItem = nullptr;
+    QAction *rvActionNextItem = nullptr;
+    QAction *rvActionFirst = nullptr;
+    QAction *rvActionBack = nullptr;
+    QAction *rvActionNext = nullptr;
+    QAction *rvActionLast = nullptr;
+    QAction *rvActionCollapseAll = nullptr;
+    QAction *rvActionExpandAll = nullptr;
+    QAction *rvActionAboutBook = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createActions();
+    void createRibbon();
+    void connectSignals();
+    void fillTree(const QList<ChapterRecord> &records);
+    void selectNode(int index);
+    // Selects the node, shows its chapter and refreshes the command states.
+    void showNode(int index);
+    // Esc: the ribbon comes back, and the window leaves full screen for its earlier bounds.
+    void leaveFullScreen();
+
+    QString m_programPath;
+    BookTexts m_texts;
+    ReaderChapterTable m_chapters;
+    ReaderNavigation m_navigation;
+    QRect m_boundsBeforeFullScreen;
+};
+
+} // namespace qv

@@ -1,0 +1,201 @@
+// Start-up of a compiled reader: the embedded book is taken from the program file's own bytes;
+// a program file without a book, with a damaged block or with a damaged book starts with the
+// default title and no chapter shown, without a message.
+
+#include "testbook.h"
+
+#include "platform/resources/resourceblock.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/treeview.h"
+#include "reader/chapterview.h"
+#include "reader/tform1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const QString kDefaultTitle = QStringLiteral("Без названия");
+
+BookSettings namedBook()
+{
+    BookSettings s;
+    s.infTitle = QStringLiteral("Книга");
+    s.infAuthor = QStringLiteral("Автор");
+    s.infTheme = QStringLiteral("Тема");
+    return s;
+}
+
+QByteArray threeChapters() { return bookFile(numberedChapters({0, 0, 0}), namedBook()); }
+
+// A book file of raw parts: header text, then records given as bytes.
+QByteArray rawBook(const QString &header, const QByteArray &records = {})
+{
+    QByteArray bytes(4, '\0');
+    qToLittleEndian<qint32>(qint32(header.size()), bytes.data());
+    bytes.append(reinterpret_cast<const char *>(header.utf16()), header.size() * 2);
+    return bytes + records;
+}
+
+QByteArray int32s(std::initializer_list<qint32> values)
+{
+    QByteArray bytes;
+    for (qint32 v : values) {
+        char le[4];
+        qToLittleEndian<qint32>(v, le);
+        bytes.append(le, 4);
+    }
+    return bytes;
+}
+
+class ReaderStartup : public testing::Test {
+protected:
+    void SetUp() override { QDir(QDir::tempPath()).mkdir(QStringLiteral("QVMS")); }
+    void TearDown() override { removeTemporaryFolder(); }
+    static void removeTemporaryFolder() { QDir(QDir(QDir::tempPath()).filePath("QVMS")).removeRecursively(); }
+
+    std::unique_ptr<TForm1> startReader(const QByteArray &programFile)
+    {
+        return std::make_unique<TForm1>(writeFile(m_dir.path(), "reader", programFile));
+    }
+    static int nodeCount(const TForm1 &w) { return int(w.tvContent->itemsInTreeOrder().size()); }
+
+    QTemporaryDir m_dir;
+    // Any message box during start-up fails the test: the reader says nothing.
+    MessageBoxAnswerer m_noMessages{[](const MessageBoxRequest &r) {
+        ADD_FAILURE() << "message shown: " << r.text.toStdString();
+        return QMessageBox::Ok;
+    }};
+};
+
+struct DamagedCase {
+    const char *name;
+    std::function<QByteArray()> program;
+    int nodes;             // nodes the tree keeps from what was read before the failure
+    QString title;         // book title as the about-the-book page shows it
+};
+
+QByteArray damagedBlock(const std::function<void(QByteArray &)> &damage)
+{
+    QByteArray program = compiledProgram(threeChapters());
+    damage(program);
+    return program;
+}
+
+const DamagedCase kDamaged[] = {
+    {"no_block", [] { return QByteArray("\x7f" "ELF reader without a book"); }, 0, kDefaultTitle},
+    {"bad_magic", [] { return damagedBlock([](QByteArray &p) { p[p.size() - 2] = '?'; }); }, 0, kDefaultTitle},
+    {"truncated_block", [] { return damagedBlock([](QByteArray &p) { p.remove(40, 30); }); }, 0, kDefaultTitle},
+    {"lengths_past_the_end",
+     [] { return damagedBlock([](QByteArray &p) {
+              qToLittleEndian<quint32>(0x7FFFFFFF, p.data() + p.size() - kTrailerSize + 16); }); },
+     0, kDefaultTitle},
+    {"bad_crc", [] { return damagedBlock([](QByteArray &p) { p[60] = char(p[60] ^ 0x20); }); }, 0, kDefaultTitle},
+    {"book_cut_in_third_record",
+     [] { QByteArray b = threeChapters(); return compiledProgram(b.left(b.size() - 5)); },
+     3, QStringLiteral("Книга")},
+    {"header_longer_than_the_book",
+     [] { QByteArray b = threeChapters(); qToLittleEndian<qint32>(1 << 30, b.data()); return compiledProgram(b); },
+     0, kDefaultTitle},
+    {"header_not_json", [] { return compiledProgram(rawBook("infTitle=Книга")); }, 0, kDefaultTitle},
+    {"header_not_an_object", [] { return compiledProgram(rawBook("[\"infTitle\",\"Книга\"]")); }, 0, kDefaultTitle},
+    {"header_without_chapters", [] { return compiledProgram(rawBook("{\"infTitle\":\"Книга\"}")); }, 0,
+     QStringLiteral("Книга")},
+    {"title_length_past_the_end",
+     [] { return compiledProgram(rawBook("{}", int32s({0, 0, 1 << 30}))); }, 0, kDefaultTitle},
+    {"content_length_past_the_end",
+     [] { return compiledProgram(rawBook("{}", int32s({0, 0, 0, 0x7FFFFFFF}))); }, 1, kDefaultTitle},
+    {"record_cut_in_its_level", [] { return compiledProgram(rawBook("{}", QByteArray(3, '\0'))); }, 0,
+     kDefaultTitle},
+};
+
+class DamagedReader : public ReaderStartup, public testing::WithParamInterface<DamagedCase> {};
+
+} // namespace
+
+TEST_P(DamagedReader, StartsWithTheDefaultTitleAndNoChapterShown)
+{
+    const auto w = startReader(GetParam().program());
+    EXPECT_EQ(w->Ribbon1->caption(), kDefaultTitle);
+    EXPECT_TRUE(w->rveText->document()->isEmpty());
+    EXPECT_EQ(nodeCount(*w), GetParam().nodes);
+    EXPECT_EQ(w->selectedIndex(), GetParam().nodes > 0 ? 0 : -1);
+    EXPECT_EQ(w->bookTexts().title, GetParam().title);
+    EXPECT_EQ(w->navigation().history(), QList<int>{0});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedReader, testing::ValuesIn(kDamaged),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ReaderStartup, ABookOfThreeChaptersShowsTheFirstAndItsTitle)
+{
+    const auto w = startReader(compiledProgram(threeChapters()));
+    EXPECT_EQ(w->tvContent->topLevelItemCount(), 3);
+    EXPECT_EQ(w->selectedIndex(), 0);
+    EXPECT_EQ(w->rveText->toPlainText(), "Текст главы 0");
+    EXPECT_EQ(w->Ribbon1->caption(), "Книга");
+    EXPECT_EQ(w->bookTexts().author, "Автор");
+    EXPECT_EQ(w->bookTexts().subject, "Тема");
+}
+
+TEST_F(ReaderStartup, TheHeaderIsReadByItsFiveKeysOnly)
+{
+    const QByteArray records = int32s({0, 0, 0, 0});
+    struct { const char *header; const char *title; const char *author; } cases[] = {
+        {R"({"infAuthor":"А","x":[1,{}],"infTitle":"Т","mrgTop":"bad"})", "Т", "А"},
+        {R"({"infAuthor":"А"})", "Без названия", "А"},
+        {R"({"INFTITLE":"Т","infauthor":"А"})", "Без названия", "Неизвестный"},
+        {R"({"infTitle":"Первый","infTitle":"Второй"})", "Второй", "Неизвестный"},
+    };
+    for (const auto &c : cases) {
+        const auto w = startReader(compiledProgram(rawBook(QString::fromUtf8(c.header), records)));
+        EXPECT_EQ(w->Ribbon1->caption(), QString::fromUtf8(c.title)) << c.header;
+        EXPECT_EQ(w->bookTexts().author, QString::fromUtf8(c.author)) << c.header;
+    }
+}
+
+TEST_F(ReaderStartup, MoreRecordsThanSlotsKeepTheTableWhole)
+{
+    QByteArray records;
+    for (int k = 0; k < ReaderChapterTable::kSlots + 1; ++k)
+        records += int32s({0, k, 0, 1}) + QByteArray(1, char('a' + k % 26));
+    const auto w = startReader(compiledProgram(rawBook("{}", records)));
+    EXPECT_EQ(w->tvContent->topLevelItemCount(), ReaderChapterTable::kSlots);
+    EXPECT_EQ(w->chapters().at(ReaderChapterTable::kSlots - 1), QByteArray(1, char('a' + 10000 % 26)));
+    EXPECT_EQ(w->chapters().at(ReaderChapterTable::kSlots), QByteArray());
+    EXPECT_EQ(w->Ribbon1->caption(), kDefaultTitle);
+}
+
+TEST_F(ReaderStartup, TheBookIsLeftAsOneTxtInTheTemporaryFolder)
+{
+    const QByteArray book = threeChapters();
+    startReader(compiledProgram(book));
+    QFile copy(QDir(QDir::tempPath()).filePath("QVMS/1.txt"));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), book);
+}
+
+TEST_F(ReaderStartup, TheBookShowsWithoutTheTemporaryFolderWhichStaysMissing)
+{
+    removeTemporaryFolder();
+    const auto w = startReader(compiledProgram(threeChapters()));
+    EXPECT_EQ(w->rveText->toPlainText(), "Текст главы 0");
+    EXPECT_EQ(w->Ribbon1->caption(), "Книга");
+    EXPECT_FALSE(QDir(QDir::tempPath()).exists(QStringLiteral("QVMS")));
+}
+
+TEST_F(ReaderStartup, AStaleOneTxtIsNeverReadBack)
+{
+    writeFile(QDir(QDir::tempPath()).filePath("QVMS"), "1.txt", bookFile(numberedChapters({0}), namedBook()));
+    const auto w = startReader(QByteArray("\x7f" "ELF reader without a book"));
+    EXPECT_EQ(w->tvContent->topLevelItemCount(), 0);
+    EXPECT_EQ(w->Ribbon1->caption(), kDefaultTitle);
+}

@@ -1,0 +1,148 @@
+// The reader window's layout and its view commands: the ribbon's tab, groups and actions, the
+// page of book texts, full screen and the Esc key.
+
+#include "testbook.h"
+
+#include "platform/ui/ribbon.h"
+#include "platform/ui/treeview.h"
+#include "reader/chapterview.h"
+#include "reader/tform1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class ReaderWindowTest : public testing::Test {
+protected:
+    std::unique_ptr<TForm1> open(const BookSettings &settings = {})
+    {
+        const QString program = writeFile(m_dir.path(), "reader",
+                                          compiledProgram(bookFile(numberedChapters({0, 1}), settings)));
+        auto w = std::make_unique<TForm1>(program);
+        w->show();
+        return w;
+    }
+    static QStringList paragraphs(const QTextDocument &doc)
+    {
+        QStringList lines;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+            lines << b.text();
+        return lines;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(ReaderWindowTest, TheRibbonHasOneTabOfThreeGroupsWithEveryCommand)
+{
+    const auto w = open();
+    QTabWidget *tabs = w->Ribbon1->tabs();
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "Главная");
+
+    const struct { const char *group; const char *caption; QList<QPair<QAction *, QString>> actions; } groups[] = {
+        {"groupView", "Вид", {{w->rvActionFullScreen, "Полный экран"}}},
+        {"groupChapter", "Раздел",
+         {{w->rvActionPrevItem, "Назад"}, {w->rvActionNextItem, "Вперед"}, {w->rvActionFirst, ""},
+          {w->rvActionBack, ""}, {w->rvActionNext, ""}, {w->rvActionLast, ""},
+          {w->rvActionCollapseAll, "Свернуть все"}, {w->rvActionExpandAll, "Развернуть все"}}},
+        {"groupHelp", "Помощь", {{w->rvActionAboutBook, "О книге"}}},
+    };
+    RibbonTab *home = w->Ribbon1->tab("tabHome");
+    ASSERT_NE(home, nullptr);
+    for (const auto &g : groups) {
+        RibbonGroup *group = home->group(g.group);
+        ASSERT_NE(group, nullptr) << g.group;
+        EXPECT_EQ(group->caption(), g.caption);
+        const QList<QToolButton *> buttons = group->findChildren<QToolButton *>();
+        ASSERT_EQ(buttons.size(), g.actions.size()) << g.group;
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            EXPECT_EQ(buttons[i]->defaultAction(), g.actions[i].first);
+            EXPECT_EQ(g.actions[i].first->text(), g.actions[i].second);
+            EXPECT_FALSE(g.actions[i].first->icon().isNull());
+        }
+    }
+    EXPECT_EQ(w->rvActionFullScreen->objectName(), "rvActionFullScreen");
+    EXPECT_EQ(w->rvActionAboutBook->objectName(), "rvActionAboutBook");
+}
+
+TEST_F(ReaderWindowTest, TheTreeIsLeftOfAReadOnlyPage)
+{
+    const auto w = open();
+    EXPECT_EQ(w->Splitter1->widget(0), w->tvContent);
+    EXPECT_EQ(w->Splitter1->widget(1), w->rveText);
+    EXPECT_EQ(w->tvContent->indentation(), 19);
+    EXPECT_TRUE(w->rveText->isReadOnly());
+    QTest::keyClicks(w->rveText, "typed");
+    EXPECT_EQ(w->rveText->toPlainText(), "Текст главы 0");
+}
+
+TEST_F(ReaderWindowTest, TheAboutPageListsTheFiveTextsOnFifteenLines)
+{
+    BookSettings s;
+    s.infTitle = "Книга";
+    s.infAuthor = "Автор";
+    s.infKeyWord = "слова";
+    s.infOpis = "строка 1\r\nстрока 2";
+    const auto w = open(s);
+    w->rvActionAboutBook->trigger();
+
+    const QStringList expected = {
+        "Название книги: ", "Книга", "",
+        "Автор книги: ", "Автор", "",
+        "Тема книги: ", "", "",
+        "Ключевые слова: ", "слова", "",
+        "Описание книги: ", QString("строка 1") + QChar::LineSeparator + "строка 2", "",
+    };
+    const QTextDocument &doc = *w->rveText->document();
+    EXPECT_EQ(paragraphs(doc), expected);
+    EXPECT_EQ(doc.begin().begin().fragment().charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(doc.begin().next().begin().fragment().charFormat().fontWeight(), QFont::Normal);
+    EXPECT_EQ(w->selectedIndex(), 0);
+    EXPECT_EQ(w->navigation().history(), QList<int>{0});
+}
+
+TEST_F(ReaderWindowTest, FullScreenCoversTheScreenAndEscBringsTheWindowBack)
+{
+    const auto w = open();
+    const QRect before = w->geometry();
+    w->rvActionFullScreen->trigger();
+    QApplication::processEvents();  // the window system applies the new state
+    EXPECT_TRUE(w->Ribbon1->isHidden());
+    EXPECT_EQ(w->geometry(), w->screen()->geometry());
+    EXPECT_TRUE(w->rveText->hasFocus() || QApplication::focusWidget() == nullptr);
+
+    w->rvActionFullScreen->trigger();  // again: the same bounds, the earlier ones still kept
+    QApplication::processEvents();
+    EXPECT_EQ(w->geometry(), w->screen()->geometry());
+
+    QTest::keyClick(w->rveText, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(w->Ribbon1->isHidden());
+    EXPECT_EQ(w->geometry(), before);
+}
+
+TEST_F(ReaderWindowTest, EscInTheTreeShowsTheRibbonOtherKeysDoNot)
+{
+    const auto w = open();
+    w->rvActionFullScreen->trigger();
+    QTest::keyClick(w->tvContent, Qt::Key_A);
+    EXPECT_TRUE(w->Ribbon1->isHidden());
+    QTest::keyClick(w->tvContent, Qt::Key_Escape);
+    EXPECT_FALSE(w->Ribbon1->isHidden());
+    EXPECT_FALSE(w->isFullScreen());
+}

@@ -1,0 +1,78 @@
+#include "testbook.h"
+
+#include "platform/content/contentstream.h"
+#include "platform/resources/resourceblock.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace qv::test {
+
+QByteArray chapterContent(const QString &text)
+{
+    QTextDocument doc;
+    doc.setPlainText(text);
+    return SaveRVFToStream(doc);
+}
+
+QByteArray bookFile(const QList<Chapter> &chapters, const BookSettings &settings)
+{
+    BookData book;
+    book.settings = settings;
+    qint32 id = 0;
+    for (const Chapter &c : chapters)
+        book.chapters.append({c.level, id++, c.title, chapterContent(c.text)});
+    return encodeBook(book);
+}
+
+QList<Chapter> numberedChapters(const QList<qint32> &levels)
+{
+    QList<Chapter> chapters;
+    for (int k = 0; k < levels.size(); ++k)
+        chapters.append({levels[k], QStringLiteral("Глава %1").arg(k), QStringLiteral("Текст главы %1").arg(k)});
+    return chapters;
+}
+
+QByteArray compiledProgram(const QByteArray &book)
+{
+    const QByteArray program("\x7f" "ELF stand-in reader program");
+    return program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book}});
+}
+
+QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(dir).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+} // namespace qv::test
+
+namespace {
+
+// The tests drive widgets, which need one application object for the whole test program.
+class ApplicationEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "reader_test";
+        static char *argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] testing::Environment *const kApplication =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+} // namespace

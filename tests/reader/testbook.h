@@ -1,0 +1,33 @@
+#pragma once
+// Books and compiled program files made for the reader's tests.
+
+#include "book/bookfile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace qv::test {
+
+struct Chapter {
+    qint32 level;
+    QString title;
+    QString text;  // the chapter's content: one paragraph of this text
+};
+
+// A chapter's content stream holding one paragraph of text.
+QByteArray chapterContent(const QString &text);
+
+// The book file of a book with the given texts and chapters (ids 0, 1, 2...).
+QByteArray bookFile(const QList<Chapter> &chapters, const BookSettings &settings = {});
+
+// Chapters "Глава 0" ... with texts "Текст главы 0" ... at the given levels.
+QList<Chapter> numberedChapters(const QList<qint32> &levels);
+
+// A stand-in program file (a few bytes) carrying `book` as its embedded book.
+QByteArray compiledProgram(const QByteArray &book);
+
+// Writes bytes to a file in `dir`; returns its path.
+QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes);
+
+} // namespace qv::test
