@@ -39,4 +39,57 @@ inline constexpr long double kStrokeBoxHeight = 0.6L;
 // Operator signs stand with a margin of 2 WX on each side.
 inline constexpr int kSignMargin = 2;
 
+// Glyph placement tables, in fine units (RWX across, RWY down). They describe the upright
+// serif formula face: how many rows above a letter's ink are empty (so an accent may come down
+// into the box), how far a slanted letter pushes an accent right, where scripts attach.
+
+// Empty fine rows above the ink of a text atom, by its first character: capitals and ascender
+// letters 4, x-height letters 9.5, "i", "j", "t", "й", "ё" 7 (dot or short stem), "Ё", "Й" 2.5
+// (a mark above a capital), anything else 0.
+long double TextCapDY(char16_t first);
+
+// Variables (slanted): a superscript moves right of "d", "f" (2) and "r" (1), whose tops lean out.
+long double VarPowerShift(char16_t last);
+// A subscript tucks under the slant: 3 by default, less for "R" (1.5) and "x" (1), more for "W" (6).
+long double VarIndexShift(char16_t last);
+// Accent shift of a variable's left and right ends, by first and last character (Latin only).
+long double VarCapDXLeft(char16_t first);
+long double VarCapDXRight(char16_t last);
+
+// Symbols by code: empty fine rows above the ink (capital Greek 4 and the tall small letters
+// 4, small Greek of x-height 8.8, others 0). The ellipsis has no ink near the top: see
+// kNoInkCapDY.
+long double SymbolCapDY(char16_t code);
+inline constexpr char16_t kEllipsis = 0x2026;
+// Accent shifts of symbols (capital Greek lean their accents left on the right end).
+void SymbolCapDX(char16_t code, long double &left, long double &right);
+// A superscript on the partial-derivative sign moves right by this much, clear of its bowl.
+inline constexpr char16_t kPartial = 0x2202;
+inline constexpr long double kPartialPowerShift = 2.0L;
+
+// The reduced Planck constant keeps accents like a capital: 4 fine rows free above its ink,
+// accents shifted one fine unit right at both ends.
+inline constexpr long double kPlankCapDY = 4.0L;
+inline constexpr long double kPlankCapDX = 1.0L;
+// The bar of the barred lambda: 9 fine rows below the top, from 1.5 fine units in to 2 fine
+// units before the right edge (across the upper stroke of the glyph).
+inline constexpr long double kLambdaBarDrop = 9.0L;
+inline constexpr long double kLambdaBarLeft = 1.5L;
+inline constexpr long double kLambdaBarRight = 2.0L;
+
+// Hand-drawn signs, all in fine units of the sign's own font:
+// "≪" and "≫" overlap two "<" or ">" by 0.3 of their width (total 1.7 widths);
+inline constexpr long double kDoubleAngleWidth = 1.7L;
+inline constexpr long double kDoubleAngleStep = 0.7L;
+// "≲" and "≳" put "~" 7 rows below the angle;
+inline constexpr long double kSimUnderDrop = 7.0L;
+// "≃" raises "~" by 4.5 rows and draws its bar 15.5 rows down, 0.5 in from the left and 0.6 in
+// from the right;
+inline constexpr long double kSimEqTildeRise = 4.5L;
+inline constexpr long double kSimEqBarDrop = 15.5L;
+inline constexpr long double kSimEqBarLeft = 0.5L;
+inline constexpr long double kSimEqBarRight = 0.6L;
+// "⊥" and "∠" reach from 4 rows below the descent line down to the base line.
+inline constexpr long double kPerpTopDrop = 4.0L;
+
 } // namespace qv::metrics
