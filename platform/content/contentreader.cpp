@@ -1,0 +1,437 @@
+#include "platform/content/contentreader.h"
+
+#include "platform/content/contentrecords.h"
+#include "platform/content/picturestore.h"
+#include "platform/content/propertyvalue.h"
+
+#include <QMetaObject>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+#include <cstring>
+
+namespace qv::content {
+
+namespace {
+
+constexpr qint64 kHeaderSize = sizeof kMagic + 2;
+
+// Ranges outside of which a property would make Qt lay out or paint without bound (glyphs
+// rendered at enormous sizes, pictures scaled to enormous pixmaps).
+struct PropertyRange {
+    int key;
+    double min;
+    double max;
+};
+constexpr PropertyRange kRanges[] = {
+    {QTextFormat::FontPointSize, 0.1, 1638},
+    {QTextFormat::FontPixelSize, 1, 2200},
+    {QTextFormat::FontWeight, 1, 1000},
+    {QTextFormat::FontStretch, 1, 4000},
+    {QTextFormat::FontLetterSpacing, -1000, 1000},
+    {QTextFormat::FontWordSpacing, -1000, 1000},
+    {QTextFormat::ImageWidth, 0, 20000},
+    {QTextFormat::ImageHeight, 0, 20000},
+    {QTextFormat::BlockIndent, 0, 1000},
+    {QTextFormat::ListIndent, 0, 1000},
+    {QTextFormat::TableHeaderRowCount, 0, kMaxTableRows},
+    {QTextFormat::HeadingLevel, 0, 6},
+};
+
+bool inRange(int key, const QVariant &value)
+{
+    for (const PropertyRange &range : kRanges) {
+        if (range.key != key)
+            continue;
+        bool numeric = false;
+        const double v = value.toDouble(&numeric);
+        return numeric && v >= range.min && v <= range.max;
+    }
+    return true;
+}
+
+bool knownType(int type)
+{
+    return type == QTextFormat::BlockFormat || type == QTextFormat::CharFormat
+        || type == QTextFormat::ListFormat || type == QTextFormat::FrameFormat;
+}
+
+// Names QTextDocument declares as its own properties; a stream may not set those.
+bool isDeclaredProperty(const QTextDocument &doc, const QByteArray &name)
+{
+    return doc.metaObject()->indexOfProperty(name.constData()) >= 0;
+}
+
+// Qt compares formats property by property in the order they were set, and writes a root frame
+// that differs from its default as a table into HTML. So the stored properties go onto the
+// default root frame format, where they replace its own in place.
+QTextFrameFormat rootFrameFormat(const QTextDocument &doc, const QTextFormat &stored)
+{
+    QTextFrameFormat format;
+    format.setMargin(doc.documentMargin());
+    const QMap<int, QVariant> defaults = format.properties();
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        if (!stored.hasProperty(it.key()))
+            format.clearProperty(it.key());
+    }
+    const QMap<int, QVariant> properties = stored.properties();
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        if (it.key() != QTextFormat::ObjectType)  // a table type would make Qt build a table
+            format.setProperty(it.key(), it.value());
+    }
+    return format;
+}
+
+} // namespace
+
+QTextFormat readFormatPayload(RecordReader &r)
+{
+    const quint32 type = r.u32();
+    if (r.isShort() || !knownType(int(type))) {
+        r.markShort();
+        return QTextFormat();
+    }
+    QTextFormat format{int(type)};
+    quint16 kind = 0;
+    while (r.enterRecord(&kind)) {
+        const qint32 key = r.i32();
+        const QVariant value = readValue(r, kind);
+        const bool bad = r.isShort() || !value.isValid() || key == QTextFormat::ObjectIndex
+                      || !inRange(key, value);
+        r.leaveRecord();
+        if (bad)
+            r.markShort();
+        else
+            format.setProperty(key, value);
+    }
+    return format;
+}
+
+ContentReader::ContentReader(QTextDocument &structure, QTextDocument &resources,
+                             bool documentProperties)
+    : m_structure(structure), m_resources(resources), m_documentProperties(documentProperties),
+      m_cellBudget(kMaxCells), m_pixelBudget(kMaxPicturePixels)
+{
+}
+
+bool ContentReader::read(const QByteArray &stream)
+{
+    if (stream.isEmpty())
+        return true;
+    if (stream.size() < kHeaderSize || std::memcmp(stream.constData(), kMagic, sizeof kMagic) != 0)
+        return false;
+    RecordReader r(stream);
+    for (size_t i = 0; i < sizeof kMagic; ++i)
+        r.u8();
+    if (r.u16() != kVersion)
+        return false;
+
+    QTextCursor cursor(&m_structure);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    bool fresh = cursor.block().length() == 1;  // the empty last block takes the first paragraph
+    quint16 tag = 0;
+    while (r.enterRecord(&tag)) {
+        readRecord(r, tag, cursor, fresh);
+        if (r.isShort())
+            m_complete = false;
+        r.leaveRecord();
+    }
+    if (r.isShort())
+        m_complete = false;
+    cursor.endEditBlock();
+    return m_complete;
+}
+
+void ContentReader::readRecord(RecordReader &r, quint16 tag, QTextCursor &cursor, bool &fresh)
+{
+    switch (tag) {
+    case TagMeta:
+        readMeta(r);
+        break;
+    case TagDocProperty:
+        readDocProperty(r);
+        break;
+    case TagRootFrame: {
+        const QTextFormat format = readFormatPayload(r);
+        if (m_documentProperties)
+            m_structure.rootFrame()->setFrameFormat(rootFrameFormat(m_structure, format));
+        break;
+    }
+    case TagFormat:
+        readFormat(r);
+        break;
+    case TagList:
+        readList(r);
+        break;
+    case TagPicture:
+        readPicture(r);
+        break;
+    default:
+        readItem(r, tag, cursor, fresh, 0);
+        break;
+    }
+}
+
+void ContentReader::readItems(RecordReader &r, QTextCursor &cursor, int depth)
+{
+    bool fresh = true;
+    quint16 tag = 0;
+    while (r.enterRecord(&tag)) {
+        readItem(r, tag, cursor, fresh, depth);
+        if (r.isShort())
+            m_complete = false;
+        r.leaveRecord();
+    }
+}
+
+void ContentReader::readItem(RecordReader &r, quint16 tag, QTextCursor &cursor, bool &fresh,
+                             int depth)
+{
+    switch (tag) {
+    case TagBlock:
+        readBlock(r, cursor, fresh);
+        return;
+    case TagTable:
+    case TagFrame:
+        if (depth >= kMaxDepth)
+            break;
+        if (tag == TagTable)
+            readTable(r, cursor, depth);
+        else
+            readFrame(r, cursor, depth);
+        // Qt keeps a paragraph after every table and frame; the next Block record fills it.
+        fresh = true;
+        return;
+    default:
+        break;
+    }
+    r.markShort();
+}
+
+void ContentReader::readMeta(RecordReader &r)
+{
+    const quint32 count = r.u32();
+    if (count > r.remaining() / 8) {
+        r.markShort();
+        return;
+    }
+    for (quint32 i = 0; i < count && !r.isShort(); ++i) {
+        const quint32 key = r.u32();
+        const QString value = r.string(kMaxValueBytes);
+        if (r.isShort() || key > QTextDocument::CssMedia)
+            r.markShort();
+        else if (m_documentProperties)
+            m_structure.setMetaInformation(QTextDocument::MetaInformation(key), value);
+    }
+}
+
+void ContentReader::readDocProperty(RecordReader &r)
+{
+    const QByteArray name = r.bytes(kMaxNameBytes);
+    quint16 kind = 0;
+    if (name.isEmpty() || name.startsWith("_q_") || isDeclaredProperty(m_structure, name)
+        || !r.enterRecord(&kind)) {
+        r.markShort();
+        return;
+    }
+    const QVariant value = readValue(r, kind);
+    const bool bad = r.isShort() || !value.isValid();
+    r.leaveRecord();
+    if (bad)
+        r.markShort();
+    else if (m_documentProperties)
+        m_structure.setProperty(name.constData(), value);
+}
+
+void ContentReader::readFormat(RecordReader &r)
+{
+    if (quint32(m_formats.size()) >= kMaxFormats) {
+        r.markShort();
+        return;
+    }
+    // A damaged format still takes its id, so the ids after it stay right.
+    m_formats.append(readFormatPayload(r));
+}
+
+void ContentReader::readList(RecordReader &r)
+{
+    const quint32 id = r.u32();
+    if (r.isShort() || quint32(m_listFormats.size()) >= kMaxLists) {
+        r.markShort();
+        return;
+    }
+    m_listFormats.append(format(id, QTextFormat::ListFormat).toListFormat());
+    m_lists.append(nullptr);
+}
+
+void ContentReader::readPicture(RecordReader &r)
+{
+    const QString name = r.string(kMaxValueBytes);
+    PictureBody body;
+    body.format = normalizedImageFormat(r.bytes(kMaxNameBytes));
+    body.bytes = r.bytes(kMaxPictureBytes);
+    if (r.isShort() || m_pictureNames.contains(name)
+        || quint32(m_pictureNames.size()) >= kMaxPictures) {
+        r.markShort();
+        return;
+    }
+    QString target = name;
+    const bool keepName = isStoredPictureName(name);
+    if (keepName && pictureNameTaken(m_resources, name)
+        && storedPictureBody(m_resources, name) == body) {
+        // The same picture is in the document already (pasted back where it came from).
+    } else {
+        if (!keepName || pictureNameTaken(m_resources, name))
+            target = newPictureName(m_resources, &m_nextPictureName);
+        const QImage image = decodePicture(body, m_pixelBudget);
+        m_pixelBudget -= qint64(image.width()) * image.height();
+        storePicture(m_resources, target, body, image);
+    }
+    m_pictureNames.insert(name, target);
+}
+
+void ContentReader::readBlock(RecordReader &r, QTextCursor &cursor, bool &fresh)
+{
+    const quint32 blockFormatId = r.u32();
+    const quint32 charFormatId = r.u32();
+    const quint32 listId = r.u32();
+    if (r.isShort())
+        return;
+    const QTextBlockFormat blockFormat = format(blockFormatId, QTextFormat::BlockFormat).toBlockFormat();
+    if (fresh) {
+        cursor.setBlockFormat(blockFormat);
+        if (charFormatId != kNone)
+            cursor.setBlockCharFormat(charFormat(charFormatId));
+        fresh = false;
+    } else if (charFormatId != kNone) {
+        cursor.insertBlock(blockFormat, charFormat(charFormatId));
+    } else {
+        cursor.insertBlock(blockFormat);
+    }
+    if (listId != kNone)
+        addToList(cursor, listId);
+
+    quint16 tag = 0;
+    while (r.enterRecord(&tag)) {
+        const quint32 formatId = r.u32();
+        if (tag == TagText) {
+            const QString text = r.string(kMaxTextBytes);
+            if (!r.isShort())
+                cursor.insertText(text, charFormat(formatId));
+        } else if (tag == TagImage) {
+            if (!r.isShort())
+                cursor.insertImage(imageFormat(formatId));
+        } else {
+            r.markShort();
+        }
+        if (r.isShort())
+            m_complete = false;
+        r.leaveRecord();
+    }
+}
+
+void ContentReader::readTable(RecordReader &r, QTextCursor &cursor, int depth)
+{
+    const quint32 rows = r.u32();
+    const quint32 columns = r.u32();
+    const quint32 formatId = r.u32();
+    if (r.isShort() || rows == 0 || columns == 0 || rows > kMaxTableRows
+        || columns > kMaxTableColumns || qint64(rows) * columns > m_cellBudget) {
+        r.markShort();
+        return;
+    }
+    m_cellBudget -= qint64(rows) * columns;
+    QTextTableFormat tableFormat = format(formatId, QTextFormat::FrameFormat).toTableFormat();
+    tableFormat.setObjectType(QTextFormat::TableObject);
+    QTextTable *table = cursor.insertTable(int(rows), int(columns), tableFormat);
+    quint16 tag = 0;
+    while (r.enterRecord(&tag)) {
+        if (tag == TagCell)
+            readCell(r, table, depth + 1);
+        else
+            r.markShort();
+        if (r.isShort())
+            m_complete = false;
+        r.leaveRecord();
+    }
+    cursor.setPosition(table->lastPosition() + 1);
+}
+
+void ContentReader::readCell(RecordReader &r, QTextTable *table, int depth)
+{
+    const quint32 row = r.u32();
+    const quint32 column = r.u32();
+    const quint32 rowSpan = r.u32();
+    const quint32 columnSpan = r.u32();
+    const quint32 formatId = r.u32();
+    const quint32 rows = quint32(table->rows());
+    const quint32 columns = quint32(table->columns());
+    if (r.isShort() || row >= rows || column >= columns || rowSpan < 1 || columnSpan < 1
+        || rowSpan > rows - row || columnSpan > columns - column) {
+        r.markShort();
+        return;
+    }
+    if (rowSpan > 1 || columnSpan > 1)
+        table->mergeCells(int(row), int(column), int(rowSpan), int(columnSpan));
+    const QTextTableCell cell = table->cellAt(int(row), int(column));
+    if (cell.row() != int(row) || cell.column() != int(column)
+        || cell.rowSpan() != int(rowSpan) || cell.columnSpan() != int(columnSpan)) {
+        r.markShort();  // overlaps another merged cell
+        return;
+    }
+    QTextCursor cellCursor = cell.firstCursorPosition();
+    readItems(r, cellCursor, depth);
+    table->cellAt(int(row), int(column)).setFormat(charFormat(formatId));
+}
+
+void ContentReader::readFrame(RecordReader &r, QTextCursor &cursor, int depth)
+{
+    const quint32 formatId = r.u32();
+    if (r.isShort())
+        return;
+    QTextFrameFormat frameFormat = format(formatId, QTextFormat::FrameFormat).toFrameFormat();
+    frameFormat.clearProperty(QTextFormat::ObjectType);  // a table type would make Qt build a table
+    QTextFrame *frame = cursor.insertFrame(frameFormat);
+    QTextCursor inner = frame->firstCursorPosition();
+    readItems(r, inner, depth + 1);
+    cursor.setPosition(frame->lastPosition() + 1);
+}
+
+QTextFormat ContentReader::format(quint32 id, int type)
+{
+    if (id < quint32(m_formats.size()) && m_formats.at(id).type() == type)
+        return m_formats.at(id);
+    m_complete = false;
+    return QTextFormat(type);
+}
+
+QTextCharFormat ContentReader::charFormat(quint32 id)
+{
+    return format(id, QTextFormat::CharFormat).toCharFormat();
+}
+
+QTextImageFormat ContentReader::imageFormat(quint32 id)
+{
+    QTextImageFormat image = charFormat(id).toImageFormat();
+    image.setObjectType(QTextFormat::ImageObject);
+    const auto renamed = m_pictureNames.constFind(image.name());
+    if (renamed != m_pictureNames.cend())
+        image.setName(*renamed);
+    return image;
+}
+
+void ContentReader::addToList(QTextCursor &cursor, quint32 id)
+{
+    if (id >= quint32(m_lists.size())) {
+        m_complete = false;
+        return;
+    }
+    if (m_lists[id])
+        m_lists[id]->add(cursor.block());
+    else
+        m_lists[id] = cursor.createList(m_listFormats.at(id));
+}
+
+} // namespace qv::content

@@ -1,0 +1,81 @@
+#include "platform/content/contentstream.h"
+
+#include "platform/content/contentreader.h"
+#include "platform/content/contentwriter.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+
+namespace qv {
+
+using namespace content;
+
+namespace {
+
+QList<QByteArray> documentPropertyNames(const QTextDocument &doc)
+{
+    QList<QByteArray> names = doc.dynamicPropertyNames();
+    names.removeIf([](const QByteArray &name) { return name.startsWith("_q_"); });
+    return names;
+}
+
+// What belongs to the document rather than to its text: meta information, the document's own
+// properties and the root frame's format.
+void copyDocumentProperties(const QTextDocument &from, QTextDocument &to)
+{
+    for (const auto key : {QTextDocument::DocumentTitle, QTextDocument::DocumentUrl,
+                           QTextDocument::CssMedia})
+        to.setMetaInformation(key, from.metaInformation(key));
+    for (const QByteArray &name : documentPropertyNames(to))
+        to.setProperty(name.constData(), QVariant());
+    for (const QByteArray &name : documentPropertyNames(from))
+        to.setProperty(name.constData(), from.property(name.constData()));
+    to.rootFrame()->setFrameFormat(from.rootFrame()->frameFormat());
+}
+
+} // namespace
+
+QByteArray SaveRVFToStream(const QTextDocument &doc)
+{
+    return ContentWriter(doc, doc).write();
+}
+
+QByteArray SaveRVFSelectionToStream(const QTextCursor &selection)
+{
+    QTextDocument part;
+    const QTextDocument *source = selection.document();
+    if (!source)
+        return SaveRVFToStream(part);
+    copyDocumentProperties(*source, part);
+    if (selection.hasSelection())
+        QTextCursor(&part).insertFragment(selection.selection());
+    return ContentWriter(part, *source).write();
+}
+
+bool LoadRVFFromStream(QTextDocument &doc, const QByteArray &stream)
+{
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    copyDocumentProperties(QTextDocument(), doc);
+    const bool complete = ContentReader(doc, doc, true).read(stream);
+    doc.setUndoRedoEnabled(undo);
+    doc.setModified(false);
+    return complete;
+}
+
+bool InsertRVFFromStream(QTextCursor &cursor, const QByteArray &stream)
+{
+    QTextDocument *target = cursor.document();
+    if (!target)
+        return false;
+    QTextDocument part;
+    const bool complete = ContentReader(part, *target, false).read(stream);
+    if (!part.isEmpty())
+        cursor.insertFragment(QTextDocumentFragment(&part));
+    return complete;
+}
+
+} // namespace qv

@@ -1,0 +1,182 @@
+#include "platform/content/recordstream.h"
+
+#include <QIODevice>
+#include <QVarLengthArray>
+#include <QtEndian>
+
+namespace qv::content {
+
+namespace {
+constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_6_0;
+constexpr qint64 kHeaderSize = 2 + 4;  // tag, size
+constexpr quint32 kNullString = 0xFFFFFFFF;
+} // namespace
+
+RecordWriter::RecordWriter(QByteArray *out) : m_out(out, QIODevice::WriteOnly)
+{
+    m_out.setVersion(kStreamVersion);
+    m_out.device()->seek(out->size());
+}
+
+void RecordWriter::string(const QString &s)
+{
+    const qsizetype units = s.size();
+    m_out << quint32(units * 2);
+    QVarLengthArray<char16_t, 256> be(units);
+    qToBigEndian<char16_t>(s.utf16(), units, be.data());
+    m_out.writeRawData(reinterpret_cast<const char *>(be.constData()), int(units * 2));
+}
+
+void RecordWriter::bytes(const QByteArray &b)
+{
+    m_out << quint32(b.size());
+    m_out.writeRawData(b.constData(), int(b.size()));
+}
+
+void RecordWriter::raw(const QByteArray &b)
+{
+    m_out.writeRawData(b.constData(), int(b.size()));
+}
+
+void RecordWriter::beginRecord(quint16 tag)
+{
+    m_out << tag;
+    m_open.append(m_out.device()->pos());
+    m_out << quint32(0);
+}
+
+void RecordWriter::endRecord()
+{
+    QIODevice *device = m_out.device();
+    const qint64 sizeAt = m_open.takeLast();
+    const qint64 end = device->pos();
+    device->seek(sizeAt);
+    m_out << quint32(end - sizeAt - 4);
+    device->seek(end);
+}
+
+RecordReader::RecordReader(const QByteArray &in) : m_in(in)
+{
+    m_in.setVersion(kStreamVersion);
+    m_ends.append(in.size());
+}
+
+bool RecordReader::take(qint64 n)
+{
+    if (m_short || n > remaining()) {
+        m_short = true;
+        return false;
+    }
+    m_pos += n;
+    return true;
+}
+
+quint8 RecordReader::u8()
+{
+    quint8 v = 0;
+    if (take(1))
+        m_in >> v;
+    return v;
+}
+
+quint16 RecordReader::u16()
+{
+    quint16 v = 0;
+    if (take(2))
+        m_in >> v;
+    return v;
+}
+
+quint32 RecordReader::u32()
+{
+    quint32 v = 0;
+    if (take(4))
+        m_in >> v;
+    return v;
+}
+
+qint32 RecordReader::i32()
+{
+    qint32 v = 0;
+    if (take(4))
+        m_in >> v;
+    return v;
+}
+
+qint64 RecordReader::i64()
+{
+    qint64 v = 0;
+    if (take(8))
+        m_in >> v;
+    return v;
+}
+
+double RecordReader::f64()
+{
+    double v = 0;
+    if (take(8))
+        m_in >> v;
+    return v;
+}
+
+QString RecordReader::string(qint64 cap)
+{
+    const quint32 n = u32();
+    if (n == kNullString || n == 0)
+        return QString();
+    if (n % 2 != 0 || n > cap || !take(n)) {
+        m_short = true;
+        return QString();
+    }
+    QString s(qsizetype(n / 2), Qt::Uninitialized);
+    m_in.readRawData(reinterpret_cast<char *>(s.data()), int(n));
+    qFromBigEndian<char16_t>(s.utf16(), s.size(), s.data());
+    return s;
+}
+
+QByteArray RecordReader::bytes(qint64 cap)
+{
+    const quint32 n = u32();
+    if (n == 0)
+        return QByteArray();
+    if (n > cap || !take(n)) {
+        m_short = true;
+        return QByteArray();
+    }
+    QByteArray b(qsizetype(n), Qt::Uninitialized);
+    m_in.readRawData(b.data(), int(n));
+    return b;
+}
+
+bool RecordReader::enterRecord(quint16 *tag)
+{
+    if (m_short || remaining() == 0)
+        return false;
+    if (remaining() < kHeaderSize) {
+        m_short = true;
+        return false;
+    }
+    const quint16 t = u16();
+    const quint32 size = u32();
+    if (size > remaining()) {
+        m_short = true;
+        return false;
+    }
+    *tag = t;
+    m_ends.append(m_pos + size);
+    m_outerShort.append(m_short);
+    m_short = false;
+    return true;
+}
+
+void RecordReader::leaveRecord()
+{
+    const qint64 end = m_ends.takeLast();
+    if (m_pos != end) {
+        m_in.device()->seek(end);
+        m_pos = end;
+    }
+    m_short = m_outerShort.takeLast();
+}
+
+} // namespace qv::content

@@ -1,0 +1,81 @@
+#pragma once
+// Length-prefixed records over QDataStream (Qt_6_0, big-endian), the framing of the content
+// stream. A record is a quint16 tag, a quint32 payload size and the payload; records nest.
+//
+// RecordWriter patches each record's size when the record ends. RecordReader never reads past
+// the end of the record it is in (nor past the input): a short read yields zero values and marks
+// the record short, and leaving a record always continues at its end, so whatever a record holds
+// that the reader does not understand is skipped by its length.
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QList>
+#include <QString>
+
+namespace qv::content {
+
+class RecordWriter {
+public:
+    explicit RecordWriter(QByteArray *out);
+
+    void u8(quint8 v) { m_out << v; }
+    void u16(quint16 v) { m_out << v; }
+    void u32(quint32 v) { m_out << v; }
+    void i32(qint32 v) { m_out << v; }
+    void i64(qint64 v) { m_out << v; }
+    void f64(double v) { m_out << v; }
+    // quint32 byte count, then UTF-16 big-endian code units.
+    void string(const QString &s);
+    // quint32 byte count, then the bytes.
+    void bytes(const QByteArray &b);
+    // Bytes already in record form, copied as they are.
+    void raw(const QByteArray &b);
+
+    void beginRecord(quint16 tag);
+    void endRecord();
+
+private:
+    QDataStream m_out;
+    QList<qint64> m_open;  // positions of the size fields of the records not yet ended
+};
+
+class RecordReader {
+public:
+    explicit RecordReader(const QByteArray &in);
+
+    // Bytes left in the current record (or in the input outside any record).
+    qint64 remaining() const { return m_ends.last() - m_pos; }
+    // A read in the current record ran past its end or failed a check.
+    bool isShort() const { return m_short; }
+    // Marks the current record as not fully understood.
+    void markShort() { m_short = true; }
+
+    quint8 u8();
+    quint16 u16();
+    quint32 u32();
+    qint32 i32();
+    qint64 i64();
+    double f64();
+    // A string or byte array of at most `cap` bytes; longer ones, or ones longer than what
+    // remains, are not read (the record is short) and give an empty value.
+    QString string(qint64 cap);
+    QByteArray bytes(qint64 cap);
+
+    // Enters the next record of the current one when its header and whole payload fit in what
+    // remains. Returns false at the end, or when what remains cannot hold a record (the current
+    // record is then short).
+    bool enterRecord(quint16 *tag);
+    // Continues after the current record's end, whatever was read of it.
+    void leaveRecord();
+
+private:
+    bool take(qint64 n);
+
+    QDataStream m_in;
+    qint64 m_pos = 0;
+    QList<qint64> m_ends;     // end of each open record; the first is the end of the input
+    QList<bool> m_outerShort; // the short flags of the enclosing records
+    bool m_short = false;
+};
+
+} // namespace qv::content

@@ -1,0 +1,71 @@
+// A document saved as a content stream and loaded again holds the same content, and saving it
+// again gives the same bytes.
+#include "platform/content/contentstream.h"
+#include "platform/content/documentbackground.h"
+#include "platform/content/picture.h"
+#include "sampledocument.h"
+#include "structuredump.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ContentRoundTrip, EveryFeatureKeepsStructureHtmlAndBytes)
+{
+    QTextDocument original;
+    buildEveryFeature(original);
+    const QByteArray first = qv::SaveRVFToStream(original);
+
+    QTextDocument loaded;
+    ASSERT_TRUE(qv::LoadRVFFromStream(loaded, first));
+    EXPECT_EQ(dumpStructure(loaded).toStdString(), dumpStructure(original).toStdString());
+    EXPECT_EQ(loaded.toHtml().toStdString(), original.toHtml().toStdString());
+    EXPECT_EQ(qv::SaveRVFToStream(loaded), first);
+}
+
+TEST(ContentRoundTrip, EmptyStreamLoadsAsEmptyDocument)
+{
+    QTextDocument doc;
+    buildEveryFeature(doc);
+    EXPECT_TRUE(qv::LoadRVFFromStream(doc, QByteArray()));
+    EXPECT_TRUE(doc.isEmpty());
+    EXPECT_EQ(doc.blockCount(), 1);
+    EXPECT_EQ(doc.metaInformation(QTextDocument::DocumentTitle), QString());
+    EXPECT_FALSE(doc.property("qvChapterNote").isValid());
+    EXPECT_FALSE(qv::documentBackground(doc).isValid());
+}
+
+TEST(ContentRoundTrip, EmptyDocumentSavesAndLoads)
+{
+    QTextDocument empty;
+    QTextDocument loaded;
+    loaded.setPlainText("old content");
+    EXPECT_TRUE(qv::LoadRVFFromStream(loaded, qv::SaveRVFToStream(empty)));
+    EXPECT_EQ(dumpStructure(loaded).toStdString(), dumpStructure(empty).toStdString());
+}
+
+TEST(ContentRoundTrip, LoadingReplacesEverythingOfThePreviousChapter)
+{
+    QTextDocument plain;
+    plain.setPlainText("second chapter");
+    QTextDocument doc;
+    buildEveryFeature(doc);
+    ASSERT_TRUE(qv::LoadRVFFromStream(doc, qv::SaveRVFToStream(plain)));
+    EXPECT_EQ(dumpStructure(doc).toStdString(), dumpStructure(plain).toStdString());
+}
+
+TEST(ContentRoundTrip, LoadingIsNotUndoable)
+{
+    QTextDocument doc;
+    doc.setPlainText("before");
+    QTextDocument other;
+    other.setPlainText("after");
+    ASSERT_TRUE(qv::LoadRVFFromStream(doc, qv::SaveRVFToStream(other)));
+    EXPECT_FALSE(doc.isUndoAvailable());
+    EXPECT_TRUE(doc.isUndoRedoEnabled());
+    EXPECT_EQ(doc.toPlainText(), "after");
+}
+
+} // namespace
