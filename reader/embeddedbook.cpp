@@ -1,6 +1,5 @@
 #include "reader/embeddedbook.h"
 
-#include "platform/resources/resourceblock.h"
 #include "platform/resources/resources.h"
 
 #include <QDir>
@@ -12,7 +11,7 @@ namespace qv {
 std::optional<QByteArray> readEmbeddedBook(const QString &programPath)
 {
     FileByteSource program(programPath);
-    return findResource(program, RT_RCDATA, kEmbeddedBookName);
+    return findResource(program, kEmbeddedBookType, kEmbeddedBookName);
 }
 
 QString extractedBookFilePath()

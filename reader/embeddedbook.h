@@ -4,13 +4,13 @@
 // platform/resources/resourceblock.h). It is read straight from the program's bytes, so a
 // compiled reader shows its book wherever it is copied and whatever the temporary folder holds.
 
+#include "platform/resources/embeddedbookresource.h"
+
 #include <QByteArray>
 #include <QString>
 #include <optional>
 
 namespace qv {
-
-inline const QString kEmbeddedBookName = QStringLiteral("qvm_info");
 
 // The reader's own program file.
 inline const QString kOwnProgramFile = QStringLiteral("/proc/self/exe");

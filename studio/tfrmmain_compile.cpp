@@ -1,12 +1,23 @@
 // Compile to reader: the book written into a copy of the reader program, which is then started.
-// These two handlers are filled in by the compile-to-reader work.
 
+#include "studio/readercompiler.h"
 #include "studio/tfrmmain.h"
 
 namespace qv {
 
-void TfrmMain::rvActionExportEXEExecute() {}
+void TfrmMain::rvActionExportEXEExecute()
+{
+    Save(ReaderCompiler::temporaryBookFile());
+    ReaderCompiler::prepareSaveDialog(sd);
+    if (!sd.execute(this))
+        return;
+    ReaderCompiler(programDir).compileAndStart(sd.fileName());
+}
 
-void TfrmMain::Action5Execute() {}
+void TfrmMain::Action5Execute()
+{
+    Save(ReaderCompiler::temporaryBookFile());
+    ReaderCompiler(programDir).compileAndStart(ReaderCompiler::temporaryReaderCopy());
+}
 
 } // namespace qv

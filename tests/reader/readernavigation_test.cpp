@@ -106,6 +106,8 @@ struct Scenario {
     QList<qint32> levels;
     QList<Step> steps;
 };
+void PrintTo(const Scenario &c, std::ostream *os) { *os << c.name; }
+
 
 const Scenario kScenarios[] = {
     {"one_chapter_disables_all_six", {0},

@@ -68,6 +68,7 @@ protected:
     }
     static int nodeCount(const TForm1 &w) { return int(w.tvContent->itemsInTreeOrder().size()); }
 
+    OwnTempPath m_temp;
     QTemporaryDir m_dir;
     // Any message box during start-up fails the test: the reader says nothing.
     MessageBoxAnswerer m_noMessages{[](const MessageBoxRequest &r) {
@@ -82,6 +83,8 @@ struct DamagedCase {
     int nodes;             // nodes the tree keeps from what was read before the failure
     QString title;         // book title as the about-the-book page shows it
 };
+void PrintTo(const DamagedCase &c, std::ostream *os) { *os << c.name; }
+
 
 QByteArray damagedBlock(const std::function<void(QByteArray &)> &damage)
 {

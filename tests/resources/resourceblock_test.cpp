@@ -56,6 +56,8 @@ struct DamagedCase {
     std::function<QByteArray()> make;
     BlockState state;
 };
+void PrintTo(const DamagedCase &c, std::ostream *os) { *os << c.name; }
+
 
 const DamagedCase kDamaged[] = {
     {"no_block", [] { return kProgram; }, BlockState::None},

@@ -1,0 +1,81 @@
+#include "studio/readercompiler.h"
+
+#include "platform/core/errors.h"
+#include "platform/resources/embeddedbookresource.h"
+#include "platform/resources/programfile.h"
+#include "platform/resources/resources.h"
+#include "studio/studiotexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+namespace qv {
+
+namespace {
+
+ReaderCompiler::StartOverride::Start &startOverride()
+{
+    static ReaderCompiler::StartOverride::Start start;
+    return start;
+}
+
+QString temporaryFile(const QString &name)
+{
+    return QDir(QDir(QDir::tempPath()).filePath(text::tempFolderName)).filePath(name);
+}
+
+} // namespace
+
+ReaderCompiler::ReaderCompiler(const QString &programDir)
+    : m_readerProgram(QDir(programDir).filePath(text::readerProgramFileName))
+{
+}
+
+QString ReaderCompiler::temporaryBookFile() { return temporaryFile(text::temporaryBookFileName); }
+
+QString ReaderCompiler::temporaryReaderCopy() { return temporaryFile(text::temporaryReaderCopyName); }
+
+void ReaderCompiler::prepareSaveDialog(FileDialogState &sd)
+{
+    sd.setDefaultExt(text::compiledReaderExtension);
+    sd.setFileName(text::compiledReaderFileName);
+    sd.setFilter(text::compiledReaderFilter);
+}
+
+void ReaderCompiler::compileAndStart(const QString &target) const
+{
+    copyProgramFile(m_readerProgram, target);
+    QFile book(temporaryBookFile());
+    if (!book.open(QIODevice::ReadOnly))
+        throw Error(text::fileOpenErrorFormat.arg(QDir::toNativeSeparators(book.fileName()), book.errorString()));
+    ExportData(target, kEmbeddedBookName, book);
+    start(target);
+}
+
+void ReaderCompiler::ExportData(const QString &path, const QString &name, QIODevice &stream)
+{
+    if (!stream.seek(0))
+        throw FileError::readBeyondEnd();
+    const QByteArray data = stream.readAll();
+    if (data.size() != stream.size())
+        throw FileError::readBeyondEnd();
+    updateResource(path, kEmbeddedBookType, name, kEmbeddedBookLanguage, data);
+}
+
+void ReaderCompiler::start(const QString &program)
+{
+    if (startOverride())
+        startOverride()(program);
+    else
+        QProcess::startDetached(program, {});  // not waited for; a failure is not reported
+}
+
+ReaderCompiler::StartOverride::StartOverride(Start start) : m_previous(std::move(startOverride()))
+{
+    startOverride() = std::move(start);
+}
+
+ReaderCompiler::StartOverride::~StartOverride() { startOverride() = std::move(m_previous); }
+
+} // namespace qv

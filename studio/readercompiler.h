@@ -1,0 +1,73 @@
+#pragma once
+// Compiling a book into a reader: the reader program file that ships beside the studio is
+// copied to the target, the temporary book file is stored in the copy as its embedded book, and
+// the copy is started. The compile command chooses the target in the save dialog; the
+// open-in-reader command always uses the temporary reader copy.
+//
+// Nothing is written into, or started from, a file that was at the target before: when the
+// reader program file is missing or the copy fails, the error is raised before anything else.
+
+#include "platform/ui/filedialogstate.h"
+
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace qv {
+
+namespace text {
+inline const QString readerProgramFileName = QStringLiteral("quirelume");
+inline const QString temporaryBookFileName = QStringLiteral("tcomp.qvm");
+// Linux programs carry no extension, so the temporary copy is "QVMR".
+inline const QString temporaryReaderCopyName = QStringLiteral("QVMR");
+inline const QString compiledReaderExtension = QStringLiteral("exe");
+inline const QString compiledReaderFileName = QStringLiteral("default");
+inline const QString compiledReaderFilter = QStringLiteral("Исполняемые файлы (*.exe)|*.exe");
+inline const QString fileOpenErrorFormat = QStringLiteral("Cannot open file \"%1\". %2");
+} // namespace text
+
+class ReaderCompiler {
+public:
+    // `programDir`: the folder of the running studio, where the reader program file ships.
+    explicit ReaderCompiler(const QString &programDir);
+
+    QString readerProgramFile() const { return m_readerProgram; }
+    // In the studio's temporary folder: the book as written for embedding, and the fixed
+    // target of the open-in-reader command.
+    static QString temporaryBookFile();
+    static QString temporaryReaderCopy();
+
+    // The compile command's settings on the shared save dialog; they stay after the command.
+    static void prepareSaveDialog(FileDialogState &sd);
+
+    // Copies the reader program file to `target`, stores the temporary book file in it and
+    // starts it. Raises the system's error when the copy or the update fails, and the
+    // file-open error when the temporary book file cannot be read; nothing is started then.
+    void compileAndStart(const QString &target) const;
+
+    // Stores the whole content of `stream` in the program file at `path` as resource
+    // RT_RCDATA `name`, language 0.
+    static void ExportData(const QString &path, const QString &name, QIODevice &stream);
+
+    // While an object of this class lives, compiled readers are handed to `start` instead of
+    // being started (tests watch what would run).
+    class StartOverride {
+    public:
+        using Start = std::function<void(const QString &program)>;
+        explicit StartOverride(Start start);
+        ~StartOverride();
+        StartOverride(const StartOverride &) = delete;
+        StartOverride &operator=(const StartOverride &) = delete;
+
+    private:
+        Start m_previous;
+    };
+
+private:
+    static void start(const QString &program);
+
+    QString m_readerProgram;
+};
+
+} // namespace qv

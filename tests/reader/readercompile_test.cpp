@@ -1,0 +1,214 @@
+// The studio's two compile commands: what they write, what they start, what they leave alone.
+// A stand-in reader program file (a few bytes) stands beside the studio, except in the
+// end-to-end test, which compiles the real reader and starts it.
+
+#include "testbook.h"
+
+#include "platform/resources/resourceblock.h"
+#include "platform/resources/programfile.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/treeview.h"
+#include "reader/chapterview.h"
+#include "reader/tform1.h"
+#include "studio/readercompiler.h"
+#include "studio/tfrmmain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const QByteArray kStandInReader("\x7f" "ELF stand-in reader program, no book");
+
+// The book file the studio writes for the test book with this title.
+QByteArray testBook(const QString &title)
+{
+    BookSettings s;
+    s.infTitle = title;
+    return bookFile(numberedChapters({0, 1, 0}), s);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class CompileCommands : public testing::Test {
+protected:
+    // The studio with a book of chapters open, the reader program file in `programDir`.
+    std::unique_ptr<TfrmMain> studio(const QString &programDir, const QString &title = "Книга")
+    {
+        auto w = std::make_unique<TfrmMain>(QStringList(), programDir);
+        w->bookFileName = writeFile(m_dir.path(), "book.qvb", testBook(title));
+        w->Open();
+        w->sd.setAnswerer([this](const FileDialogState &) -> std::optional<QString> {
+            ++dialogs;
+            return answer;
+        });
+        return w;
+    }
+    QString standInProgramDir()
+    {
+        replaceProgramFile(QDir(m_dir.path()).filePath(text::readerProgramFileName), kStandInReader, 0755);
+        return m_dir.path();
+    }
+    QString target(const QString &name = "book.exe") const { return QDir(m_dir.path()).filePath(name); }
+    static QByteArray compiledWith(const QByteArray &program, const QByteArray &book)
+    {
+        return program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book}});
+    }
+
+    OwnTempPath m_temp;
+    QTemporaryDir m_dir;
+    std::optional<QString> answer;
+    int dialogs = 0;
+    QStringList started;
+    QStringList messages;
+    ReaderCompiler::StartOverride m_start{[this](const QString &p) { started << p; }};
+    MessageBoxAnswerer m_messages{[this](const MessageBoxRequest &r) {
+        messages << r.text;
+        return QMessageBox::Ok;
+    }};
+};
+
+} // namespace
+
+TEST_F(CompileCommands, ACompiledReaderIsTheReaderProgramPlusItsBook)
+{
+    const auto w = studio(standInProgramDir());
+    answer = target();
+    w->action("rvActionExportEXE")->trigger();
+
+    const QByteArray book = contents(ReaderCompiler::temporaryBookFile());
+    EXPECT_EQ(book, testBook("Книга"));
+    EXPECT_EQ(contents(target()), compiledWith(kStandInReader, book));
+    EXPECT_EQ(started, QStringList{target()});
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+}
+
+TEST_F(CompileCommands, CompilingOntoAnEarlierCompiledReaderLeavesOneBlockWithTheNewBook)
+{
+    const QString dir = standInProgramDir();
+    answer = target();
+    studio(dir, "Первая")->action("rvActionExportEXE")->trigger();
+    studio(dir, "Вторая")->action("rvActionExportEXE")->trigger();
+
+    EXPECT_EQ(contents(target()), compiledWith(kStandInReader, testBook("Вторая")));
+}
+
+TEST_F(CompileCommands, CancellingLeavesAFreshTemporaryBookAndNothingElse)
+{
+    const auto w = studio(standInProgramDir());
+    w->bookModified = true;
+    answer.reset();
+    w->action("rvActionExportEXE")->trigger();
+
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(QFile::exists(ReaderCompiler::temporaryBookFile()));
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(w->bookModified);
+    EXPECT_EQ(w->sd.filter(), "Исполняемые файлы (*.exe)|*.exe");
+    EXPECT_EQ(w->sd.defaultExt(), "exe");
+    EXPECT_EQ(w->sd.fileName(), "default");
+}
+
+TEST_F(CompileCommands, TheDialogKeepsTheCompileSettingsAndTheBookItsFlag)
+{
+    const auto w = studio(standInProgramDir());
+    answer = target();
+    for (const bool modified : {false, true}) {
+        w->bookModified = modified;
+        w->action("rvActionExportEXE")->trigger();
+        EXPECT_EQ(w->bookModified, modified);
+        EXPECT_EQ(w->sd.filter(), "Исполняемые файлы (*.exe)|*.exe");
+        EXPECT_EQ(w->sd.defaultExt(), "exe");
+        w->action("Action5")->trigger();
+        EXPECT_EQ(w->bookModified, modified);
+    }
+    EXPECT_EQ(w->bookFileName, QDir(m_dir.path()).filePath("book.qvb"));
+}
+
+TEST_F(CompileCommands, OpenInReaderShowsNoDialogAndStartsTheTemporaryCopy)
+{
+    const auto w = studio(standInProgramDir());
+    w->sd.setFilter("untouched");
+    w->action("Action5")->trigger();
+
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(w->sd.filter(), "untouched");
+    EXPECT_EQ(ReaderCompiler::temporaryReaderCopy(), QDir(QDir::tempPath()).filePath("QVMS/QVMR"));
+    EXPECT_EQ(contents(ReaderCompiler::temporaryReaderCopy()),
+              compiledWith(kStandInReader, contents(ReaderCompiler::temporaryBookFile())));
+    EXPECT_EQ(started, QStringList{ReaderCompiler::temporaryReaderCopy()});
+}
+
+TEST_F(CompileCommands, AMissingReaderProgramShowsTheErrorAndLeavesAnOldTargetAlone)
+{
+    QTemporaryDir emptyProgramDir;
+    const auto w = studio(emptyProgramDir.path());
+    const QByteArray old = compiledWith(kStandInReader, "an old book");
+    replaceProgramFile(target("old.exe"), old, 0755);
+
+    for (const QString &t : {target("new.exe"), target("old.exe")}) {
+        SCOPED_TRACE(t.toStdString());
+        messages.clear();
+        answer = t;
+        w->action("rvActionExportEXE")->trigger();
+        EXPECT_EQ(messages, QStringList{"System Error.  Code: 2.\nNo such file or directory."});
+    }
+    w->action("Action5")->trigger();
+    EXPECT_FALSE(QFile::exists(target("new.exe")));
+    EXPECT_EQ(contents(target("old.exe")), old);
+    EXPECT_FALSE(QFile::exists(ReaderCompiler::temporaryReaderCopy()));
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(CompileCommands, WithoutTheTemporaryFolderNoDialogIsShownAndNothingStarted)
+{
+    const auto w = studio(standInProgramDir());
+    QDir(QDir(QDir::tempPath()).filePath("QVMS")).removeRecursively();
+    answer = target();
+    w->action("rvActionExportEXE")->trigger();
+    w->action("Action5")->trigger();
+
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(CompileCommands, TheCompiledReaderRunsAndShowsTheBook)
+{
+    const QString reader = QStringLiteral(QV_BUILD_DIR "/quirelume");
+    ASSERT_TRUE(QFile::exists(reader));
+    const auto w = studio(QStringLiteral(QV_BUILD_DIR));
+    answer = target("book.exe");
+    w->action("rvActionExportEXE")->trigger();
+    ASSERT_EQ(started, QStringList{target("book.exe")});
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.start(started.front(), {});
+    ASSERT_TRUE(process.waitForStarted());
+    EXPECT_FALSE(process.waitForFinished(1000)) << "the compiled reader ended: " << process.readAllStandardError().toStdString();
+    process.kill();
+    process.waitForFinished();
+
+    TForm1 compiled(target("book.exe"));
+    EXPECT_EQ(compiled.tvContent->topLevelItemCount(), 2);
+    EXPECT_EQ(compiled.tvContent->topLevelItem(0)->child(0)->text(0), "Глава 1");
+    EXPECT_EQ(compiled.Ribbon1->caption(), "Книга");
+    EXPECT_EQ(compiled.rveText->toPlainText(), "Текст главы 0");
+}
