@@ -50,7 +50,8 @@ int TExprSign::InnerWidth()
     case signSimEqual:
         return FCanvas->TextWidth(QStringLiteral("~"));
     case signParallel:
-        return SatInt(6LL * WX);
+        // Two bars WX wide with 2 WX between them: 8 WX in all with the margins, symmetric.
+        return SatInt(4LL * WX);
     case signPerpendicular:
     case signAngle:
         return PerpendicularWidth();

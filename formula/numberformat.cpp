@@ -203,6 +203,8 @@ QString FormatFixed(long double value, int precision, int decimals)
 
 bool ParseFormattedNumber(const QString &text, long double &value)
 {
+    if (DecimalSeparator() != QLatin1Char('.') && text.contains(QLatin1Char('.')))
+        return false;
     QString t = text;
     t.replace(DecimalSeparator(), QLatin1Char('.'));
     const std::string s = t.toStdString();
