@@ -1,0 +1,102 @@
+#include "platform/editing/listedit.h"
+
+#include "platform/editing/formatmerge.h"
+
+#include <QTextList>
+#include <algorithm>
+
+namespace qv::editing {
+
+namespace {
+
+// The list one of the block's neighbours belongs to, when it has the format wanted.
+QTextList *neighbourList(const QTextBlock &block, const QTextListFormat &format)
+{
+    for (const QTextBlock &neighbour : {block.previous(), block.next()}) {
+        QTextList *list = neighbour.isValid() ? neighbour.textList() : nullptr;
+        if (list && list->format().indent() == format.indent() && list->format().style() == format.style())
+            return list;
+    }
+    return nullptr;
+}
+
+// A list item's level is its list's indent, at least 1; other paragraphs' is their own indent.
+int indentOf(const QTextBlock &block)
+{
+    return block.textList() ? block.textList()->format().indent() : block.blockFormat().indent();
+}
+
+int movedIndent(const QTextBlock &block, int levels)
+{
+    return std::max(block.textList() ? 1 : 0, indentOf(block) + levels);
+}
+
+void moveListItem(const QTextBlock &block, int indent)
+{
+    QTextListFormat format = block.textList()->format();
+    format.setIndent(indent);
+    if (QTextList *target = neighbourList(block, format))
+        target->add(block);
+    else
+        QTextCursor(block).createList(format);
+}
+
+} // namespace
+
+bool inList(const QTextCursor &cursor, QTextListFormat::Style style)
+{
+    const QList<QTextBlock> blocks = selectedBlocks(cursor);
+    return std::all_of(blocks.begin(), blocks.end(), [style](const QTextBlock &block) {
+        return block.textList() && block.textList()->format().style() == style;
+    });
+}
+
+void toggleList(const QTextCursor &cursor, QTextListFormat::Style style)
+{
+    const QList<QTextBlock> blocks = selectedBlocks(cursor);
+    const bool remove = inList(cursor, style);
+    QTextCursor edit(cursor.document());
+    edit.beginEditBlock();
+    if (remove) {
+        // Leaving a list keeps the paragraph's own indent, not the list's.
+        for (const QTextBlock &block : blocks) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setObjectIndex(-1);
+            QTextCursor(block).setBlockFormat(format);
+        }
+    } else {
+        QTextListFormat format;
+        format.setStyle(style);
+        format.setIndent(1);
+        QTextList *list = QTextCursor(blocks.front()).createList(format);
+        for (const QTextBlock &block : blocks.mid(1))
+            list->add(block);
+    }
+    edit.endEditBlock();
+}
+
+void changeIndent(const QTextCursor &cursor, int levels)
+{
+    QList<QTextBlock> moving;
+    for (const QTextBlock &block : selectedBlocks(cursor)) {
+        if (movedIndent(block, levels) != indentOf(block))
+            moving << block;
+    }
+    if (moving.isEmpty())
+        return; // an empty undo step would still count as a change of the document
+    QTextCursor edit(cursor.document());
+    edit.beginEditBlock();
+    for (const QTextBlock &block : moving) {
+        const int indent = movedIndent(block, levels);
+        if (block.textList()) {
+            moveListItem(block, indent);
+        } else {
+            QTextBlockFormat format;
+            format.setIndent(indent);
+            QTextCursor(block).mergeBlockFormat(format);
+        }
+    }
+    edit.endEditBlock();
+}
+
+} // namespace qv::editing

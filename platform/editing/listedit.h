@@ -1,0 +1,20 @@
+#pragma once
+// Lists and indents of the paragraphs the selection touches. Each change is one undo step.
+
+#include <QTextCursor>
+#include <QTextListFormat>
+
+namespace qv::editing {
+
+// Whether every paragraph the selection touches is an item of a list of this style.
+bool inList(const QTextCursor &cursor, QTextListFormat::Style style);
+
+// Takes the paragraphs out of their lists when all of them are items of a list of this style;
+// otherwise makes them the items of one new list of this style.
+void toggleList(const QTextCursor &cursor, QTextListFormat::Style style);
+
+// Moves each paragraph by `levels` indent steps; a list item moves to the list one level deeper
+// or shallower (joining a neighbouring list of that level and style), never above level 1.
+void changeIndent(const QTextCursor &cursor, int levels);
+
+} // namespace qv::editing

@@ -1,0 +1,31 @@
+#pragma once
+// The picture properties dialog: the size a picture is shown at, its proportions kept at will.
+
+#include <QDialog>
+#include <QSizeF>
+#include <optional>
+
+class QCheckBox;
+class QSpinBox;
+
+namespace qv::editing {
+
+class PictureSizeDialog : public QDialog {
+    Q_OBJECT
+public:
+    PictureSizeDialog(const QSizeF &current, QWidget *parent);
+
+    QSizeF size() const;
+
+    static std::optional<QSizeF> ask(const QSizeF &current, QWidget *parent);
+
+private:
+    void follow(QSpinBox *changed, QSpinBox *other, double ratio);
+
+    QSpinBox *m_width;
+    QSpinBox *m_height;
+    QCheckBox *m_keepRatio;
+    bool m_following = false;
+};
+
+} // namespace qv::editing

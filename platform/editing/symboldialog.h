@@ -1,0 +1,33 @@
+#pragma once
+// The symbol dialog: a character table of a chosen font and block of characters; a double
+// click or OK takes the character under the selection.
+
+#include "platform/editing/editingdialogs.h"
+
+#include <QDialog>
+#include <optional>
+
+class QComboBox;
+class QFontComboBox;
+class QTableWidget;
+
+namespace qv::editing {
+
+class SymbolDialog : public QDialog {
+    Q_OBJECT
+public:
+    SymbolDialog(const QFont &current, QWidget *parent);
+
+    std::optional<SymbolChoice> choice() const;
+
+    static std::optional<SymbolChoice> ask(const QFont &current, QWidget *parent);
+
+private:
+    void fill();
+
+    QFontComboBox *m_font;
+    QComboBox *m_block;
+    QTableWidget *m_table;
+};
+
+} // namespace qv::editing

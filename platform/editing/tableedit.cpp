@@ -1,0 +1,203 @@
+#include "platform/editing/tableedit.h"
+
+#include "platform/core/errors.h"
+#include "platform/editing/editingmessages.h"
+
+#include <QTextTable>
+
+namespace qv::editing {
+
+namespace {
+constexpr double kBorder = 1;
+constexpr double kCellPadding = 4;
+
+// Runs `change` as one undo step of the table's document.
+template <class Change>
+void asOneStep(QTextTable *table, Change change)
+{
+    QTextCursor edit(table->document());
+    edit.beginEditBlock();
+    change();
+    edit.endEditBlock();
+}
+} // namespace
+
+std::optional<CellBlock> cellsAt(const QTextCursor &cursor)
+{
+    QTextTable *table = cursor.currentTable();
+    if (!table)
+        return std::nullopt;
+    if (cursor.hasComplexSelection()) {
+        CellBlock cells{table, 0, 0, 0, 0};
+        cursor.selectedTableCells(&cells.row, &cells.rows, &cells.column, &cells.columns);
+        return cells;
+    }
+    const QTextTableCell cell = table->cellAt(cursor);
+    if (!cell.isValid())
+        return std::nullopt;
+    return CellBlock{table, cell.row(), cell.column(), cell.rowSpan(), cell.columnSpan()};
+}
+
+void insertTable(QTextCursor &cursor, const TableSize &size)
+{
+    if (size.rows < 1 || size.rows > kMaxTableRows || size.columns < 1 || size.columns > kMaxTableColumns)
+        throw Error(message::tableSizeOutOfRange.arg(kMaxTableRows).arg(kMaxTableColumns));
+    QTextTableFormat format;
+    format.setBorder(kBorder);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(Qt::black);
+    format.setBorderCollapse(true);
+    format.setCellPadding(kCellPadding);
+    format.setCellSpacing(0);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    cursor.insertTable(size.rows, size.columns, format);
+    cursor.endEditBlock();
+}
+
+void insertRows(const CellBlock &cells, bool below)
+{
+    cells.table->insertRows(below ? cells.row + cells.rows : cells.row, cells.rows);
+}
+
+void insertColumns(const CellBlock &cells, bool right)
+{
+    cells.table->insertColumns(right ? cells.column + cells.columns : cells.column, cells.columns);
+}
+
+void deleteRows(const CellBlock &cells)
+{
+    if (cells.rows >= cells.table->rows())
+        deleteTable(cells.table);
+    else
+        cells.table->removeRows(cells.row, cells.rows);
+}
+
+void deleteColumns(const CellBlock &cells)
+{
+    if (cells.columns >= cells.table->columns())
+        deleteTable(cells.table);
+    else
+        cells.table->removeColumns(cells.column, cells.columns);
+}
+
+void deleteTable(QTextTable *table)
+{
+    // Removing every row removes the table itself.
+    table->removeRows(0, table->rows());
+}
+
+bool canMerge(const QTextCursor &cursor)
+{
+    const std::optional<CellBlock> cells = cellsAt(cursor);
+    return cells && cursor.hasComplexSelection() && cells->rows * cells->columns > 1;
+}
+
+void mergeCells(const QTextCursor &cursor)
+{
+    if (canMerge(cursor))
+        cursor.currentTable()->mergeCells(cursor);
+}
+
+bool canSplit(const QTextCursor &cursor)
+{
+    const std::optional<CellBlock> cells = cellsAt(cursor);
+    if (!cells || cursor.hasComplexSelection())
+        return false;
+    const QTextTableCell cell = cells->table->cellAt(cursor);
+    return cell.rowSpan() > 1 || cell.columnSpan() > 1;
+}
+
+void splitCell(const QTextCursor &cursor)
+{
+    if (!canSplit(cursor))
+        return;
+    const QTextTableCell cell = cursor.currentTable()->cellAt(cursor);
+    cursor.currentTable()->splitCell(cell.row(), cell.column(), 1, 1);
+}
+
+QTextCursor selectCells(const CellBlock &cells, CellSelection what)
+{
+    QTextTable *table = cells.table;
+    int firstRow = cells.row, firstColumn = cells.column;
+    int lastRow = cells.row + cells.rows - 1, lastColumn = cells.column + cells.columns - 1;
+    if (what == CellSelection::Rows || what == CellSelection::Table) {
+        firstColumn = 0;
+        lastColumn = table->columns() - 1;
+    }
+    if (what == CellSelection::Columns || what == CellSelection::Table) {
+        firstRow = 0;
+        lastRow = table->rows() - 1;
+    }
+    QTextCursor cursor = table->cellAt(firstRow, firstColumn).firstCursorPosition();
+    cursor.setPosition(table->cellAt(lastRow, lastColumn).lastCursorPosition().position(),
+                       QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+void changeCellFormat(const CellBlock &cells, const CellChange &change)
+{
+    asOneStep(cells.table, [&] {
+        for (int row = cells.row; row < cells.row + cells.rows; ++row) {
+            for (int column = cells.column; column < cells.column + cells.columns; ++column) {
+                QTextTableCell cell = cells.table->cellAt(row, column);
+                if (cell.row() != row || cell.column() != column)
+                    continue; // a merged cell is changed once, at its top left
+                QTextCharFormat format = cell.format();
+                format.merge(change(cell.format().toTableCellFormat()));
+                cell.setFormat(format);
+            }
+        }
+    });
+}
+
+void editTableProperties(EditingDialogs &dialogs, QTextTable *table)
+{
+    if (const std::optional<QTextTableFormat> change = dialogs.editTable(table->format())) {
+        QTextTableFormat format = table->format();
+        format.merge(*change);
+        table->setFormat(format);
+    }
+}
+
+double sideWidth(const QTextTable *table, const QTextTableCellFormat &cell, CellSide side)
+{
+    static const QTextFormat::Property kWidths[] = {QTextFormat::TableCellLeftBorder,
+                                                    QTextFormat::TableCellTopBorder,
+                                                    QTextFormat::TableCellRightBorder,
+                                                    QTextFormat::TableCellBottomBorder};
+    const QTextFormat::Property property = kWidths[int(side)];
+    return cell.hasProperty(property) ? cell.doubleProperty(property) : table->format().border();
+}
+
+QTextTableCellFormat sideBorder(CellSide side, double width)
+{
+    const auto style = width > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
+    QTextTableCellFormat format;
+    switch (side) {
+    case CellSide::Left:
+        format.setLeftBorder(width);
+        format.setLeftBorderStyle(style);
+        format.setLeftBorderBrush(Qt::black);
+        break;
+    case CellSide::Top:
+        format.setTopBorder(width);
+        format.setTopBorderStyle(style);
+        format.setTopBorderBrush(Qt::black);
+        break;
+    case CellSide::Right:
+        format.setRightBorder(width);
+        format.setRightBorderStyle(style);
+        format.setRightBorderBrush(Qt::black);
+        break;
+    case CellSide::Bottom:
+        format.setBottomBorder(width);
+        format.setBottomBorderStyle(style);
+        format.setBottomBorderBrush(Qt::black);
+        break;
+    }
+    return format;
+}
+
+} // namespace qv::editing

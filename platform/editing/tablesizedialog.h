@@ -1,0 +1,27 @@
+#pragma once
+// The insert table dialog: how many rows and columns.
+
+#include "platform/editing/editingdialogs.h"
+
+#include <QDialog>
+#include <optional>
+
+class QSpinBox;
+
+namespace qv::editing {
+
+class TableSizeDialog : public QDialog {
+    Q_OBJECT
+public:
+    TableSizeDialog(const TableSize &last, QWidget *parent);
+
+    TableSize size() const;
+
+    static std::optional<TableSize> ask(const TableSize &last, QWidget *parent);
+
+private:
+    QSpinBox *m_rows;
+    QSpinBox *m_columns;
+};
+
+} // namespace qv::editing

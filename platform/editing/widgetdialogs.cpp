@@ -1,0 +1,73 @@
+#include "platform/editing/widgetdialogs.h"
+
+#include "platform/editing/finddialog.h"
+#include "platform/editing/paragraphdialog.h"
+#include "platform/editing/picturesizedialog.h"
+#include "platform/editing/symboldialog.h"
+#include "platform/editing/tablepropertiesdialog.h"
+#include "platform/editing/tablesizedialog.h"
+#include "platform/ui/messagebox.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGuiApplication>
+
+namespace qv {
+
+std::optional<QFont> WidgetEditingDialogs::chooseFont(const QFont &current)
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, current, m_parent, QObject::tr("Шрифт"));
+    return ok ? std::optional(font) : std::nullopt;
+}
+
+std::optional<QColor> WidgetEditingDialogs::chooseColor(const QColor &current, const QString &title)
+{
+    const QColor colour = QColorDialog::getColor(current, m_parent, title);
+    return colour.isValid() ? std::optional(colour) : std::nullopt;
+}
+
+std::optional<QTextBlockFormat> WidgetEditingDialogs::editParagraph(const QTextBlockFormat &current)
+{
+    return editing::ParagraphDialog::ask(current, m_parent);
+}
+
+std::optional<FindRequest> WidgetEditingDialogs::find(const FindRequest &last, bool replace)
+{
+    return editing::FindDialog::ask(last, replace, m_parent);
+}
+
+std::optional<TableSize> WidgetEditingDialogs::chooseTableSize(const TableSize &last)
+{
+    return editing::TableSizeDialog::ask(last, m_parent);
+}
+
+std::optional<SymbolChoice> WidgetEditingDialogs::chooseSymbol(const QFont &current)
+{
+    return editing::SymbolDialog::ask(current, m_parent);
+}
+
+std::optional<QTextTableFormat> WidgetEditingDialogs::editTable(const QTextTableFormat &current)
+{
+    return editing::TablePropertiesDialog::ask(current, m_parent);
+}
+
+std::optional<QSizeF> WidgetEditingDialogs::editPictureSize(const QSizeF &current)
+{
+    return editing::PictureSizeDialog::ask(current, m_parent);
+}
+
+std::optional<QString> WidgetEditingDialogs::chooseFile(const QString &title, const QString &filter)
+{
+    const QString path = QFileDialog::getOpenFileName(m_parent, title, QString(), filter);
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+void WidgetEditingDialogs::inform(const QString &message)
+{
+    messageBox(m_parent, {message, QGuiApplication::applicationDisplayName(), QMessageBox::Information,
+                          QMessageBox::Ok});
+}
+
+} // namespace qv
