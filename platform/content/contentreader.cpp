@@ -15,7 +15,7 @@ namespace qv::content {
 
 namespace {
 
-constexpr qint64 kHeaderSize = sizeof kMagic + 2;
+constexpr qint64 kHeaderSize = sizeof kMagic + 2 + 4;
 
 // Ranges outside of which a property would make Qt lay out or paint without bound (glyphs
 // rendered at enormous sizes, pictures scaled to enormous pixmaps).
@@ -93,6 +93,7 @@ QTextFormat readFormatPayload(RecordReader &r)
         return QTextFormat();
     }
     QTextFormat format{int(type)};
+    bool damaged = false;
     quint16 kind = 0;
     while (r.enterRecord(&kind)) {
         const qint32 key = r.i32();
@@ -101,10 +102,12 @@ QTextFormat readFormatPayload(RecordReader &r)
                       || !inRange(key, value);
         r.leaveRecord();
         if (bad)
-            r.markShort();
+            damaged = true;  // left out; the other properties still count
         else
             format.setProperty(key, value);
     }
+    if (damaged)
+        r.markShort();
     return format;
 }
 
@@ -126,6 +129,10 @@ bool ContentReader::read(const QByteArray &stream)
         r.u8();
     if (r.u16() != kVersion)
         return false;
+    // A stream cut short between two records, or with bytes after its last one, still loads
+    // what it holds, but is not complete.
+    if (r.u32() != r.remaining())
+        m_complete = false;
 
     QTextCursor cursor(&m_structure);
     cursor.movePosition(QTextCursor::End);
@@ -217,14 +224,17 @@ void ContentReader::readMeta(RecordReader &r)
         r.markShort();
         return;
     }
+    bool unknown = false;
     for (quint32 i = 0; i < count && !r.isShort(); ++i) {
         const quint32 key = r.u32();
         const QString value = r.string(kMaxValueBytes);
-        if (r.isShort() || key > QTextDocument::CssMedia)
-            r.markShort();
-        else if (m_documentProperties)
+        if (key > QTextDocument::CssMedia)
+            unknown = true;
+        else if (!r.isShort() && m_documentProperties)
             m_structure.setMetaInformation(QTextDocument::MetaInformation(key), value);
     }
+    if (unknown)
+        r.markShort();
 }
 
 void ContentReader::readDocProperty(RecordReader &r)

@@ -3,12 +3,12 @@
 //
 // Layout. All numbers are big-endian (QDataStream, Qt_6_0); reals are IEEE doubles. A string is
 // a quint32 byte count and UTF-16BE code units; bytes are a quint32 count and the bytes. After a
-// 6-byte header the stream is a sequence of records: quint16 tag, quint32 payload size, payload.
+// 10-byte header the stream is a sequence of records: quint16 tag, quint32 payload size, payload.
 // Records nest (a record's payload may end in records). A reader skips a record it does not
 // know by its size; every count and length inside is checked against what remains of its record
 // and against the caps in contentrecords.h before anything is allocated or built.
 //
-//   header        "QVCS", quint16 version (1)
+//   header        "QVCS", quint16 version (1), quint32 size of all the records that follow
 //
 //   tag  record        payload                                       meaning
 //   ---  ------------  --------------------------------------------  ---------------------------

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <QtEndian>
 #include <algorithm>
 
 namespace qv::content {
@@ -55,11 +56,14 @@ QByteArray ContentWriter::write()
     RecordWriter w(&out);
     w.raw(QByteArray::fromRawData(kMagic, sizeof kMagic));
     w.u16(kVersion);
+    w.u32(0);  // the size of the records, known at the end
+    const qsizetype recordsStart = out.size();
     writeDocumentRecords(w);
     w.raw(m_formatRecords);
     w.raw(m_listRecords);
     w.raw(m_pictureRecords);
     w.raw(content);
+    qToBigEndian(quint32(out.size() - recordsStart), out.data() + recordsStart - 4);
     return out;
 }
 
