@@ -8,7 +8,8 @@ namespace qv {
 
 qint32 slotOf(const QTreeWidgetItem *node)
 {
-    return node ? node->data(0, Qt::UserRole).toInt() : -1;
+    const QVariant slot = node ? node->data(0, Qt::UserRole) : QVariant();
+    return slot.isValid() ? slot.toInt() : -1;
 }
 
 void setSlot(QTreeWidgetItem *node, qint32 slot)

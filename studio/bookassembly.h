@@ -11,7 +11,7 @@ namespace qv {
 
 class TreeView;
 
-// The slot a tree node carries.
+// The slot a tree node carries; -1 for no node or a node without one.
 qint32 slotOf(const QTreeWidgetItem *node);
 void setSlot(QTreeWidgetItem *node, qint32 slot);
 

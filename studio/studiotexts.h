@@ -10,6 +10,7 @@ inline const QString newChapterTitle = QStringLiteral("Новый раздел")
 inline const QString newBookChapterTitle = QStringLiteral("Новий розділ");
 inline const QString saveChangesQuestion = QStringLiteral("Файл был изменен. Сохранить изменения?");
 inline const QString contentsHeading = QStringLiteral("Содержание");
+inline const QString applicationMenuCaption = QStringLiteral("Файл");
 
 inline const QString bookExtension = QStringLiteral("qvb");
 inline const QString bookFilter = QStringLiteral("Quirevane Format Files (*.qvb)|*.qvb");

@@ -50,6 +50,7 @@ void TfrmMain::createControls()
     ribbon1 = new Ribbon(this);
     ribbon1->setObjectName(QStringLiteral("ribbon1"));
     ribbon1->setCaption(text::programName);
+    ribbon1->setApplicationMenuCaption(text::applicationMenuCaption);
     setMenuWidget(ribbon1);
 
     tvContent = new TreeView;

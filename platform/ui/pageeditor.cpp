@@ -2,6 +2,7 @@
 
 #include "platform/content/contentstream.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -37,7 +38,10 @@ void PageEditor::setPageSetup(const PageSetup &page)
 
 void PageEditor::setZoomPercent(float percent)
 {
-    m_zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    const float zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    if (zoom == m_zoom)
+        return;
+    m_zoom = zoom;
     setBaseFont(m_baseFont);
 }
 
@@ -80,6 +84,7 @@ void PageEditor::formatContent()
     Silence silence(*this);
     document()->markContentsDirty(0, document()->characterCount());
     updatePageGeometry();
+    document()->documentLayout()->documentSize();  // the whole layout now, not on first paint
 }
 
 double PageEditor::pixelsPerMillimetre() const

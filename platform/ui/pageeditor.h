@@ -38,7 +38,7 @@ public:
     QByteArray saveContent() const;
     // Empties the document and its undo history.
     void clearContent();
-    // Lays the document out again on the current page.
+    // Lays the whole document out again on the current page.
     void formatContent();
 
     // While an object of this class lives, document changes raise no `changed()`.

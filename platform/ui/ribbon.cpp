@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -25,6 +27,7 @@ RibbonGroup::RibbonGroup(const QString &name, const QString &caption, QWidget *p
     setObjectName(name);
     setFrameShape(QFrame::StyledPanel);
     setFixedHeight(kGroupHeight);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);  // buttons never squeezed
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(3, 2, 3, 1);
     layout->setSpacing(0);
@@ -149,30 +152,44 @@ QString Ribbon::titleText() const
 
 RibbonTab *Ribbon::addTab(const QString &name, const QString &caption)
 {
+    // A tab wider than the window scrolls instead of squeezing its groups.
+    auto *scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setFixedHeight(kGroupHeight + 4 + scroller->horizontalScrollBar()->sizeHint().height());
     auto *page = new RibbonTab(name);
-    m_tabs->addTab(page, caption);
+    scroller->setWidget(page);
+    m_tabs->addTab(scroller, caption);
     return page;
+}
+
+int Ribbon::tabIndex(const QString &name) const
+{
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        if (m_tabs->widget(i)->findChild<RibbonTab *>(name))
+            return i;
+    }
+    return -1;
 }
 
 RibbonTab *Ribbon::tab(const QString &name) const
 {
-    for (int i = 0; i < m_tabs->count(); ++i) {
-        if (m_tabs->widget(i)->objectName() == name)
-            return static_cast<RibbonTab *>(m_tabs->widget(i));
-    }
-    return nullptr;
+    const int index = tabIndex(name);
+    return index < 0 ? nullptr : m_tabs->widget(index)->findChild<RibbonTab *>(name);
 }
 
 void Ribbon::setTabCaption(const QString &name, const QString &caption)
 {
-    if (RibbonTab *page = tab(name))
-        m_tabs->setTabText(m_tabs->indexOf(page), caption);
+    const int index = tabIndex(name);
+    if (index >= 0)
+        m_tabs->setTabText(index, caption);
 }
 
 QString Ribbon::tabCaption(const QString &name) const
 {
-    RibbonTab *page = tab(name);
-    return page ? m_tabs->tabText(m_tabs->indexOf(page)) : QString();
+    const int index = tabIndex(name);
+    return index < 0 ? QString() : m_tabs->tabText(index);
 }
 
 void Ribbon::setApplicationMenuCaption(const QString &caption) { m_appButton->setText(caption); }

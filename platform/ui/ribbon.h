@@ -84,6 +84,7 @@ protected:
 
 private:
     void updateTitle();
+    int tabIndex(const QString &name) const;
 
     QString m_caption;
     QString m_documentName;

@@ -1,0 +1,321 @@
+// The file commands: new book, open, save, save as, the close prompt, and the open and save
+// dialogs that keep what the last command set.
+
+#include "studiotesting.h"
+
+#include "platform/ui/pageeditor.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/treeview.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+constexpr auto Yes = QMessageBox::Yes;
+constexpr auto No = QMessageBox::No;
+constexpr auto Cancel = QMessageBox::Cancel;
+
+const QString kBookFilter = QStringLiteral("Quirevane Format Files (*.qvb)|*.qvb");
+
+class FileCommandsTest : public StudioTest {
+protected:
+    QByteArray fileBytes(const QString &file) const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString missingFolderPath() const { return path(QStringLiteral("no such folder/book.qvb")); }
+};
+
+// --- The close prompt -------------------------------------------------------------------------
+
+enum class SaveOutcome { NotAsked, Written, DialogCancelled, WriteFails };
+
+struct CloseCase {
+    const char *name;
+    bool modified;
+    QMessageBox::StandardButton answer;
+    SaveOutcome save;
+    bool closes;
+};
+
+class ClosePromptTest : public FileCommandsTest, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(ClosePromptTest, ClosingAsksOnlyForAModifiedBookAndClosesOnlyWhenNothingIsLost)
+{
+    const CloseCase &c = GetParam();
+    start();
+    if (c.modified)
+        QTest::keyClick(frm->srvText, Qt::Key_Right);  // a key that changes nothing still counts
+    answers = {c.answer};
+    const QString target = c.save == SaveOutcome::WriteFails ? missingFolderPath() : path(QStringLiteral("saved.qvb"));
+    if (c.save != SaveOutcome::DialogCancelled)
+        saveAnswer = target;
+
+    EXPECT_EQ(frm->close(), c.closes);
+
+    if (!c.modified) {
+        EXPECT_TRUE(boxes.isEmpty());
+        return;
+    }
+    ASSERT_GE(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Файл был изменен. Сохранить изменения?"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(boxes[0].buttons, Yes | No | Cancel);
+    EXPECT_EQ(QFile::exists(path(QStringLiteral("saved.qvb"))), c.save == SaveOutcome::Written);
+    EXPECT_EQ(frm->bookModified, c.save != SaveOutcome::Written);
+    if (c.save == SaveOutcome::WriteFails) {
+        ASSERT_EQ(boxes.size(), 2);  // the write error, then the window stays
+        EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ClosePromptTest,
+    testing::Values(CloseCase{"unmodifiedClosesWithoutAsking", false, Yes, SaveOutcome::NotAsked, true},
+                    CloseCase{"yesAndSavedCloses", true, Yes, SaveOutcome::Written, true},
+                    CloseCase{"yesButSaveDialogCancelledStays", true, Yes, SaveOutcome::DialogCancelled, false},
+                    CloseCase{"yesButWriteFailsStays", true, Yes, SaveOutcome::WriteFails, false},
+                    CloseCase{"noClosesWithoutSaving", true, No, SaveOutcome::NotAsked, true},
+                    CloseCase{"cancelStays", true, Cancel, SaveOutcome::NotAsked, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(FileCommandsTest, ExitRunsTheClosePrompt)
+{
+    start();
+    type(QStringLiteral("x"));
+    answers = {Cancel};
+    frm->action(QStringLiteral("actExit"))->trigger();
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(frm->isVisible());
+}
+
+// --- Save and save as -------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, SaveWithoutANameAsksWithTheBookDialogAndCancelKeepsTheBookModified)
+{
+    start();
+    type(QStringLiteral("x"));
+    frm->action(QStringLiteral("rvActionSave1"))->trigger();
+
+    ASSERT_EQ(saveAsked.size(), 1);
+    EXPECT_EQ(saveAsked[0].fileName(), QStringLiteral("default"));
+    EXPECT_EQ(saveAsked[0].defaultExt(), QStringLiteral("qvb"));
+    EXPECT_EQ(saveAsked[0].filter(), kBookFilter);
+    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->bookFileName.isEmpty());
+}
+
+TEST_F(FileCommandsTest, SaveWithANameWritesWithoutAskingAndSaveAsAlwaysAsks)
+{
+    start();
+    saveAnswer = path(QStringLiteral("first"));  // the dialog adds the default extension
+    frm->rvActionSave1Execute();
+    EXPECT_EQ(frm->bookFileName, path(QStringLiteral("first.qvb")));
+    EXPECT_FALSE(frm->bookModified);
+
+    type(QStringLiteral("x"));
+    frm->rvActionSave1Execute();
+    EXPECT_EQ(saveAsked.size(), 1);
+    EXPECT_FALSE(frm->bookModified);
+
+    saveAnswer = path(QStringLiteral("second.qvb"));
+    frm->rvActionSaveAs1Execute();
+    EXPECT_EQ(saveAsked.size(), 2);
+    EXPECT_EQ(frm->bookFileName, path(QStringLiteral("second.qvb")));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("first.qvb"))), fileBytes(path(QStringLiteral("second.qvb"))));
+}
+
+TEST_F(FileCommandsTest, AFailedSaveShowsTheErrorAndKeepsTheBookModified)
+{
+    start();
+    type(QStringLiteral("x"));
+    saveAnswer = missingFolderPath();
+    frm->action(QStringLiteral("rvActionSave1"))->trigger();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(frm->bookModified);
+}
+
+TEST_F(FileCommandsTest, TheClosePromptOffersTheBookDialogAfterAnotherCommandChangedIt)
+{
+    start();
+    frm->sd.setDefaultExt(QStringLiteral("pdf"));  // as an export leaves it
+    frm->sd.setFilter(QStringLiteral("PDF|*.pdf"));
+    frm->sd.setFileName(QStringLiteral("export.pdf"));
+    type(QStringLiteral("x"));
+    answers = {Yes};
+    frm->close();
+
+    ASSERT_EQ(saveAsked.size(), 1);
+    EXPECT_EQ(saveAsked[0].defaultExt(), QStringLiteral("qvb"));
+    EXPECT_EQ(saveAsked[0].filter(), kBookFilter);
+    EXPECT_EQ(saveAsked[0].fileName(), QStringLiteral("default"));
+}
+
+TEST_F(FileCommandsTest, TheDialogsKeepWhatTheLastCommandLeft)
+{
+    const QString book = writeBook(QStringLiteral("kept.qvb"), numberedBook({0}));
+    start();
+    openAnswer = book;
+    frm->rvActionOpen1Execute();
+    frm->rvActionOpen1Execute();
+    ASSERT_EQ(openAsked.size(), 2);
+    EXPECT_EQ(openAsked[1].fileName(), book);  // the name field keeps its last value
+    EXPECT_EQ(openAsked[1].defaultExt(), QStringLiteral("qvb"));
+    EXPECT_EQ(openAsked[1].filter(), kBookFilter);
+
+    saveAnswer = path(QStringLiteral("as.qvb"));
+    frm->rvActionSaveAs1Execute();
+    EXPECT_EQ(frm->sd.fileName(), path(QStringLiteral("as.qvb")));
+    EXPECT_EQ(frm->sd.filter(), kBookFilter);
+    EXPECT_EQ(frm->sd.defaultExt(), QStringLiteral("qvb"));
+}
+
+// --- Open -------------------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
+{
+    BookSettings settings;
+    settings.infTitle = QStringLiteral("Открытая");
+    settings.mrgTop = 25;
+    const QString book = writeBook(QStringLiteral("open.qvb"), numberedBook({0, 1, 2, 1, 0}, settings));
+    start();
+    type(QStringLiteral("x"));
+    answers = {No};
+    openAnswer = book;
+    frm->rvActionOpen1Execute();
+
+    EXPECT_EQ(frm->bookFileName, book);
+    EXPECT_FALSE(frm->bookModified);
+    EXPECT_EQ(frm->settings, settings);
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Открытая - Quirevane"));
+    EXPECT_EQ(frm->lastRazdel, 4);
+    EXPECT_EQ(frm->maxRazdelId, 4);
+    EXPECT_EQ(frm->tvContent->topLevelItemCount(), 2);
+    EXPECT_EQ(frm->tvContent->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Глава 2"));
+    EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
+    EXPECT_DOUBLE_EQ(frm->srvText->pageSetup().topMargin, 2.5);
+    EXPECT_DOUBLE_EQ(frm->srvTemp->pageSetup().topMargin, 2.5);
+}
+
+TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing)
+{
+    start();
+    type(QStringLiteral("x"));
+    answers = {No};
+    frm->rvActionOpen1Execute();
+    EXPECT_TRUE(frm->bookModified);
+    EXPECT_EQ(shownText(), QStringLiteral("x"));
+}
+
+// The book file is read whole before anything changes: a broken file leaves the open book, its
+// name and its settings as they were, so a later save still goes to the right file.
+TEST_F(FileCommandsTest, AFailedOpenKeepsThePreviousBookItsFileNameAndSettings)
+{
+    BookSettings settings;
+    settings.infTitle = QStringLiteral("Первая");
+    const QString good = writeBook(QStringLiteral("good.qvb"), numberedBook({0, 0}, settings));
+    QFile broken(path(QStringLiteral("broken.qvb")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray("\x02\x00\x00\x00{\x00}\x00", 8));  // a header without its formula array
+    broken.close();
+    start({good});
+    clickChapter(1);
+    const QList<QByteArray> slotsBefore = frm->arrRazdel;
+
+    openAnswer = path(QStringLiteral("broken.qvb"));
+    frm->action(QStringLiteral("rvActionOpen1"))->trigger();
+
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(frm->bookFileName, good);
+    EXPECT_EQ(frm->settings, settings);
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Первая - Quirevane"));
+    EXPECT_EQ(frm->arrRazdel, slotsBefore);
+    EXPECT_EQ(frm->curRazdel, 1);
+    EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 2);
+    EXPECT_EQ(shownText(), QStringLiteral("Текст 1"));
+}
+
+// --- New book ---------------------------------------------------------------------------------
+
+TEST_F(FileCommandsTest, NewBookHasOneEmptyChapterKeepsTheSettingsAndForgetsTheFileName)
+{
+    BookSettings settings;
+    settings.infAuthor = QStringLiteral("Автор");
+    const QString opened = writeBook(QStringLiteral("opened.qvb"), numberedBook({0, 1}, settings));
+    const QByteArray openedBytes = fileBytes(opened);
+    start({opened});
+    frm->action(QStringLiteral("rvActionNew1"))->trigger();
+
+    ASSERT_EQ(frm->tvContent->itemsInTreeOrder().size(), 1);
+    EXPECT_EQ(frm->tvContent->topLevelItem(0)->text(0), QStringLiteral("Новий розділ"));
+    EXPECT_EQ(frm->tvContent->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(frm->lastRazdel, 0);
+    EXPECT_EQ(frm->maxRazdelId, 0);
+    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_TRUE(frm->arrRazdel[1].isEmpty());
+    EXPECT_EQ(shownText(), QString());
+    EXPECT_EQ(frm->settings, settings);
+
+    // The next save asks for a name instead of writing the empty book over the opened file.
+    type(QStringLiteral("new"));
+    frm->rvActionSave1Execute();
+    EXPECT_EQ(saveAsked.size(), 1);
+    EXPECT_EQ(fileBytes(opened), openedBytes);
+}
+
+enum class Command { New, Open };
+
+struct DiscardCase {
+    const char *name;
+    Command command;
+    QMessageBox::StandardButton answer;
+    bool proceeds;
+    bool saved;
+};
+
+class DiscardPromptTest : public FileCommandsTest, public testing::WithParamInterface<DiscardCase> {};
+
+// New book and open replace the book: a modified one is first offered for saving.
+TEST_P(DiscardPromptTest, ReplacingAModifiedBookAsksFirst)
+{
+    const DiscardCase &c = GetParam();
+    const QString other = writeBook(QStringLiteral("other.qvb"), numberedBook({0}));
+    start();
+    type(QStringLiteral("unsaved"));
+    answers = {c.answer};
+    saveAnswer = path(QStringLiteral("unsaved.qvb"));
+    openAnswer = other;
+    if (c.command == Command::New)
+        frm->rvActionNew1Execute();
+    else
+        frm->rvActionOpen1Execute();
+
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Файл был изменен. Сохранить изменения?"));
+    EXPECT_EQ(QFile::exists(path(QStringLiteral("unsaved.qvb"))), c.saved);
+    EXPECT_EQ(openAsked.size(), c.command == Command::Open && c.proceeds ? 1 : 0);
+    EXPECT_EQ(shownText() == QStringLiteral("unsaved"), !c.proceeds);
+    if (c.saved)
+        EXPECT_EQ(plainText(loadBookFile(path(QStringLiteral("unsaved.qvb")), {}).chapters[0].content),
+                  QStringLiteral("unsaved"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DiscardPromptTest,
+    testing::Values(DiscardCase{"newCancel", Command::New, Cancel, false, false},
+                    DiscardCase{"newNo", Command::New, No, true, false},
+                    DiscardCase{"newYes", Command::New, Yes, true, true},
+                    DiscardCase{"openCancel", Command::Open, Cancel, false, false},
+                    DiscardCase{"openNo", Command::Open, No, true, false},
+                    DiscardCase{"openYes", Command::Open, Yes, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

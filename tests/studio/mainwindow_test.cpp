@@ -1,0 +1,147 @@
+// The main window's commands: each exists under its name with its caption, and stands where the
+// user looks for it (application menu, quick access toolbar, ribbon tabs and groups, pop-ups).
+
+#include "studiotesting.h"
+
+#include "platform/ui/ribbon.h"
+#include "platform/ui/treeview.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+using MainWindowTest = StudioTest;
+
+struct Caption {
+    const char *action;
+    const char *caption;
+};
+
+const Caption kCaptions[] = {
+    {"rvActionExportHTML", "Создать HTML..."},
+    {"Action3", "Создать PDF..."},
+    {"rvActionExportEXE", "Компиляция..."},
+    {"Action4", "Создать CHM..."},
+    {"rvActionExportDOCX", "Создать DOCX..."},
+    {"rvActionExportRTF", "Создать RTF..."},
+    {"rvActionExportTXT", "Создать TXT..."},
+    {"Action5", "Открыть в Quirelume"},
+    {"rvActionProperties", "Свойства"},
+    {"rvActionNewRazdel", "Новый раздел"},
+    {"rvActionDelRazdel", "Удалить раздел"},
+    {"rvActionNewPodrazdel", "Новый подраздел"},
+    {"rvActionRename", "Переименовать"},
+    {"rvActionOLE", "Формула"},
+    {"rvActionExportRazdel", "Экспорт"},
+    {"rvActionPrintPreviewRazdel", "Print Preview..."},
+    {"rvActionPrintRazdel", "Print..."},
+    {"rvActionUp", "Вверх"},
+    {"rvActionDown", "Вниз"},
+    {"rvActionLeft", "Влево"},
+    {"rvActionRight", "Вправо"},
+    {"rvActionFirst", "Перший"},
+    {"rvActionBackward", "Попередній"},
+    {"rvActionLast", "Останній"},
+    {"rvActionForward", "Слідуючий"},
+    {"rvActionToName", "Выделенный текст в заголовок"},
+    {"rvActionToNewRazdel", "Выделенный текст в новый раздел"},
+    {"rvActionToNewPodrazdel", "Выделенный текст в новый подраздел"},
+    {"rvActionHelp", "Справка"},
+    {"rvActionMail", "Письмо разработчикам"},
+    {"rvActionWeb", "Quirevane на WEB"},
+    {"rvActionAbout", "О программе"},
+    {"N6", "Развернуть"},
+    {"N7", "Свернуть"},
+    {"N9", "Развернуть все"},
+    {"N10", "Свернуть все"},
+};
+
+TEST_F(MainWindowTest, EveryCommandExistsWithItsCaption)
+{
+    start();
+    for (const Caption &c : kCaptions) {
+        QAction *a = frm->action(QString::fromLatin1(c.action));
+        ASSERT_NE(a, nullptr) << c.action;
+        EXPECT_EQ(a->text(), QString::fromUtf8(c.caption)) << c.action;
+    }
+    for (const char *name : {"rvActionSave1", "rvActionSaveAs1", "rvActionNew1", "rvActionOpen1", "rvActionPrint1",
+                             "rvActionPrintPreview1", "actExit", "rvActionExport"})
+        EXPECT_NE(frm->action(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(frm->action(QStringLiteral("rvActionSave1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(frm->action(QStringLiteral("rvActionNew1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    EXPECT_EQ(frm->action(QStringLiteral("rvActionOpen1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(frm->action(QStringLiteral("rvActionPrint1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+}
+
+TEST_F(MainWindowTest, TheApplicationMenuListsTheBookCommandsInOrder)
+{
+    start();
+    QStringList entries;
+    for (QAction *a : frm->ribbon1->applicationMenu()->actions()) {
+        if (!a->isSeparator())
+            entries << (a->objectName().isEmpty() ? a->text() : a->objectName());
+    }
+    EXPECT_EQ(entries, (QStringList{"rvActionSave1", "rvActionSaveAs1", "rvActionExport", "rvActionNew1",
+                                    "rvActionOpen1", frm->action("rvActionPrint1")->text(), "Action5",
+                                    "rvActionProperties", "actExit"}));
+    QStringList exports;
+    for (QAction *a : frm->action(QStringLiteral("rvActionExport"))->menu()->actions())
+        exports << a->objectName();
+    EXPECT_EQ(exports, (QStringList{"rvActionExportHTML", "Action3", "rvActionExportEXE", "Action4",
+                                    "rvActionExportDOCX", "rvActionExportRTF", "rvActionExportTXT"}));
+}
+
+TEST_F(MainWindowTest, TheRibbonHasItsTabsAndGroups)
+{
+    start();
+    QStringList tabs;
+    for (int i = 0; i < frm->ribbon1->tabs()->count(); ++i)
+        tabs << frm->ribbon1->tabs()->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Главная", "Вставка", "Раздел", "Таблица", "Сервис", "Справка"}));
+
+    const struct {
+        const char *tab, *group, *caption;
+    } groups[] = {{"ribHome", "ribgChapter", "Раздел"},     {"ribHome", "ribgClipboard", "Буфер обмена"},
+                  {"ribHome", "ribgFont", "Шрифт"},         {"ribHome", "ribgParagraph", "Абзац"},
+                  {"ribHome", "ribgEditing", "Правка"},     {"ribHome", "ribgStyles", "Стили"},
+                  {"ribHome", "ribgBack", "Формат"},        {"ribAdvanced", "ribgLinks", "Связи"},
+                  {"ribAdvanced", "ribgInsert", "Вставка"}, {"ribRazdel", "ribgChapter1", "Раздел"},
+                  {"ribRazdel", "ribgMove", "Переместить"}, {"ribRazdel", "ribgGo", "Перейти"},
+                  {"ribService", "ribgText", "Выделенный текст"}, {"ribHelp", "ribgHelp", "Справка"}};
+    for (const auto &g : groups) {
+        RibbonTab *tab = frm->ribbon1->tab(QString::fromLatin1(g.tab));
+        ASSERT_NE(tab, nullptr) << g.tab;
+        RibbonGroup *group = tab->group(QString::fromLatin1(g.group));
+        ASSERT_NE(group, nullptr) << g.group;
+        EXPECT_EQ(group->caption(), QString::fromUtf8(g.caption));
+    }
+    // A ribbon button shows its command without the trailing dots.
+    RibbonGroup *chapter = frm->ribbon1->tab(QStringLiteral("ribRazdel"))->group(QStringLiteral("ribgChapter1"));
+    QStringList buttons;
+    for (QToolButton *b : chapter->findChildren<QToolButton *>())
+        buttons << b->text();
+    EXPECT_EQ(buttons, (QStringList{"Экспорт", "Print Preview", "Print"}));
+}
+
+TEST_F(MainWindowTest, QuickAccessAndTreePopUpHoldTheirCommands)
+{
+    start();
+    const QList<QAction *> quick = frm->ribbon1->quickAccessToolBar()->actions();
+    ASSERT_FALSE(quick.isEmpty());
+    EXPECT_EQ(quick.constFirst()->objectName(), QStringLiteral("rvActionSave1"));
+
+    QStringList popup;
+    for (QAction *a : frm->ppmContent->actions())
+        popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+    EXPECT_EQ(popup, (QStringList{"rvActionNewRazdel", "rvActionNewPodrazdel", "rvActionRename", "rvActionDelRazdel",
+                                  "-", "N6", "N7", "-", "N9", "N10"}));
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The page editor's change notice: raised after every edit of the document, never while content
+// is loaded, cleared or formatted; loading starts a fresh undo history.
+
+#include "studiotesting.h"
+
+#include "platform/ui/pageeditor.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <functional>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+struct NoticeCase {
+    const char *name;
+    std::function<void(PageEditor &)> act;
+    bool notices;
+};
+
+class PageEditorNoticeTest : public testing::TestWithParam<NoticeCase> {};
+
+TEST_P(PageEditorNoticeTest, ChangeNoticeFollowsEditsOnly)
+{
+    PageEditor editor;
+    editor.loadContent(chapterContent(QStringLiteral("Начало")));
+    editor.show();
+    QSignalSpy spy(&editor, &PageEditor::changed);
+    GetParam().act(editor);
+    EXPECT_EQ(spy.count() > 0, GetParam().notices);
+}
+
+void selectAll(PageEditor &e)
+{
+    QTextCursor c(e.document());
+    c.select(QTextCursor::Document);
+    e.setTextCursor(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PageEditorNoticeTest,
+    testing::Values(
+        NoticeCase{"typing", [](PageEditor &e) { QTest::keyClicks(&e, QStringLiteral("a")); }, true},
+        NoticeCase{"deleting", [](PageEditor &e) { QTest::keyClick(&e, Qt::Key_Delete); }, true},
+        NoticeCase{"formattingASelection",
+                   [](PageEditor &e) {
+                       selectAll(e);
+                       e.setFontWeight(QFont::Bold);
+                   },
+                   true},
+        NoticeCase{"pasting",
+                   [](PageEditor &e) {
+                       selectAll(e);
+                       e.copy();
+                       e.paste();
+                   },
+                   true},
+        NoticeCase{"undo",
+                   [](PageEditor &e) {
+                       { PageEditor::Silence quiet(e); e.insertPlainText(QStringLiteral("x")); }
+                       e.undo();
+                   },
+                   true},
+        NoticeCase{"arrowKey", [](PageEditor &e) { QTest::keyClick(&e, Qt::Key_Right); }, false},
+        NoticeCase{"loading", [](PageEditor &e) { e.loadContent(chapterContent(QStringLiteral("Другое"))); }, false},
+        NoticeCase{"clearing", [](PageEditor &e) { e.clearContent(); }, false},
+        NoticeCase{"formatting", [](PageEditor &e) { e.formatContent(); }, false},
+        NoticeCase{"zooming", [](PageEditor &e) { e.setZoomPercent(175.0f); }, false},
+        NoticeCase{"pageSetup",
+                   [](PageEditor &e) {
+                       PageSetup page;
+                       page.format = PageFormat::Letter;
+                       page.leftMargin = 4.0;
+                       e.setPageSetup(page);
+                   },
+                   false},
+        NoticeCase{"baseFont", [](PageEditor &e) { e.setBaseFont(QFont(QStringLiteral("Arial"), 14)); }, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PageEditorTest, LoadingStartsAFreshUndoHistoryWithTheCaretAtTheStart)
+{
+    PageEditor editor;
+    editor.insertPlainText(QStringLiteral("старое"));
+    ASSERT_TRUE(editor.document()->isUndoAvailable());
+    editor.loadContent(chapterContent(QStringLiteral("новое")));
+    EXPECT_FALSE(editor.document()->isUndoAvailable());
+    EXPECT_EQ(editor.textCursor().position(), 0);
+    editor.undo();  // nothing to undo back into the previous chapter
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("новое"));
+}
+
+TEST(PageEditorTest, ZoomSurvivesLoadingAndScalesTheDefaultFont)
+{
+    PageEditor editor;
+    editor.setBaseFont(QFont(QStringLiteral("Arial"), 10));
+    editor.setZoomPercent(200.0f);
+    editor.loadContent(chapterContent(QStringLiteral("текст")));
+    EXPECT_FLOAT_EQ(editor.zoomPercent(), 200.0f);
+    EXPECT_DOUBLE_EQ(editor.font().pointSizeF(), 20.0);
+    EXPECT_DOUBLE_EQ(editor.baseFont().pointSizeF(), 10.0);
+}
+
+TEST(PageEditorTest, TheTextColumnIsThePaperWidthLessTheMargins)
+{
+    PageEditor editor;
+    editor.resize(1200, 600);
+    PageSetup page;
+    page.leftMargin = 3.0;
+    page.rightMargin = 1.0;
+    editor.setPageSetup(page);
+    const double pxPerMm = editor.logicalDpiX() / 25.4;
+    EXPECT_NEAR(editor.lineWrapColumnOrWidth(), (210.0 - 40.0) * pxPerMm, 2.0);
+    page.orientation = PageOrientation::Landscape;
+    editor.setPageSetup(page);
+    EXPECT_NEAR(editor.lineWrapColumnOrWidth(), (297.0 - 40.0) * pxPerMm, 2.0);
+}
+
+} // namespace

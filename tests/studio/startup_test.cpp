@@ -1,0 +1,142 @@
+// Start-up of the studio: the default book, the temporary folder, "readme.rvf" beside the
+// program, and the book named on the command line.
+
+#include "studiotesting.h"
+
+#include "platform/ui/pageeditor.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/treeview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+using StartupTest = StudioTest;
+
+TEST_F(StartupTest, WithoutArgumentsTheDefaultBookIsOpen)
+{
+    start();
+    ASSERT_EQ(frm->tvContent->topLevelItemCount(), 1);
+    QTreeWidgetItem *node = frm->tvContent->topLevelItem(0);
+    EXPECT_EQ(node->text(0), QStringLiteral("Новый раздел"));
+    EXPECT_EQ(node->data(0, Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(frm->tvContent->currentItem(), node);
+    EXPECT_EQ(frm->lastRazdel, 0);
+    EXPECT_EQ(frm->maxRazdelId, 0);
+    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_EQ(shownText(), QString());
+    EXPECT_EQ(frm->settings, BookSettings());
+    EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Без названия"));
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Без названия - Quirevane"));
+    EXPECT_TRUE(frm->bookFileName.isEmpty());
+    EXPECT_FALSE(frm->bookModified);
+
+    EXPECT_TRUE(frm->close());  // nothing to save: no question
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(StartupTest, TheTemporaryFolderIsCreatedUnderTheTemporaryDirectory)
+{
+    const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("QVMS"));
+    QDir(folder).removeRecursively();
+    start();
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    frm.reset();
+    start();  // an existing folder is fine
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+}
+
+TEST_F(StartupTest, CommandLineArgumentsAreJoinedWithSingleBlanks)
+{
+    const QString file = writeBook(QStringLiteral("my book.qvb"), numberedBook({0, 1}));
+    start({path(QStringLiteral("my")), QStringLiteral("book.qvb")});
+
+    EXPECT_EQ(frm->bookFileName, file);
+    EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 2);
+    EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
+    EXPECT_FALSE(frm->bookModified);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(StartupTest, CommandLineBookAppliesItsPageSettings)
+{
+    BookSettings settings;
+    settings.mrgLeft = 35;
+    settings.numbFormat = 1;
+    settings.infTitle = QStringLiteral("Записки");
+    start({writeBook(QStringLiteral("b.qvb"), numberedBook({0}, settings))});
+
+    EXPECT_DOUBLE_EQ(frm->srvText->pageSetup().leftMargin, 3.5);
+    EXPECT_EQ(frm->srvTemp->pageSetup().format, PageFormat::A5);
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Записки - Quirevane"));
+}
+
+struct ReadmePlace {
+    const char *name;
+    const char *folder;  // relative to the program's folder
+};
+
+class ReadmeTest : public StudioTest, public testing::WithParamInterface<ReadmePlace> {};
+
+TEST_P(ReadmeTest, ReadmeIsReplacedByChapterZeroOnceStartUpHasFinished)
+{
+    const QString dir = QDir(programDir()).filePath(QString::fromLatin1(GetParam().folder));
+    QDir().mkpath(dir);
+    QFile readme(QDir(dir).filePath(QStringLiteral("readme.rvf")));
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.write(chapterContent(QStringLiteral("Прочти меня")));
+    readme.close();
+
+    start();
+    EXPECT_EQ(shownText(), QString());
+    EXPECT_FALSE(frm->bookModified);
+    EXPECT_TRUE(plainText(frm->arrRazdel[0]).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, ReadmeTest,
+                         testing::Values(ReadmePlace{"besideTheProgram", "."}, ReadmePlace{"oneUp", ".."},
+                                         ReadmePlace{"twoUp", "../.."}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A command-line book that cannot be read: its message is shown, and the studio goes on with the
+// default book showing chapter 0, not the readme text, and no file name to save over.
+TEST_F(StartupTest, FailedCommandLineOpenStillShowsChapterZero)
+{
+    QFile readme(QDir(programDir()).filePath(QStringLiteral("readme.rvf")));
+    ASSERT_TRUE(readme.open(QIODevice::WriteOnly));
+    readme.write(chapterContent(QStringLiteral("Прочти меня")));
+    readme.close();
+    QFile broken(path(QStringLiteral("broken.qvb")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray("\x40\x00\x00\x00{", 5));  // a header longer than the file
+    broken.close();
+
+    start({path(QStringLiteral("broken.qvb"))});
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(shownText(), QString());
+    EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 1);
+    EXPECT_TRUE(frm->bookFileName.isEmpty());
+
+    type(QStringLiteral("a"));
+    EXPECT_EQ(plainText(frm->arrRazdel[0]), QStringLiteral("a"));
+    saveAnswer.reset();
+    frm->rvActionSave1Execute();
+    EXPECT_EQ(saveAsked.size(), 1);  // asks for a name instead of writing over the broken file
+}
+
+TEST_F(StartupTest, EveryKeyInTheEditorMarksTheBookModified)
+{
+    start();
+    QTest::keyClick(frm->srvText, Qt::Key_Right);
+    EXPECT_TRUE(frm->bookModified);
+}
+
+} // namespace

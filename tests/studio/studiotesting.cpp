@@ -1,0 +1,121 @@
+#include "studiotesting.h"
+
+#include "platform/content/contentstream.h"
+#include "platform/ui/pageeditor.h"
+#include "platform/ui/treeview.h"
+#include "studio/studiowindows.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTextDocument>
+
+namespace qv::test {
+
+QByteArray chapterContent(const QString &text)
+{
+    QTextDocument doc;
+    doc.setPlainText(text);
+    return SaveRVFToStream(doc);
+}
+
+void typeInto(QWidget *widget, const QString &text)
+{
+    // Key events carrying each character, so letters outside ASCII are typed too.
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+}
+
+QString plainText(const QByteArray &content)
+{
+    QTextDocument doc;
+    LoadRVFFromStream(doc, content);
+    return doc.toPlainText();
+}
+
+BookData numberedBook(const QList<qint32> &levels, const BookSettings &settings)
+{
+    BookData book;
+    book.settings = settings;
+    for (int k = 0; k < levels.size(); ++k)
+        book.chapters.append({levels[k], k, QStringLiteral("Глава %1").arg(k), chapterContent(QStringLiteral("Текст %1").arg(k))});
+    return book;
+}
+
+StudioTest::StudioTest()
+    : m_answerer([this](const MessageBoxRequest &request) {
+          boxes << request;
+          if (answers.empty())
+              return QMessageBox::Ok;
+          const QMessageBox::StandardButton answer = answers.front();
+          answers.pop_front();
+          return answer;
+      })
+{
+    QDir().mkpath(programDir());
+}
+
+TfrmMain &StudioTest::start(const QStringList &arguments)
+{
+    frm = createStudioWindows(arguments, programDir());
+    frm->od.setAnswerer([this](const FileDialogState &dialog) {
+        openAsked << dialog;
+        return openAnswer;
+    });
+    frm->sd.setAnswerer([this](const FileDialogState &dialog) {
+        saveAsked << dialog;
+        return saveAnswer;
+    });
+    frm->show();
+    return *frm;
+}
+
+QString StudioTest::writeBook(const QString &name, const BookData &book) const
+{
+    saveBookFile(path(name), book);
+    return path(name);
+}
+
+void StudioTest::type(const QString &text)
+{
+    typeInto(frm->srvText, text);
+}
+
+QString StudioTest::shownText() const
+{
+    return frm->srvText->toPlainText();
+}
+
+void StudioTest::clickChapter(int absoluteIndex)
+{
+    QTreeWidgetItem *node = frm->tvContent->itemAtAbsoluteIndex(absoluteIndex);
+    frm->tvContent->scrollToItem(node);
+    const QPoint at = frm->tvContent->visualItemRect(node).center();
+    QTest::mouseClick(frm->tvContent->viewport(), Qt::LeftButton, {}, at);
+}
+
+} // namespace qv::test
+
+namespace {
+
+// The tests drive widgets, which need one application object for the whole test program.
+class ApplicationEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "studio_test";
+        static char *argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+        QApplication::setApplicationDisplayName(QStringLiteral("Quirevane"));
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] testing::Environment *const kApplication =
+    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+
+} // namespace

@@ -1,0 +1,127 @@
+// The dialog state objects, the handler guard and the ribbon's captions.
+
+#include "studiotesting.h"
+
+#include "platform/core/errors.h"
+#include "platform/ui/filedialogstate.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/ribbon.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+struct FilterCase {
+    const char *name;
+    const char *filter;
+    const char *qt;
+};
+
+class FilterTest : public testing::TestWithParam<FilterCase> {};
+
+TEST_P(FilterTest, DelphiFiltersBecomeQtFilters)
+{
+    FileDialogState dialog(FileDialogState::Kind::Save);
+    dialog.setFilter(QString::fromUtf8(GetParam().filter));
+    EXPECT_EQ(dialog.qtFilter(), QString::fromUtf8(GetParam().qt));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FilterTest,
+    testing::Values(FilterCase{"nameShowsPatterns", "Quirevane Format Files (*.qvb)|*.qvb", "Quirevane Format Files (*.qvb)"},
+                    FilterCase{"nameWithoutPatterns", "PDF|*.pdf", "PDF (*.pdf)"},
+                    FilterCase{"severalPatterns", "Pictures|*.png;*.jpg", "Pictures (*.png *.jpg)"},
+                    FilterCase{"twoFilters", "Text|*.txt|All|*.*", "Text (*.txt);;All (*.*)"},
+                    FilterCase{"empty", "", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(FileDialogStateTest, AnAnswerGetsTheDefaultExtensionOnlyWhenItHasNone)
+{
+    FileDialogState dialog(FileDialogState::Kind::Save);
+    dialog.setDefaultExt(QStringLiteral("qvb"));
+    dialog.setFileName(QStringLiteral("default"));
+    std::optional<QString> answer = QStringLiteral("/books/first");
+    dialog.setAnswerer([&answer](const FileDialogState &) { return answer; });
+
+    ASSERT_TRUE(dialog.execute(nullptr));
+    EXPECT_EQ(dialog.fileName(), QStringLiteral("/books/first.qvb"));
+    answer = QStringLiteral("/books/second.txt");
+    ASSERT_TRUE(dialog.execute(nullptr));
+    EXPECT_EQ(dialog.fileName(), QStringLiteral("/books/second.txt"));
+    answer.reset();
+    EXPECT_FALSE(dialog.execute(nullptr));
+    EXPECT_EQ(dialog.fileName(), QStringLiteral("/books/second.txt"));  // Cancel changes nothing
+}
+
+struct HandlerTextCase {
+    const char *name;
+    const char *message;
+    const char *shown;
+};
+
+class HandlerTextTest : public testing::TestWithParam<HandlerTextCase> {};
+
+TEST_P(HandlerTextTest, TheDefaultHandlerEndsAMessageWithAPeriod)
+{
+    EXPECT_EQ(defaultHandlerText(QString::fromUtf8(GetParam().message)), QString::fromUtf8(GetParam().shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HandlerTextTest,
+                         testing::Values(HandlerTextCase{"plain", "File access denied", "File access denied."},
+                                         HandlerTextCase{"endsWithPeriod", "Disk full.", "Disk full."},
+                                         HandlerTextCase{"endsWithBlank", "Error ", "Error "},
+                                         HandlerTextCase{"endsWithBang", "Stop!", "Stop!"},
+                                         HandlerTextCase{"cyrillic", "Ошибка", "Ошибка."},
+                                         HandlerTextCase{"empty", "", ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+class HandlerGuardTest : public StudioTest {};
+
+TEST_F(HandlerGuardTest, AnEscapingErrorIsShownAndWhatTheHandlerDidStays)
+{
+    int done = 0;
+    EXPECT_FALSE(runHandler(nullptr, [&done] {
+        ++done;
+        throw FileError::diskFull();
+    }));
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Disk full."));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+
+    EXPECT_FALSE(runHandler(nullptr, [] { throw 42; }));
+    EXPECT_TRUE(runHandler(nullptr, [] {}));
+    EXPECT_EQ(boxes.size(), 2);
+}
+
+TEST(RibbonTest, ButtonsDropTrailingDotsWhileTheApplicationMenuKeepsThem)
+{
+    Ribbon ribbon;
+    QAction open(QStringLiteral("Открыть..."));
+    RibbonGroup *group = ribbon.addTab(QStringLiteral("ribHome"), QStringLiteral("Главная"))
+                             ->addGroup(QStringLiteral("ribgFile"), QStringLiteral("Файл"));
+    QToolButton *button = group->addButton(&open, RibbonGroup::Size::Large);
+    ribbon.applicationMenu()->addAction(&open);
+
+    EXPECT_EQ(button->text(), QStringLiteral("Открыть"));
+    EXPECT_EQ(ribbon.applicationMenu()->actions().constFirst()->text(), QStringLiteral("Открыть..."));
+    EXPECT_EQ(ribbon.tab(QStringLiteral("ribHome"))->group(QStringLiteral("ribgFile"))->caption(), QStringLiteral("Файл"));
+}
+
+TEST(RibbonTest, TheCaptionRowShowsTheDocumentNameBeforeTheCaption)
+{
+    Ribbon ribbon;
+    ribbon.setCaption(QStringLiteral("Quirevane"));
+    EXPECT_EQ(ribbon.titleText(), QStringLiteral("Quirevane"));
+    ribbon.setDocumentName(QStringLiteral("Книга"));
+    EXPECT_EQ(ribbon.titleText(), QStringLiteral("Книга - Quirevane"));
+}
+
+} // namespace
