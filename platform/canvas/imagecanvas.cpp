@@ -8,6 +8,40 @@ namespace qv {
 namespace {
 // A long formula may select many sizes of many styles; past this the oldest fonts are dropped.
 constexpr size_t kMaxCachedFonts = 64;
+
+// Coordinates far outside any image are brought to this range, so the painter's fixed-point
+// arithmetic never overflows; what lies there is invisible either way.
+constexpr int kCoordinateLimit = 1 << 24;
+
+int Clamp(long long v)
+{
+    return (int)std::clamp<long long>(v, -kCoordinateLimit, kCoordinateLimit);
+}
+
+QPoint Clamp(const QPoint &p)
+{
+    return QPoint(Clamp(p.x()), Clamp(p.y()));
+}
+
+QVector<QPoint> Clamp(const QVector<QPoint> &points)
+{
+    QVector<QPoint> out;
+    out.reserve(points.size());
+    for (const QPoint &p : points)
+        out.push_back(Clamp(p));
+    return out;
+}
+
+// The pixels of a box (x1, y1, x2, y2) without its right column and bottom row; empty when it
+// has no columns or rows.
+QRect BoxPixels(int x1, int y1, int x2, int y2)
+{
+    const int left = Clamp(std::min(x1, x2));
+    const int top = Clamp(std::min(y1, y2));
+    const int right = Clamp(std::max(x1, x2));
+    const int bottom = Clamp(std::max(y1, y2));
+    return QRect(left, top, right - left, bottom - top);
+}
 } // namespace
 
 ImageCanvas::ImageCanvas(QImage *image, int logPixelsX, int logPixelsY)
@@ -129,7 +163,7 @@ void ImageCanvas::TextOut(int x, int y, const QString &s)
     run.setStrikeOut(m_logFont.strikeOut);
 
     p.save();
-    p.translate(x, y);
+    p.translate(Clamp(x), Clamp(y));
     if (m_logFont.escapement != 0)
         p.rotate(-m_logFont.escapement / 10.0);
     p.setPen(ToQColor(m_textColor));
@@ -168,9 +202,8 @@ void ImageCanvas::ApplyPenAndBrush(QPainter &p) const
 
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                            QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
-    if (x1 == x2 || y1 == y2)
+    const QRect box = BoxPixels(x1, y1, x2, y2);
+    if (box.isEmpty())
         return;
     QPainter &p = Painter();
     if (!p.isActive())
@@ -187,13 +220,12 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
 
 void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
-    if (x1 == x2 || y1 == y2)
+    const QRect box = BoxPixels(x1, y1, x2, y2);
+    if (box.isEmpty())
         return;
     QPainter &p = Painter();
     if (!p.isActive())
         return;
-    const QRect box = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-                            QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
     ApplyPenAndBrush(p);
     p.drawEllipse(box.adjusted(0, 0, -1, -1));
 }
@@ -206,7 +238,8 @@ void ImageCanvas::Polygon(const QVector<QPoint> &points)
     if (!p.isActive())
         return;
     ApplyPenAndBrush(p);
-    p.drawPolygon(points.constData(), (int)points.size(), Qt::OddEvenFill);
+    const QVector<QPoint> clamped = Clamp(points);
+    p.drawPolygon(clamped.constData(), (int)clamped.size(), Qt::OddEvenFill);
 }
 
 void ImageCanvas::BeginPath()
@@ -222,9 +255,10 @@ void ImageCanvas::PolyBezier(const QVector<QPoint> &points)
         return;
     if (m_figureOpen)
         m_path.closeSubpath();
-    m_path.moveTo(points.first());
-    for (qsizetype i = 1; i + 2 < points.size(); i += 3)
-        m_path.cubicTo(points[i], points[i + 1], points[i + 2]);
+    const QVector<QPoint> pts = Clamp(points);
+    m_path.moveTo(pts.first());
+    for (qsizetype i = 1; i + 2 < pts.size(); i += 3)
+        m_path.cubicTo(pts[i], pts[i + 1], pts[i + 2]);
     m_figureOpen = true;
 }
 
