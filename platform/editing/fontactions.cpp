@@ -107,6 +107,19 @@ void stepSize(QTextEdit *editor, int steps)
     });
 }
 
+// What the font dialog shows, and nothing the author did not choose there (spacing, hinting).
+QTextCharFormat dialogFormat(const QFont &font)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({font.family()});
+    format.setFontPointSize(font.pointSizeF());
+    format.setFontWeight(font.weight());
+    format.setFontItalic(font.italic());
+    format.setFontUnderline(font.underline());
+    format.setFontStrikeOut(font.strikeOut());
+    return format;
+}
+
 // The families are many and change with the fonts installed: the menu is filled as it opens.
 QAction *addFamilyCarrier(ActionSet &set)
 {
@@ -154,11 +167,7 @@ void addFontActions(ActionSet &set)
     addSizeCarrier(set, grow, shrink);
     set.add({.name = "rvActionFonts1", .run = [&set, editor] {
                  if (const std::optional<QFont> font = set.dialogs().chooseFont(currentFont(editor))) {
-                     changeCharFormat(editor, [&](const QTextCharFormat &) {
-                         QTextCharFormat format;
-                         format.setFont(*font);
-                         return format;
-                     });
+                     changeCharFormat(editor, [&](const QTextCharFormat &) { return dialogFormat(*font); });
                  }
              }});
     addToggle(

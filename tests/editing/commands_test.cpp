@@ -1,9 +1,11 @@
 // Each editing command on a small document, and the document structure it leaves: formats,
 // lists, table shape, pictures, page breaks. Every command that changes the document does it
-// through the editor, so the document's change notice follows.
+// through the editor, so the document's change notice follows. And what each command leaves
+// survives the content stream: saved and loaded into a new document, the same checks hold.
 
 #include "editingfixture.h"
 
+#include "platform/content/contentstream.h"
 #include "platform/content/documentbackground.h"
 #include "platform/content/picture.h"
 
@@ -14,6 +16,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <functional>
+#include <set>
 
 using namespace qv;
 using namespace qv::test;
@@ -699,7 +702,46 @@ TEST_P(CommandTable, LeavesTheDocumentAsExpected)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Editing, CommandTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<CommandCase> &info) { return std::string(info.param.label); });
+// Cases whose checks look at the caret, the selection or the clipboard, which a document does
+// not carry.
+const std::set<std::string> kCaretChecks = {
+    "bold_word_under_caret", "select_all",   "find_selects_next", "find_wraps_round", "replace_next",
+    "table",                 "symbol_in_chosen_font", "horizontal_line_in_its_own_paragraph", "file_link",
+    "select_row",            "select_column", "select_table",      "select_cell"};
+
+std::vector<CommandCase> documentCases()
+{
+    std::vector<CommandCase> cases;
+    for (const CommandCase &c : kCases) {
+        if (!kCaretChecks.count(c.label))
+            cases.push_back(c);
+    }
+    return cases;
+}
+
+class StreamedCommand : public CommandTable {};
+
+TEST_P(StreamedCommand, SurvivesTheContentStream)
+{
+    const CommandCase &c = GetParam();
+    setText(kText);
+    c.prepare(*this);
+    run(QString::fromLatin1(c.action));
+
+    const QByteArray saved = SaveRVFToStream(*editor.document());
+    auto *loaded = new QTextDocument(&editor);
+    ASSERT_TRUE(LoadRVFFromStream(*loaded, saved));
+    editor.setDocument(loaded);
+    c.check(*this);
+    EXPECT_EQ(SaveRVFToStream(*loaded), saved) << "a second save differs";
+}
+
+std::string caseName(const ::testing::TestParamInfo<CommandCase> &info)
+{
+    return info.param.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editing, CommandTable, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Editing, StreamedCommand, ::testing::ValuesIn(documentCases()), caseName);
 
 } // namespace

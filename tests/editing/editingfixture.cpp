@@ -86,6 +86,11 @@ QTextTable *EditingTest::insertTable(int rows, int columns)
 
 QByteArray pictureBytes(const char *format, QSize size)
 {
+    if (qstrcmp(format, "gif") == 0) {
+        // Qt reads GIF but does not write it: a 12 x 8 picture made for the tests.
+        QFile file(QStringLiteral(QV_TEST_DATA "/picture.gif"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

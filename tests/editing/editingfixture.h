@@ -13,6 +13,12 @@
 
 class QTextTable;
 
+// Readable failure messages for texts.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace qv::test {
 
 class EditingTest : public ::testing::Test {
@@ -44,7 +50,7 @@ private:
     MessageBoxAnswerer m_answerer;
 };
 
-// A small picture file's bytes in the format ("png", "jpeg", "bmp", "gif").
+// A 12 x 8 picture file's bytes in the format ("png", "jpeg", "bmp"; "gif" only at that size).
 QByteArray pictureBytes(const char *format, QSize size = QSize(12, 8));
 // Writes the bytes to a file in the test's temporary folder and returns its path.
 QString writeTempFile(const QString &name, const QByteArray &bytes);

@@ -1,0 +1,175 @@
+// Pictures from files: the body is kept byte for byte whatever the format, a file that is not a
+// picture is refused with a clear message, and a picture's shown size can be changed.
+
+#include "editingfixture.h"
+
+#include "platform/content/contentstream.h"
+#include "platform/content/picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class PictureTest : public EditingTest {
+public:
+    QTextImageFormat imageAt(int position) const { return formatAt(position).toImageFormat(); }
+};
+
+class PictureFormats : public PictureTest, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(PictureFormats, BodyIsKeptAsLoaded)
+{
+    const QByteArray bytes = pictureBytes(GetParam());
+    ASSERT_FALSE(bytes.isEmpty());
+    setText(QStringLiteral("ab"));
+    placeCaret(1);
+    answers.file = writeTempFile(QStringLiteral("picture.%1").arg(GetParam()), bytes);
+    run(QStringLiteral("rvActionInsertPicture1"));
+
+    ASSERT_TRUE(formatAt(1).isImageFormat());
+    const QTextImageFormat image = imageAt(1);
+    const PictureBody body = pictureBody(*editor.document(), image.name());
+    EXPECT_EQ(body.bytes, bytes);
+    EXPECT_EQ(body.format, QByteArray(GetParam()));
+    EXPECT_EQ(QSizeF(image.width(), image.height()), QSizeF(12, 8));
+    EXPECT_EQ(editor.toPlainText(), QString(QStringLiteral("a") + QChar::ObjectReplacementCharacter + "b"));
+    EXPECT_GT(changes, 0);
+    EXPECT_TRUE(boxes.isEmpty());
+
+    QTextDocument loaded;
+    ASSERT_TRUE(LoadRVFFromStream(loaded, SaveRVFToStream(*editor.document())));
+    QTextCursor cursor(&loaded);
+    cursor.setPosition(2);
+    ASSERT_TRUE(cursor.charFormat().isImageFormat());
+    EXPECT_EQ(pictureBody(loaded, cursor.charFormat().toImageFormat().name()), body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editing, PictureFormats, ::testing::Values("png", "jpeg", "bmp", "gif"));
+
+TEST_F(PictureTest, FormatComesFromTheBytesNotTheName)
+{
+    const QByteArray jpeg = pictureBytes("jpeg");
+    answers.file = writeTempFile(QStringLiteral("looks-like.png"), jpeg);
+    run(QStringLiteral("rvActionInsertPicture1"));
+    const PictureBody body = pictureBody(*editor.document(), imageAt(0).name());
+    EXPECT_EQ(body.format, QByteArray("jpeg"));
+    EXPECT_EQ(body.bytes, jpeg);
+}
+
+struct RefusedFile {
+    const char *label;
+    const char *name;
+    QByteArray bytes;
+    bool create;
+    QString message;
+};
+
+void PrintTo(const RefusedFile &file, std::ostream *os)
+{
+    *os << file.label;
+}
+
+class RefusedFiles : public PictureTest, public ::testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedFiles, LeaveTheDocumentAlone)
+{
+    const RefusedFile &file = GetParam();
+    setText(QStringLiteral("text"));
+    const QString path = QDir::temp().filePath(QString::fromUtf8(file.name));
+    if (file.create)
+        writeTempFile(QString::fromUtf8(file.name), file.bytes);
+    else
+        QFile::remove(path);
+    answers.file = path;
+    run(QStringLiteral("rvActionInsertPicture1"));
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("text"));
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(boxes, QStringList{file.message});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editing, RefusedFiles,
+    ::testing::Values(
+        RefusedFile{"text_file", "notes.png", "just some words", true,
+                    QStringLiteral("Файл «notes.png» не является рисунком PNG, JPEG, BMP или GIF.")},
+        RefusedFile{"empty_file", "empty.jpg", "", true,
+                    QStringLiteral("Файл «empty.jpg» не является рисунком PNG, JPEG, BMP или GIF.")},
+        RefusedFile{"truncated_png", "cut.png", pictureBytes("png").left(40), true,
+                    QStringLiteral("Файл «cut.png» не является рисунком PNG, JPEG, BMP или GIF.")},
+        RefusedFile{"missing_file", "gone.png", "", false,
+                    QStringLiteral("Не удаётся прочитать файл «gone.png»: No such file or directory.")}),
+    [](const ::testing::TestParamInfo<RefusedFile> &info) { return std::string(info.param.label); });
+
+TEST_F(PictureTest, FileLargerThanTheLimitIsNotRead)
+{
+    const QString path = QDir::temp().filePath(QStringLiteral("huge.png"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pictureBytes("png"));
+        ASSERT_TRUE(file.resize(65LL * 1024 * 1024)); // sparse: nothing is written
+    }
+    answers.file = path;
+    run(QStringLiteral("rvActionInsertPicture1"));
+    QFile::remove(path);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Рисунок «huge.png» больше 64 МБ.")});
+    EXPECT_TRUE(editor.toPlainText().isEmpty());
+}
+
+TEST_F(PictureTest, CancelledFileDialogInsertsNothing)
+{
+    run(QStringLiteral("rvActionInsertPicture1"));
+    EXPECT_EQ(answers.asked, QStringList{"file: Вставить рисунок"});
+    EXPECT_EQ(changes, 0);
+}
+
+TEST_F(PictureTest, ObjectPropertiesResizeThePictureBesideTheCaret)
+{
+    answers.file = writeTempFile(QStringLiteral("p.png"), pictureBytes("png", QSize(40, 20)));
+    run(QStringLiteral("rvActionInsertPicture1"));
+    const QByteArray body = pictureBody(*editor.document(), imageAt(0).name()).bytes;
+    answers.pictureSize = QSizeF(80, 40);
+    changes = 0;
+    run(QStringLiteral("rvActionObjectProperties1")); // the caret stands right after the picture
+    EXPECT_EQ(answers.sizeOffered, QSizeF(40, 20));
+    EXPECT_EQ(QSizeF(imageAt(0).width(), imageAt(0).height()), QSizeF(80, 40));
+    EXPECT_EQ(pictureBody(*editor.document(), imageAt(0).name()).bytes, body);
+    EXPECT_GT(changes, 0);
+}
+
+TEST_F(PictureTest, ObjectPropertiesNeedAPictureOrATable)
+{
+    setText(QStringLiteral("plain text"));
+    placeCaret(3);
+    EXPECT_FALSE(act(QStringLiteral("rvActionObjectProperties1"))->isEnabled());
+    insertTable(2, 2);
+    EXPECT_TRUE(act(QStringLiteral("rvActionObjectProperties1"))->isEnabled());
+}
+
+TEST_F(PictureTest, CopyAndPasteKeepTheBodyByteForByte)
+{
+    const QByteArray jpeg = pictureBytes("jpeg");
+    setText(QStringLiteral("x"));
+    placeCaret(1);
+    answers.file = writeTempFile(QStringLiteral("photo.jpg"), jpeg);
+    run(QStringLiteral("rvActionInsertPicture1"));
+    select(0, 2);
+    run(QStringLiteral("rvActionCopy1"));
+
+    QTextEdit other;
+    EditingActions otherActions(&other, &other);
+    otherActions.action(QStringLiteral("rvActionPaste1"))->trigger();
+    QTextCursor cursor(other.document());
+    cursor.setPosition(2);
+    ASSERT_TRUE(cursor.charFormat().isImageFormat());
+    const PictureBody body = pictureBody(*other.document(), cursor.charFormat().toImageFormat().name());
+    EXPECT_EQ(body.bytes, jpeg);
+    EXPECT_EQ(body.format, QByteArray("jpeg"));
+}
+
+} // namespace
