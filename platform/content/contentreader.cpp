@@ -1,6 +1,7 @@
 #include "platform/content/contentreader.h"
 
 #include "platform/content/contentrecords.h"
+#include "platform/content/contentwriter.h"
 #include "platform/content/picturestore.h"
 #include "platform/content/propertyvalue.h"
 
@@ -37,6 +38,28 @@ constexpr PropertyRange kRanges[] = {
     {QTextFormat::ListIndent, 0, 1000},
     {QTextFormat::TableHeaderRowCount, 0, kMaxTableRows},
     {QTextFormat::HeadingLevel, 0, 6},
+    {QTextFormat::FontSizeAdjustment, -2, 4},
+    {QTextFormat::ImageQuality, 0, 100},
+    // Enumerations: Qt looks names up in tables by these values.
+    {QTextFormat::CssFloat, QTextFrameFormat::InFlow, QTextFrameFormat::FloatRight},
+    {QTextFormat::LayoutDirection, Qt::LeftToRight, Qt::LayoutDirectionAuto},
+    {QTextFormat::LineHeightType, QTextBlockFormat::SingleHeight, QTextBlockFormat::LineDistanceHeight},
+    {QTextFormat::BlockQuoteLevel, 0, 100},
+    {QTextFormat::BlockMarker, int(QTextBlockFormat::MarkerType::NoMarker), int(QTextBlockFormat::MarkerType::Checked)},
+    {QTextFormat::FontCapitalization, QFont::MixedCase, QFont::Capitalize},
+    {QTextFormat::FontStyleHint, QFont::Helvetica, QFont::Fantasy},
+    {QTextFormat::FontStyleStrategy, 0, 0xFFFF},
+    {QTextFormat::FontHintingPreference, QFont::PreferDefaultHinting, QFont::PreferFullHinting},
+    {QTextFormat::FontLetterSpacingType, QFont::PercentageSpacing, QFont::AbsoluteSpacing},
+    {QTextFormat::TextVerticalAlignment, QTextCharFormat::AlignNormal, QTextCharFormat::AlignBaseline},
+    {QTextFormat::TextUnderlineStyle, QTextCharFormat::NoUnderline, QTextCharFormat::SpellCheckUnderline},
+    {QTextFormat::ListStyle, QTextListFormat::ListUpperRoman, QTextListFormat::ListStyleUndefined},
+    {QTextFormat::FrameBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
+    {QTextFormat::TableCellTopBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
+    {QTextFormat::TableCellBottomBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
+    {QTextFormat::TableCellLeftBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
+    {QTextFormat::TableCellRightBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
+    {QTextFormat::TableColumns, 0, kMaxTableColumns},
 };
 
 bool inRange(int key, const QVariant &value)
@@ -98,7 +121,7 @@ QTextFormat readFormatPayload(RecordReader &r)
     while (r.enterRecord(&kind)) {
         const qint32 key = r.i32();
         const QVariant value = readValue(r, kind);
-        const bool bad = r.isShort() || !value.isValid() || key == QTextFormat::ObjectIndex
+        const bool bad = r.isShort() || !value.isValid() || isStructureProperty(key)
                       || !inRange(key, value);
         r.leaveRecord();
         if (bad)
@@ -137,10 +160,11 @@ bool ContentReader::read(const QByteArray &stream)
     QTextCursor cursor(&m_structure);
     cursor.movePosition(QTextCursor::End);
     cursor.beginEditBlock();
-    bool fresh = cursor.block().length() == 1;  // the empty last block takes the first paragraph
+    // An empty last paragraph takes the first one of the stream.
+    Next next = cursor.block().length() == 1 ? Next::EmptyParagraph : Next::NewParagraph;
     quint16 tag = 0;
     while (r.enterRecord(&tag)) {
-        readRecord(r, tag, cursor, fresh);
+        readRecord(r, tag, cursor, next);
         if (r.isShort())
             m_complete = false;
         r.leaveRecord();
@@ -151,7 +175,7 @@ bool ContentReader::read(const QByteArray &stream)
     return m_complete;
 }
 
-void ContentReader::readRecord(RecordReader &r, quint16 tag, QTextCursor &cursor, bool &fresh)
+void ContentReader::readRecord(RecordReader &r, quint16 tag, QTextCursor &cursor, Next &next)
 {
     switch (tag) {
     case TagMeta:
@@ -176,29 +200,29 @@ void ContentReader::readRecord(RecordReader &r, quint16 tag, QTextCursor &cursor
         readPicture(r);
         break;
     default:
-        readItem(r, tag, cursor, fresh, 0);
+        readItem(r, tag, cursor, next, 0);
         break;
     }
 }
 
-void ContentReader::readItems(RecordReader &r, QTextCursor &cursor, int depth)
+void ContentReader::readItems(RecordReader &r, QTextCursor &cursor, int depth, Next first)
 {
-    bool fresh = true;
+    Next next = first;
     quint16 tag = 0;
     while (r.enterRecord(&tag)) {
-        readItem(r, tag, cursor, fresh, depth);
+        readItem(r, tag, cursor, next, depth);
         if (r.isShort())
             m_complete = false;
         r.leaveRecord();
     }
 }
 
-void ContentReader::readItem(RecordReader &r, quint16 tag, QTextCursor &cursor, bool &fresh,
+void ContentReader::readItem(RecordReader &r, quint16 tag, QTextCursor &cursor, Next &next,
                              int depth)
 {
     switch (tag) {
     case TagBlock:
-        readBlock(r, cursor, fresh);
+        readBlock(r, cursor, next);
         return;
     case TagTable:
     case TagFrame:
@@ -209,7 +233,7 @@ void ContentReader::readItem(RecordReader &r, quint16 tag, QTextCursor &cursor, 
         else
             readFrame(r, cursor, depth);
         // Qt keeps a paragraph after every table and frame; the next Block record fills it.
-        fresh = true;
+        next = Next::EmptyParagraph;
         return;
     default:
         break;
@@ -302,7 +326,7 @@ void ContentReader::readPicture(RecordReader &r)
     m_pictureNames.insert(name, target);
 }
 
-void ContentReader::readBlock(RecordReader &r, QTextCursor &cursor, bool &fresh)
+void ContentReader::readBlock(RecordReader &r, QTextCursor &cursor, Next &next)
 {
     const quint32 blockFormatId = r.u32();
     const quint32 charFormatId = r.u32();
@@ -310,16 +334,19 @@ void ContentReader::readBlock(RecordReader &r, QTextCursor &cursor, bool &fresh)
     if (r.isShort())
         return;
     const QTextBlockFormat blockFormat = format(blockFormatId, QTextFormat::BlockFormat).toBlockFormat();
-    if (fresh) {
-        cursor.setBlockFormat(blockFormat);
-        if (charFormatId != kNone)
-            cursor.setBlockCharFormat(charFormat(charFormatId));
-        fresh = false;
-    } else if (charFormatId != kNone) {
-        cursor.insertBlock(blockFormat, charFormat(charFormatId));
+    if (next == Next::NewParagraph) {
+        if (charFormatId == kNone)
+            cursor.insertBlock(blockFormat);
+        else
+            cursor.insertBlock(blockFormat, blockCharFormat(charFormatId, QTextCharFormat()));
     } else {
-        cursor.insertBlock(blockFormat);
+        cursor.setBlockFormat(blockFormat);
+        // A cell's first paragraph takes its character format from the cell; the cell's
+        // format (spans included) must not change behind the table's back.
+        if (charFormatId != kNone && next != Next::CellStart)
+            cursor.setBlockCharFormat(blockCharFormat(charFormatId, cursor.blockCharFormat()));
     }
+    next = Next::NewParagraph;
     if (listId != kNone)
         addToList(cursor, listId);
 
@@ -392,7 +419,7 @@ void ContentReader::readCell(RecordReader &r, QTextTable *table, int depth)
         return;
     }
     QTextCursor cellCursor = cell.firstCursorPosition();
-    readItems(r, cellCursor, depth);
+    readItems(r, cellCursor, depth, Next::CellStart);
     table->cellAt(int(row), int(column)).setFormat(charFormat(formatId));
 }
 
@@ -405,7 +432,7 @@ void ContentReader::readFrame(RecordReader &r, QTextCursor &cursor, int depth)
     frameFormat.clearProperty(QTextFormat::ObjectType);  // a table type would make Qt build a table
     QTextFrame *frame = cursor.insertFrame(frameFormat);
     QTextCursor inner = frame->firstCursorPosition();
-    readItems(r, inner, depth + 1);
+    readItems(r, inner, depth + 1, Next::EmptyParagraph);
     cursor.setPosition(frame->lastPosition() + 1);
 }
 
@@ -420,6 +447,17 @@ QTextFormat ContentReader::format(quint32 id, int type)
 QTextCharFormat ContentReader::charFormat(quint32 id)
 {
     return format(id, QTextFormat::CharFormat).toCharFormat();
+}
+
+QTextCharFormat ContentReader::blockCharFormat(quint32 id, const QTextCharFormat &current)
+{
+    // The object type of a paragraph's character format is the separator's own (a table's end
+    // is a table cell object), never the stream's.
+    QTextCharFormat format = charFormat(id);
+    format.clearProperty(QTextFormat::ObjectType);
+    if (current.hasProperty(QTextFormat::ObjectType))
+        format.setObjectType(current.objectType());
+    return format;
 }
 
 QTextImageFormat ContentReader::imageFormat(quint32 id)

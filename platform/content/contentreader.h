@@ -89,21 +89,26 @@ public:
     bool read(const QByteArray &stream);
 
 private:
-    void readRecord(RecordReader &r, quint16 tag, QTextCursor &cursor, bool &fresh);
-    void readItems(RecordReader &r, QTextCursor &cursor, int depth);
-    void readItem(RecordReader &r, quint16 tag, QTextCursor &cursor, bool &fresh, int depth);
+    // Where the next Block record goes: a new paragraph, or the empty one Qt already keeps at the
+    // cursor (at the start of the document, a frame or a cell, and after a table or frame).
+    enum class Next { NewParagraph, EmptyParagraph, CellStart };
+
+    void readRecord(RecordReader &r, quint16 tag, QTextCursor &cursor, Next &next);
+    void readItems(RecordReader &r, QTextCursor &cursor, int depth, Next first);
+    void readItem(RecordReader &r, quint16 tag, QTextCursor &cursor, Next &next, int depth);
     void readMeta(RecordReader &r);
     void readDocProperty(RecordReader &r);
     void readFormat(RecordReader &r);
     void readList(RecordReader &r);
     void readPicture(RecordReader &r);
-    void readBlock(RecordReader &r, QTextCursor &cursor, bool &fresh);
+    void readBlock(RecordReader &r, QTextCursor &cursor, Next &next);
     void readTable(RecordReader &r, QTextCursor &cursor, int depth);
     void readFrame(RecordReader &r, QTextCursor &cursor, int depth);
     void readCell(RecordReader &r, QTextTable *table, int depth);
 
     QTextFormat format(quint32 id, int type);
     QTextCharFormat charFormat(quint32 id);
+    QTextCharFormat blockCharFormat(quint32 id, const QTextCharFormat &current);
     QTextImageFormat imageFormat(quint32 id);
     void addToList(QTextCursor &cursor, quint32 id);
 

@@ -25,12 +25,18 @@ bool isQtInternalProperty(const QByteArray &name)
 
 } // namespace
 
+bool isStructureProperty(int key)
+{
+    return key == QTextFormat::ObjectIndex || key == QTextFormat::TableCellRowSpan
+        || key == QTextFormat::TableCellColumnSpan;
+}
+
 void writeFormatPayload(RecordWriter &w, const QTextFormat &format)
 {
     w.u32(quint32(format.type()));
     const QMap<int, QVariant> properties = format.properties();
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        if (it.key() == QTextFormat::ObjectIndex)
+        if (isStructureProperty(it.key()))
             continue;
         const qint32 key = it.key();
         writeValue(w, it.value(), &key);
@@ -124,7 +130,9 @@ void ContentWriter::writeBlock(RecordWriter &w, const QTextBlock &block, bool fi
     w.beginRecord(TagBlock);
     w.u32(formatIdAt(block.blockFormatIndex()));
     // The first block of a cell takes its character format from the cell, written with it.
-    w.u32(firstInCell ? kNone : formatIdAt(block.charFormatIndex()));
+    QTextCharFormat charFormat = block.charFormat();
+    charFormat.clearProperty(QTextFormat::ObjectType);  // the separator's own, not content
+    w.u32(firstInCell ? kNone : formatId(charFormat));
     w.u32(block.textList() ? listId(block.textList()) : kNone);
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();

@@ -48,8 +48,11 @@ private:
     RecordWriter m_formats{&m_formatRecords}, m_lists{&m_listRecords}, m_pictureOut{&m_pictureRecords};
 };
 
-// The payload of a format record: its type and its properties, without the object index that
-// ties it to a list, table or frame inside one document.
+// Properties that tie a format to the structure of one document: the object index (of a list,
+// table or frame) and a cell's spans. The stream carries them as structure, never as properties.
+bool isStructureProperty(int key);
+
+// The payload of a format record: its type and its properties but the structure ones.
 void writeFormatPayload(RecordWriter &w, const QTextFormat &format);
 
 } // namespace qv::content

@@ -325,6 +325,21 @@ INSTANTIATE_TEST_SUITE_P(
                         property(c, QTextFormat::CharFormat, KindReal, QTextFormat::ImageWidth,
                                  [](RecordWriter &w) { w.f64(1e6); });
                     }},
+        HostileCase{"border_style_beyond_its_names",  // toHtml() looked the name up out of bounds
+                    [](Craft &c) {
+                        c.record(TagRootFrame, [](RecordWriter &w) {
+                            w.u32(QTextFormat::FrameFormat);
+                            w.beginRecord(KindInt);
+                            w.i32(QTextFormat::FrameBorderStyle);
+                            w.i32(0xFFFFFF);
+                            w.endRecord();
+                        });
+                    }},
+        HostileCase{"cell_spans_as_properties",
+                    [](Craft &c) {
+                        property(c, QTextFormat::CharFormat, KindInt, QTextFormat::TableCellRowSpan,
+                                 [](RecordWriter &w) { w.i32(1000000); });
+                    }},
         HostileCase{"object_index_property",
                     [](Craft &c) {
                         property(c, QTextFormat::BlockFormat, KindInt, QTextFormat::ObjectIndex,

@@ -19,7 +19,9 @@ QString formatText(const QTextFormat &format)
     d.nospace() << "type " << format.type();
     const QMap<int, QVariant> properties = format.properties();
     for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        if (it.key() != QTextFormat::ObjectIndex)
+        // Object indices and spans are structure, shown as such below.
+        if (it.key() != QTextFormat::ObjectIndex && it.key() != QTextFormat::TableCellRowSpan
+            && it.key() != QTextFormat::TableCellColumnSpan)
             d << " " << Qt::hex << it.key() << Qt::dec << "=" << it.value();
     }
     return out;
@@ -68,7 +70,9 @@ private:
                 const QTextTableCell cell = table->cellAt(r, c);
                 if (cell.row() != r || cell.column() != c)
                     continue;
-                line(depth + 1, QStringLiteral("cell %1,%2 ").arg(r).arg(c) + formatText(cell.format()));
+                line(depth + 1, QStringLiteral("cell %1,%2 span %3x%4 ")
+                                    .arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan())
+                                    + formatText(cell.format()));
                 items(cell.begin(), depth + 2);
             }
         }

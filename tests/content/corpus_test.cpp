@@ -1,0 +1,46 @@
+// The committed streams: the fuzzer's seeds are valid chapters that load completely and save to
+// the same bytes; every hostile stream kept in data/hostile loads without harm.
+#include "platform/content/contentstream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QByteArray> filesIn(const QString &folder)
+{
+    QList<QByteArray> contents;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            contents.append(file.readAll());
+    }
+    return contents;
+}
+
+TEST(ContentCorpus, SeedsLoadCompletelyAndSaveUnchanged)
+{
+    const QList<QByteArray> seeds = filesIn(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_contentstream"));
+    ASSERT_FALSE(seeds.isEmpty());
+    for (const QByteArray &seed : seeds) {
+        QTextDocument doc;
+        EXPECT_TRUE(qv::LoadRVFFromStream(doc, seed));
+        EXPECT_EQ(qv::SaveRVFToStream(doc), seed);
+    }
+}
+
+TEST(ContentCorpus, HostileStreamsLoadWithoutHarm)
+{
+    for (const QByteArray &stream : filesIn(QStringLiteral(QV_TEST_DATA "/hostile"))) {
+        QTextDocument doc;
+        EXPECT_FALSE(qv::LoadRVFFromStream(doc, stream));
+        doc.toHtml();
+        QTextDocument again;
+        EXPECT_TRUE(qv::LoadRVFFromStream(again, qv::SaveRVFToStream(doc)));
+    }
+}
+
+} // namespace
