@@ -34,6 +34,17 @@ QList<Run> runsIn(const QTextDocument *document, const QList<std::pair<int, int>
     return runs;
 }
 
+// The word the caret stands inside; at a word's edge or between words, nothing, so that the
+// change goes to what is typed next only.
+QTextCursor wordAround(const QTextCursor &caret)
+{
+    QTextCursor word = caret;
+    word.select(QTextCursor::WordUnderCursor);
+    if (word.selectionStart() < caret.position() && caret.position() < word.selectionEnd())
+        return word;
+    return caret;
+}
+
 bool isObject(const QTextCharFormat &format)
 {
     return format.objectType() != QTextFormat::NoObject;
@@ -108,7 +119,7 @@ void changeCharFormat(QTextEdit *editor, const CharChange &change, FormatMode mo
     const QTextCharFormat typing = editor->currentCharFormat();
     QTextCursor target = cursor;
     if (!target.hasSelection())
-        target.select(QTextCursor::WordUnderCursor);
+        target = wordAround(cursor);
     if (target.hasSelection())
         changeCharFormat(target, change, mode);
     if (cursor.hasSelection())

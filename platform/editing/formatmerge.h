@@ -1,7 +1,7 @@
 #pragma once
 // The one way the editing commands change formats. A character change works on every run of
-// text in the selection (each cell of a selection of table cells), or on the word under the
-// caret when nothing is selected, and on the format the caret types with; a paragraph change
+// text in the selection (each cell of a selection of table cells), or on the word the caret
+// stands inside when nothing is selected, and on the format the caret types with; a paragraph change
 // works on every paragraph the selection touches. Each call is one undo step.
 
 #include <QList>

@@ -1,0 +1,94 @@
+// The studio's dialogs give back what they were opened with, in the document's units, and keep
+// their inputs within the bounds the commands accept.
+
+#include "platform/editing/finddialog.h"
+#include "platform/editing/paragraphdialog.h"
+#include "platform/editing/picturesizedialog.h"
+#include "platform/editing/symboldialog.h"
+#include "platform/editing/tableedit.h"
+#include "platform/editing/tablepropertiesdialog.h"
+#include "platform/editing/tablesizedialog.h"
+
+#include <QSpinBox>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::editing;
+
+namespace {
+
+TEST(EditingDialogs, ParagraphDialogGivesBackWhatItShows)
+{
+    QTextBlockFormat current;
+    current.setAlignment(Qt::AlignJustify);
+    current.setLeftMargin(24);
+    current.setRightMargin(12);
+    current.setTextIndent(-16);
+    current.setTopMargin(8);
+    current.setBottomMargin(4);
+    current.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    const QTextBlockFormat format = ParagraphDialog(current, nullptr).format();
+    EXPECT_EQ(format.alignment(), Qt::AlignJustify);
+    EXPECT_DOUBLE_EQ(format.leftMargin(), 24);
+    EXPECT_DOUBLE_EQ(format.rightMargin(), 12);
+    EXPECT_DOUBLE_EQ(format.textIndent(), -16);
+    EXPECT_DOUBLE_EQ(format.topMargin(), 8);
+    EXPECT_DOUBLE_EQ(format.bottomMargin(), 4);
+    EXPECT_EQ(format.lineHeight(), 150);
+}
+
+TEST(EditingDialogs, FindDialogOffersTheLastSearch)
+{
+    const FindRequest last{QStringLiteral("word"), QStringLiteral("term"),
+                           QTextDocument::FindCaseSensitively | QTextDocument::FindBackward,
+                           FindRequest::Mode::ReplaceAll};
+    const FindRequest request = FindDialog(last, true, nullptr).request();
+    EXPECT_EQ(request.text, last.text);
+    EXPECT_EQ(request.replacement, last.replacement);
+    EXPECT_EQ(request.flags, last.flags);
+    EXPECT_EQ(request.mode, FindRequest::Mode::FindNext); // until a button says otherwise
+}
+
+TEST(EditingDialogs, TableSizeDialogStaysWithinTheInsertLimits)
+{
+    TableSizeDialog dialog({100000, 0}, nullptr);
+    const TableSize size = dialog.size();
+    EXPECT_EQ(size.rows, kMaxTableRows);
+    EXPECT_EQ(size.columns, 1);
+}
+
+TEST(EditingDialogs, TablePropertiesDialogGivesBackWhatItShows)
+{
+    QTextTableFormat current;
+    current.setWidth(QTextLength(QTextLength::PercentageLength, 70));
+    current.setAlignment(Qt::AlignRight);
+    current.setBorder(2);
+    current.setCellPadding(5);
+    current.setCellSpacing(1);
+    const QTextTableFormat format = TablePropertiesDialog(current, nullptr).format();
+    EXPECT_EQ(format.width(), current.width());
+    EXPECT_EQ(format.alignment(), Qt::AlignRight);
+    EXPECT_EQ(format.border(), 2);
+    EXPECT_EQ(format.cellPadding(), 5);
+    EXPECT_EQ(format.cellSpacing(), 1);
+}
+
+TEST(EditingDialogs, PictureSizeKeepsProportionsWhenAsked)
+{
+    PictureSizeDialog dialog(QSizeF(40, 20), nullptr);
+    const QList<QSpinBox *> boxes = dialog.findChildren<QSpinBox *>();
+    ASSERT_EQ(boxes.size(), 2);
+    boxes[0]->setValue(100);
+    EXPECT_EQ(dialog.size(), QSizeF(100, 50));
+}
+
+TEST(EditingDialogs, SymbolDialogStartsOnTheFirstCharacter)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    const std::optional<SymbolChoice> choice = SymbolDialog(font, nullptr).choice();
+    ASSERT_TRUE(choice.has_value());
+    EXPECT_EQ(choice->code, U'!');
+    EXPECT_EQ(choice->family, QStringLiteral("DejaVu Sans"));
+}
+
+} // namespace
