@@ -106,14 +106,14 @@ QVector<quint32> RasterFont::Glyphs(const QString &s) const
             glyphs.push_back(0);
             continue;
         }
+        if (!QChar::requiresSurrogates(cp)) {
+            glyphs.push_back(Glyph(char16_t(cp)));
+            continue;
+        }
         const QChar pair[2] = {QChar::highSurrogate(cp), QChar::lowSurrogate(cp)};
-        const QChar single[1] = {QChar(char16_t(cp))};
         quint32 g = 0;
         int n = 1;
-        if (QChar::requiresSurrogates(cp))
-            m_raw.glyphIndexesForChars(pair, 2, &g, &n);
-        else
-            m_raw.glyphIndexesForChars(single, 1, &g, &n);
+        m_raw.glyphIndexesForChars(pair, 2, &g, &n);
         glyphs.push_back(n == 1 ? g : 0);
     }
     return glyphs;
@@ -123,7 +123,17 @@ quint32 RasterFont::Glyph(char16_t ch) const
 {
     if (QChar::isSurrogate(ch))
         return 0;
-    return Glyphs(QString(QChar(ch))).value(0, 0);
+    const auto it = m_glyphOfChar.constFind(ch);
+    if (it != m_glyphOfChar.constEnd())
+        return *it;
+    const QChar c(ch);
+    quint32 g = 0;
+    int n = 1;
+    m_raw.glyphIndexesForChars(&c, 1, &g, &n);
+    if (n != 1)
+        g = 0;
+    m_glyphOfChar.insert(ch, g);
+    return g;
 }
 
 int RasterFont::Advance(quint32 glyph) const
@@ -139,9 +149,16 @@ int RasterFont::Advance(quint32 glyph) const
 
 bool RasterFont::InkBox(quint32 glyph, GlyphBox &box) const
 {
+    const auto it = m_ink.constFind(glyph);
+    if (it != m_ink.constEnd()) {
+        box = it->box;
+        return it->has;
+    }
     const QRectF r = m_raw.pathForGlyph(glyph).boundingRect();
-    if (r.isEmpty())
+    if (r.isEmpty()) {
+        m_ink.insert(glyph, Ink{false, GlyphBox{}});
         return false;
+    }
     const int left = qRound(r.left());
     const int right = qRound(r.right());
     const int top = qRound(r.top());
@@ -150,6 +167,7 @@ bool RasterFont::InkBox(quint32 glyph, GlyphBox &box) const
     box.originY = -top;
     box.blackBoxX = std::max(1, right - left);
     box.blackBoxY = std::max(1, bottom - top);
+    m_ink.insert(glyph, Ink{true, box});
     return true;
 }
 

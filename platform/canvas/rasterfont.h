@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QRawFont>
+#include <QVector>
 
 namespace qv {
 
@@ -35,6 +36,12 @@ private:
     int m_pixelSize = 0;
     TextMetrics m_metrics;
     mutable QHash<quint32, int> m_advances;
+    mutable QHash<char16_t, quint32> m_glyphOfChar;
+    struct Ink {
+        bool has;
+        GlyphBox box;
+    };
+    mutable QHash<quint32, Ink> m_ink;
 };
 
 } // namespace qv
