@@ -75,21 +75,14 @@ QByteArray ContentWriter::write()
 
 void ContentWriter::writeDocumentRecords(RecordWriter &w) const
 {
-    QList<std::pair<quint32, QString>> meta;
+    // All of them, empty ones too: CSS media is "screen" unless set otherwise.
+    w.beginRecord(TagMeta);
+    w.u32(quint32(std::size(kMetaKeys)));
     for (const auto key : kMetaKeys) {
-        const QString value = m_doc.metaInformation(key);
-        if (!value.isEmpty())
-            meta.append({quint32(key), value});
+        w.u32(quint32(key));
+        w.string(m_doc.metaInformation(key));
     }
-    if (!meta.isEmpty()) {
-        w.beginRecord(TagMeta);
-        w.u32(quint32(meta.size()));
-        for (const auto &[key, value] : meta) {
-            w.u32(key);
-            w.string(value);
-        }
-        w.endRecord();
-    }
+    w.endRecord();
 
     QList<QByteArray> names = m_doc.dynamicPropertyNames();
     std::sort(names.begin(), names.end());

@@ -1,5 +1,6 @@
 // The committed streams: the fuzzer's seeds are valid chapters that load completely and save to
-// the same bytes; every hostile stream kept in data/hostile loads without harm.
+// the same bytes; every hostile stream kept in data/hostile (each named after the day it was
+// found and what it broke) loads without harm, and what it left saves and loads back unchanged.
 #include "platform/content/contentstream.h"
 
 #include <QDir>
@@ -38,8 +39,10 @@ TEST(ContentCorpus, HostileStreamsLoadWithoutHarm)
         QTextDocument doc;
         EXPECT_FALSE(qv::LoadRVFFromStream(doc, stream));
         doc.toHtml();
+        const QByteArray saved = qv::SaveRVFToStream(doc);
         QTextDocument again;
-        EXPECT_TRUE(qv::LoadRVFFromStream(again, qv::SaveRVFToStream(doc)));
+        EXPECT_TRUE(qv::LoadRVFFromStream(again, saved));
+        EXPECT_EQ(qv::SaveRVFToStream(again), saved);
     }
 }
 
