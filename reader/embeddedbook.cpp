@@ -8,10 +8,9 @@
 
 namespace qv {
 
-std::optional<QByteArray> readEmbeddedBook(const QString &programPath)
+EmbeddedBook::EmbeddedBook(const QString &programPath)
+    : m_program(programPath), m_bytes(findResource(m_program, kEmbeddedBookType, kEmbeddedBookName))
 {
-    FileByteSource program(programPath);
-    return findResource(program, kEmbeddedBookType, kEmbeddedBookName);
 }
 
 QString extractedBookFilePath()

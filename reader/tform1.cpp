@@ -64,6 +64,7 @@ void TForm1::createControls()
     tvContent->setObjectName(QStringLiteral("tvContent"));
     tvContent->setIndentation(kTreeIndent);
     tvContent->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvContent->setUniformRowHeights(true);  // a book of thousands of chapters opens quickly
     rveText = new ChapterView(Splitter1);
     rveText->setObjectName(QStringLiteral("rveText"));
     Splitter1->setStretchFactor(1, 1);
@@ -145,11 +146,11 @@ void TForm1::FormCreate()
 
 void TForm1::ExtractRes1()
 {
-    const std::optional<QByteArray> book = readEmbeddedBook(m_programPath);
-    if (!book)
+    const EmbeddedBook embedded(m_programPath);
+    if (!embedded.bytes())
         return;
-    saveExtractedBookFile(*book);
-    Open(*book);
+    saveExtractedBookFile(*embedded.bytes());
+    Open(*embedded.bytes());
 }
 
 void TForm1::Open(const QByteArray &book)

@@ -29,8 +29,9 @@ public:
 
     // Start-up: the default book texts, an empty table and history, then the embedded book.
     void FormCreate();
-    // Takes the embedded book out of the program file, leaves its copy in the temporary
-    // folder and reads it. A program file without a book (or with a damaged one) reads nothing.
+    // Takes the embedded book out of the program file (in place, from the program's own bytes),
+    // leaves its copy in the temporary folder and reads it. A program file without a book, or
+    // with a damaged one, reads nothing.
     void ExtractRes1();
     // Reads a book file's bytes into the book texts, the chapter table and the tree; when the
     // whole file was read, shows the first chapter and sets the title.

@@ -20,13 +20,20 @@ std::optional<QByteArray> MemoryByteSource::read(qint64 offset, qint64 length)
 
 FileByteSource::FileByteSource(const QString &path) : m_file(path)
 {
-    if (m_file.open(QIODevice::ReadOnly))
-        m_size = m_file.size();
+    if (!m_file.open(QIODevice::ReadOnly))
+        return;
+    m_size = m_file.size();
+    if (m_size > 0)
+        m_mapped = m_file.map(0, m_size);
 }
 
 std::optional<QByteArray> FileByteSource::read(qint64 offset, qint64 length)
 {
-    if (!inside(offset, length, m_size) || !m_file.seek(offset))
+    if (!inside(offset, length, m_size))
+        return std::nullopt;
+    if (m_mapped)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(m_mapped + offset), length);
+    if (!m_file.seek(offset))
         return std::nullopt;
     QByteArray bytes = m_file.read(length);
     if (bytes.size() != length)

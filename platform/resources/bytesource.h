@@ -14,6 +14,8 @@ public:
     virtual ~ByteSource() = default;
     virtual qint64 size() const = 0;
     // Exactly `length` bytes from `offset`, or nullopt when the range is not wholly inside.
+    // The bytes may lie in the source's own memory (a mapped file): they are valid while the
+    // source lives, and a caller that keeps them longer makes a deep copy.
     virtual std::optional<QByteArray> read(qint64 offset, qint64 length) = 0;
 };
 
@@ -27,7 +29,9 @@ private:
     QByteArray m_bytes;
 };
 
-// Reads a file as it is on disk at each call. A file that cannot be opened has size 0.
+// A file, mapped into memory when the system allows it (a large embedded book is then read in
+// place, without copying it first), else read at each call. A file that cannot be opened has
+// size 0.
 class FileByteSource final : public ByteSource {
 public:
     explicit FileByteSource(const QString &path);
@@ -37,6 +41,7 @@ public:
 private:
     QFile m_file;
     qint64 m_size = 0;
+    const uchar *m_mapped = nullptr;
 };
 
 } // namespace qv

@@ -82,30 +82,20 @@ std::optional<Trailer> checkedTrailer(const QByteArray &bytes, qint64 fileSize)
     return t;
 }
 
-// CRC of a range of the file, read in bounded chunks so a large entry needs no large buffer.
-std::optional<quint32> crcOfRange(ByteSource &file, qint64 offset, qint64 size)
-{
-    constexpr qint64 kChunk = 1 << 20;
+struct Placed {
+    Resource resource;
+    qint64 offset = 0;
+    qint64 size = 0;
     quint32 crc = 0;
-    for (qint64 done = 0; done < size;) {
-        const qint64 n = qMin(kChunk, size - done);
-        const std::optional<QByteArray> chunk = file.read(offset + done, n);
-        if (!chunk)
-            return std::nullopt;
-        crc = crc32(*chunk, crc);
-        done += n;
-    }
-    return crc;
-}
+};
 
-std::optional<QList<ResourceEntry>> checkedEntries(ByteSource &file, const Trailer &t,
-                                                   const QByteArray &directory)
+std::optional<QList<Resource>> checkedResources(ByteSource &file, const Trailer &t,
+                                                const QByteArray &directory)
 {
     FieldReader in(directory);
-    QList<ResourceEntry> entries;
-    QList<quint32> crcs;
+    QList<Placed> entries;
     for (quint32 i = 0; i < t.entryCount; ++i) {
-        ResourceEntry e;
+        Resource e;
         e.type = in.take<quint32>();
         e.language = in.take<quint16>();
         const quint16 nameLength = in.take<quint16>();
@@ -114,21 +104,23 @@ std::optional<QList<ResourceEntry>> checkedEntries(ByteSource &file, const Trail
         e.name = in.takeUtf16(nameLength);
         const quint64 offset = in.take<quint64>();
         const quint64 size = in.take<quint64>();
-        crcs.append(in.take<quint32>());
+        const quint32 crc = in.take<quint32>();
         if (in.failed() || offset < quint64(t.blockStart) || offset > quint64(t.directoryOffset)
             || size > quint64(t.directoryOffset) - offset)
             return std::nullopt;
-        e.offset = qint64(offset);
-        e.size = qint64(size);
-        entries.append(e);
+        entries.append({std::move(e), qint64(offset), qint64(size), crc});
     }
     if (!in.atEnd())
         return std::nullopt;
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (crcOfRange(file, entries[i].offset, entries[i].size) != crcs[i])
+    QList<Resource> resources;
+    for (Placed &p : entries) {
+        std::optional<QByteArray> data = file.read(p.offset, p.size);
+        if (!data || crc32c(*data) != p.crc)
             return std::nullopt;
+        p.resource.data = std::move(*data);
+        resources.append(std::move(p.resource));
     }
-    return entries;
+    return resources;
 }
 
 } // namespace
@@ -155,25 +147,24 @@ ResourceDirectory readResourceDirectory(ByteSource &file, BlockState *state)
     if (!t)
         return none;
     const std::optional<QByteArray> directory = file.read(t->directoryOffset, t->directorySize);
-    if (!directory || crc32(*directory) != t->directoryCrc)
+    if (!directory || crc32c(*directory) != t->directoryCrc)
         return none;
-    std::optional<QList<ResourceEntry>> entries = checkedEntries(file, *t, *directory);
-    if (!entries)
+    std::optional<QList<Resource>> resources = checkedResources(file, *t, *directory);
+    if (!resources)
         return none;
 
     report(BlockState::Valid);
     ResourceDirectory dir;
     dir.hasBlock = true;
     dir.blockStart = t->blockStart;
-    dir.entries = std::move(*entries);
+    dir.resources = std::move(*resources);
     return dir;
 }
 
-const ResourceEntry *findResourceEntry(const ResourceDirectory &dir, quint32 type,
-                                       const QString &name)
+const Resource *findInDirectory(const ResourceDirectory &dir, quint32 type, const QString &name)
 {
-    const ResourceEntry *found = nullptr;
-    for (const ResourceEntry &e : dir.entries) {
+    const Resource *found = nullptr;
+    for (const Resource &e : dir.resources) {
         if (e.type != type || e.name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (e.language == 0)
@@ -199,14 +190,14 @@ QByteArray encodeResourceBlock(qint64 blockStart, const QList<Resource> &resourc
             put<quint16>(directory, ch.unicode());
         put<quint64>(directory, quint64(offset));
         put<quint64>(directory, quint64(r.data.size()));
-        put<quint32>(directory, crc32(r.data));
+        put<quint32>(directory, crc32c(r.data));
         offset += r.data.size();
     }
     block.append(directory);
     put<quint64>(block, quint64(blockStart));
     put<quint64>(block, quint64(offset));
     put<quint32>(block, quint32(directory.size()));
-    put<quint32>(block, crc32(directory));
+    put<quint32>(block, crc32c(directory));
     put<quint32>(block, quint32(resources.size()));
     put<quint32>(block, kResourceBlockVersion);
     block.append(kResourceBlockMagic);

@@ -16,7 +16,7 @@
 //   | 0      | 8    | blockStart: first byte of the block (end of the program's bytes)    |
 //   | 8      | 8    | directoryOffset                                                     |
 //   | 16     | 4    | directorySize; directoryOffset + directorySize = file size - 40     |
-//   | 20     | 4    | directoryCrc: CRC-32 of the directory's bytes                       |
+//   | 20     | 4    | directoryCrc: CRC-32C of the directory's bytes                      |
 //   | 24     | 4    | entryCount (at most kMaxEntries)                                    |
 //   | 28     | 4    | version, 1                                                          |
 //   | 32     | 8    | magic "QVRSRC\r\n"                                                  |
@@ -30,7 +30,7 @@
 //   | 2×L  | name, compared without letter case                                         |
 //   | 8    | offset of the resource's bytes, blockStart <= offset                       |
 //   | 8    | size; offset + size <= directoryOffset                                     |
-//   | 4    | CRC-32 of the resource's bytes                                             |
+//   | 4    | CRC-32C of the resource's bytes                                            |
 //
 // A reader trusts nothing of a block until the whole directory has been checked against the
 // file: every length and offset inside its bounds, the directory's CRC and every entry's CRC.
@@ -52,7 +52,7 @@ inline constexpr quint32 kMaxEntries = 1024;
 inline constexpr quint16 kMaxNameLength = 256;
 inline constexpr quint32 kMaxDirectorySize = kMaxEntries * (24 + 2 * kMaxNameLength);
 
-// One resource as the writer gives it.
+// One resource: what the writer stores, and what the reader gives once its CRC checked out.
 struct Resource {
     quint32 type = RT_RCDATA;
     QString name;
@@ -60,32 +60,24 @@ struct Resource {
     QByteArray data;
 };
 
-// One checked directory entry: where the resource's bytes are in the file.
-struct ResourceEntry {
-    quint32 type = 0;
-    QString name;
-    quint16 language = 0;
-    qint64 offset = 0;
-    qint64 size = 0;
-};
-
 // What a file carries: its resources, or `hasBlock` false for a file without a block.
 struct ResourceDirectory {
     bool hasBlock = false;
     qint64 blockStart = 0;  // the file size when there is no block
-    QList<ResourceEntry> entries;
+    QList<Resource> resources;
 };
 
 enum class BlockState { None, Valid, Damaged };
 
-// Reads and checks the block of a program file. `state` tells whether a trailer was found and
-// whether everything it points at checked out; for None and Damaged the directory is empty.
+// Reads and checks the block of a program file, its resources' bytes included (each read once,
+// and only after every length and offset of the directory checked out). `state` tells whether
+// a trailer was found and whether everything it points at checked out; for None and Damaged
+// the directory is empty.
 ResourceDirectory readResourceDirectory(ByteSource &file, BlockState *state = nullptr);
 
 // The first entry of the given type whose name matches without letter case, language 0
 // preferred; nullptr when none.
-const ResourceEntry *findResourceEntry(const ResourceDirectory &dir, quint32 type,
-                                       const QString &name);
+const Resource *findInDirectory(const ResourceDirectory &dir, quint32 type, const QString &name);
 
 // The block (entries, directory, trailer) for resources placed after a program of
 // `blockStart` bytes.

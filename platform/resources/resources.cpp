@@ -21,11 +21,11 @@ void updateResource(const QString &path, quint32 type, const QString &name, quin
         throw SystemError(ENOEXEC);
 
     QList<Resource> kept;
-    for (const ResourceEntry &e : dir.entries) {
+    for (const Resource &e : dir.resources) {
         if (e.type == type && e.language == language
             && e.name.compare(name, Qt::CaseInsensitive) == 0)
             continue;
-        kept.append({e.type, e.name, e.language, file.bytes.mid(e.offset, e.size)});
+        kept.append(e);
     }
     if (kept.size() >= qsizetype(kMaxEntries))
         throw SystemError(ENOSPC);
@@ -39,10 +39,10 @@ void updateResource(const QString &path, quint32 type, const QString &name, quin
 std::optional<QByteArray> findResource(ByteSource &file, quint32 type, const QString &name)
 {
     const ResourceDirectory dir = readResourceDirectory(file);
-    const ResourceEntry *entry = findResourceEntry(dir, type, name);
+    const Resource *entry = findInDirectory(dir, type, name);
     if (!entry)
         return std::nullopt;
-    return file.read(entry->offset, entry->size);
+    return entry->data;
 }
 
 } // namespace qv

@@ -9,9 +9,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     qv::MemoryByteSource file(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
-    const qv::ResourceDirectory dir = qv::readResourceDirectory(file);
-    for (const qv::ResourceEntry &e : dir.entries)
-        (void)file.read(e.offset, e.size);
     (void)qv::findResource(file, qv::RT_RCDATA, QStringLiteral("qvm_info"));
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "platform/resources/resourceblock.h"
 #include "platform/resources/resources.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
@@ -42,7 +44,7 @@ QByteArray withEntry(const std::function<void(QByteArray &entry)> &edit)
     QByteArray dir = file.mid(dirOffset, peek<quint32>(file, t + 16));
     edit(dir);
     file.replace(dirOffset, dir.size(), dir);
-    poke<quint32>(file, t + 20, crc32(dir));
+    poke<quint32>(file, t + 20, crc32c(dir));
     return file;
 }
 
@@ -113,10 +115,18 @@ class DamagedProgram : public testing::TestWithParam<DamagedCase> {};
 
 } // namespace
 
-TEST(Crc32, MatchesTheStandardCheckValue)
+TEST(Crc32c, MatchesTheStandardCheckValuesWithAndWithoutTheInstruction)
 {
-    EXPECT_EQ(crc32("123456789"), 0xCBF43926u);
-    EXPECT_EQ(crc32("6789", crc32("12345")), 0xCBF43926u);
+    for (const auto crc : {&crc32c, &crc32cPortable}) {
+        EXPECT_EQ(crc("123456789", 0), 0xE3069283u);
+        EXPECT_EQ(crc("6789", crc("12345", 0)), 0xE3069283u);
+        EXPECT_EQ(crc("The quick brown fox jumps over the lazy dog", 0), 0x22620404u);
+        EXPECT_EQ(crc("", 0), 0u);
+    }
+    QByteArray long_(100003, Qt::Uninitialized);
+    for (qsizetype i = 0; i < long_.size(); ++i)
+        long_[i] = char(i * 131 + (i >> 7));
+    EXPECT_EQ(crc32c(long_), crc32cPortable(long_));
 }
 
 TEST(ResourceBlock, AnIntactBlockGivesItsResourceCaseInsensitively)
@@ -126,7 +136,7 @@ TEST(ResourceBlock, AnIntactBlockGivesItsResourceCaseInsensitively)
     const ResourceDirectory dir = readResourceDirectory(file, &state);
     EXPECT_EQ(state, BlockState::Valid);
     EXPECT_EQ(dir.blockStart, kProgram.size());
-    ASSERT_EQ(dir.entries.size(), 1);
+    ASSERT_EQ(dir.resources.size(), 1);
     EXPECT_EQ(findResource(file, RT_RCDATA, "QVM_Info"), kBook);
     EXPECT_EQ(findResource(file, RT_RCDATA + 1, "qvm_info"), std::nullopt);
     EXPECT_EQ(findResource(file, RT_RCDATA, "other"), std::nullopt);
@@ -139,6 +149,18 @@ TEST(ResourceBlock, AnEntryRewrittenAsItWasStillChecksOut)
         poke<quint64>(entry, kEntrySize, peek<quint64>(entry, kEntrySize));
     }));
     EXPECT_EQ(findResource(file, RT_RCDATA, "qvm_info"), kBook);
+}
+
+TEST(ResourceBlock, ABlockWrittenByAnotherProgramReads)
+{
+    // The fuzz seed was written from the layout table by a separate script.
+    QFile seed(QDir::cleanPath(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_resources/one_book")));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = seed.readAll();
+    MemoryByteSource file(bytes);
+    EXPECT_EQ(findResource(file, RT_RCDATA, "qvm_info"), "book bytes");
+    const QByteArray program = bytes.left(bytes.indexOf("program") + 7);
+    EXPECT_EQ(bytes, program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, "book bytes"}}));
 }
 
 TEST(ResourceBlock, TheNeutralLanguageIsPreferredWhenANameHasSeveral)
@@ -156,7 +178,7 @@ TEST_P(DamagedProgram, FindsNoResource)
     const ResourceDirectory dir = readResourceDirectory(file, &state);
     EXPECT_EQ(state, GetParam().state);
     EXPECT_FALSE(dir.hasBlock);
-    EXPECT_TRUE(dir.entries.isEmpty());
+    EXPECT_TRUE(dir.resources.isEmpty());
     EXPECT_EQ(findResource(file, RT_RCDATA, "qvm_info"), std::nullopt);
 }
 
