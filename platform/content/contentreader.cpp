@@ -265,7 +265,9 @@ void ContentReader::readDocProperty(RecordReader &r)
 {
     const QByteArray name = r.bytes(kMaxNameBytes);
     quint16 kind = 0;
-    if (name.isEmpty() || name.startsWith("_q_") || isDeclaredProperty(m_structure, name)
+    // Qt takes the name as a C string: one with a NUL in it would set another property.
+    if (name.isEmpty() || name.contains('\0') || name.startsWith("_q_")
+        || isDeclaredProperty(m_structure, name)
         || !r.enterRecord(&kind)) {
         r.markShort();
         return;

@@ -358,6 +358,15 @@ INSTANTIATE_TEST_SUITE_P(
                             w.endRecord();
                         });
                     }},
+        HostileCase{"property_name_with_nul",  // set a property named "" that did not save back
+                    [](Craft &c) {
+                        c.record(TagDocProperty, [](RecordWriter &w) {
+                            w.bytes(QByteArray("\0x", 2));
+                            w.beginRecord(KindInt);
+                            w.i32(1);
+                            w.endRecord();
+                        });
+                    }},
         HostileCase{"picture_body_beyond_input",
                     [](Craft &c) {
                         c.record(TagPicture, [](RecordWriter &w) {
