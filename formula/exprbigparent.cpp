@@ -14,12 +14,7 @@ TExprBigParent::~TExprBigParent()
 
 void TExprBigParent::SetDaughter(TExprClass *value)
 {
-    if (value != FDaughter) {
-        FreeRow(FDaughter);
-        FDaughter = value;
-    }
-    if (value) {
-        value->SetParent(this);
+    if (StoreChain(FDaughter, value)) {
         DaughterFontChanged();
         DaughterCanvasChanged();
     }

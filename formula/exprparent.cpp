@@ -12,14 +12,20 @@ TExprParent::~TExprParent()
     FreeRow(FSon);
 }
 
+bool TExprParent::StoreChain(TExprClass *&slot, TExprClass *value)
+{
+    if (value != slot) {
+        FreeRow(slot);
+        slot = value;
+    }
+    if (value)
+        value->SetParent(this);
+    return value != nullptr;
+}
+
 void TExprParent::SetSon(TExprClass *value)
 {
-    if (value != FSon) {
-        FreeRow(FSon);
-        FSon = value;
-    }
-    if (value) {
-        value->SetParent(this);
+    if (StoreChain(FSon, value)) {
         SonFontChanged();
         SonCanvasChanged();
     }

@@ -24,6 +24,9 @@ protected:
     void CanvasChanged() override;
     virtual void SonFontChanged();
     virtual void SonCanvasChanged();
+    // Frees the chain held in `slot` (unless it is `value`), stores `value` and makes this
+    // object the parent of its whole row; true when a chain was stored.
+    bool StoreChain(TExprClass *&slot, TExprClass *value);
 
     TExprClass *FSon = nullptr;
 };

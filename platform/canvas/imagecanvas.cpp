@@ -200,34 +200,38 @@ void ImageCanvas::ApplyPenAndBrush(QPainter &p) const
         p.setBrush(ToQColor(m_brushColor));
 }
 
+QPainter *ImageCanvas::ShapePainter(const QRect &box)
+{
+    if (box.isEmpty())
+        return nullptr;
+    QPainter &p = Painter();
+    return p.isActive() ? &p : nullptr;
+}
+
 void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
     const QRect box = BoxPixels(x1, y1, x2, y2);
-    if (box.isEmpty())
-        return;
-    QPainter &p = Painter();
-    if (!p.isActive())
+    QPainter *p = ShapePainter(box);
+    if (!p)
         return;
     if (m_brushStyle == TBrushStyle::bsSolid)
-        p.fillRect(box, ToQColor(m_brushColor));
+        p->fillRect(box, ToQColor(m_brushColor));
     if (m_penStyle == TPenStyle::psSolid) {
-        ApplyPenAndBrush(p);
-        p.setBrush(Qt::NoBrush);
+        ApplyPenAndBrush(*p);
+        p->setBrush(Qt::NoBrush);
         // A cosmetic rectangle covers one column and row more than its size.
-        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p->drawRect(box.adjusted(0, 0, -1, -1));
     }
 }
 
 void ImageCanvas::Ellipse(int x1, int y1, int x2, int y2)
 {
     const QRect box = BoxPixels(x1, y1, x2, y2);
-    if (box.isEmpty())
+    QPainter *p = ShapePainter(box);
+    if (!p)
         return;
-    QPainter &p = Painter();
-    if (!p.isActive())
-        return;
-    ApplyPenAndBrush(p);
-    p.drawEllipse(box.adjusted(0, 0, -1, -1));
+    ApplyPenAndBrush(*p);
+    p->drawEllipse(box.adjusted(0, 0, -1, -1));
 }
 
 void ImageCanvas::Polygon(const QVector<QPoint> &points)

@@ -52,6 +52,8 @@ public:
 private:
     const RasterFont &Font();
     QPainter &Painter();
+    // The open painter for a shape with this box, or null when there is nothing to draw.
+    QPainter *ShapePainter(const QRect &box);
     void ApplyPenAndBrush(QPainter &p) const;
 
     QImage *m_image;

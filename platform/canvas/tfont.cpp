@@ -12,18 +12,12 @@ void TFont::Changed()
 
 void TFont::SetName(const QString &name)
 {
-    if (name == m_name)
-        return;
-    m_name = name;
-    Changed();
+    Update(m_name, name);
 }
 
 void TFont::SetHeight(int height)
 {
-    if (height == m_height)
-        return;
-    m_height = height;
-    Changed();
+    Update(m_height, height);
 }
 
 int TFont::Size() const
@@ -38,34 +32,23 @@ void TFont::SetSize(int points)
 
 void TFont::SetStyle(TFontStyles style)
 {
-    if (style == m_style)
-        return;
-    m_style = style;
-    Changed();
+    Update(m_style, style);
 }
 
 void TFont::SetCharset(int charset)
 {
-    if (charset == m_charset)
-        return;
-    m_charset = charset;
-    Changed();
+    Update(m_charset, charset);
 }
 
 void TFont::SetPitch(TFontPitch pitch)
 {
-    if (pitch == m_pitch)
-        return;
-    m_pitch = pitch;
-    Changed();
+    Update(m_pitch, pitch);
 }
 
 void TFont::SetPixelsPerInch(int ppi)
 {
-    if (ppi <= 0 || ppi == m_pixelsPerInch)
-        return;
-    m_pixelsPerInch = ppi;
-    Changed();
+    if (ppi > 0)
+        Update(m_pixelsPerInch, ppi);
 }
 
 bool TFont::SameAttributes(const TFont &o) const

@@ -63,6 +63,14 @@ public:
 
 private:
     void Changed();
+    template <class T>
+    void Update(T &field, const T &value)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Changed();
+    }
 
     QString m_name = QStringLiteral("Tahoma");
     int m_height = -11; // 8 points at 96 pixels per inch
