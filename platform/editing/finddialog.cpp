@@ -62,12 +62,4 @@ FindRequest FindDialog::request() const
     return request;
 }
 
-std::optional<FindRequest> FindDialog::ask(const FindRequest &last, bool replace, QWidget *parent)
-{
-    FindDialog dialog(last, replace, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.request();
-}
-
 } // namespace qv::editing

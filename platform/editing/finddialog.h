@@ -5,7 +5,6 @@
 #include "platform/editing/editingdialogs.h"
 
 #include <QDialog>
-#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -19,7 +18,6 @@ public:
 
     FindRequest request() const;
 
-    static std::optional<FindRequest> ask(const FindRequest &last, bool replace, QWidget *parent);
 
 private:
     void finish(FindRequest::Mode mode);

@@ -78,12 +78,4 @@ QTextBlockFormat ParagraphDialog::format() const
     return format;
 }
 
-std::optional<QTextBlockFormat> ParagraphDialog::ask(const QTextBlockFormat &current, QWidget *parent)
-{
-    ParagraphDialog dialog(current, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.format();
-}
-
 } // namespace qv::editing

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QTextBlockFormat>
-#include <optional>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -19,7 +18,6 @@ public:
     // Only the properties the dialog shows are set.
     QTextBlockFormat format() const;
 
-    static std::optional<QTextBlockFormat> ask(const QTextBlockFormat &current, QWidget *parent);
 
 private:
     QDoubleSpinBox *pointsBox(double pixels, double minimum);

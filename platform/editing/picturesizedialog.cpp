@@ -59,12 +59,4 @@ QSizeF PictureSizeDialog::size() const
     return QSizeF(m_width->value(), m_height->value());
 }
 
-std::optional<QSizeF> PictureSizeDialog::ask(const QSizeF &current, QWidget *parent)
-{
-    PictureSizeDialog dialog(current, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.size();
-}
-
 } // namespace qv::editing

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QSizeF>
-#include <optional>
 
 class QCheckBox;
 class QSpinBox;
@@ -17,7 +16,6 @@ public:
 
     QSizeF size() const;
 
-    static std::optional<QSizeF> ask(const QSizeF &current, QWidget *parent);
 
 private:
     void follow(QSpinBox *changed, QSpinBox *other, double ratio);

@@ -83,20 +83,10 @@ void SymbolDialog::fill()
     m_table->setCurrentCell(0, 0);
 }
 
-std::optional<SymbolChoice> SymbolDialog::choice() const
+SymbolChoice SymbolDialog::choice() const
 {
     const QTableWidgetItem *item = m_table->currentItem();
-    if (!item)
-        return std::nullopt;
-    return SymbolChoice{char32_t(item->data(Qt::UserRole).toUInt()), m_font->currentFont().family()};
-}
-
-std::optional<SymbolChoice> SymbolDialog::ask(const QFont &current, QWidget *parent)
-{
-    SymbolDialog dialog(current, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.choice();
+    return {item ? char32_t(item->data(Qt::UserRole).toUInt()) : 0, m_font->currentFont().family()};
 }
 
 } // namespace qv::editing

@@ -5,7 +5,6 @@
 #include "platform/editing/editingdialogs.h"
 
 #include <QDialog>
-#include <optional>
 
 class QComboBox;
 class QFontComboBox;
@@ -18,9 +17,9 @@ class SymbolDialog : public QDialog {
 public:
     SymbolDialog(const QFont &current, QWidget *parent);
 
-    std::optional<SymbolChoice> choice() const;
+    // The character under the table's selection; code 0 when nothing is selected.
+    SymbolChoice choice() const;
 
-    static std::optional<SymbolChoice> ask(const QFont &current, QWidget *parent);
 
 private:
     void fill();

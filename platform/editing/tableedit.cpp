@@ -161,42 +161,37 @@ void editTableProperties(EditingDialogs &dialogs, QTextTable *table)
     }
 }
 
+namespace {
+// Each side's width, style and colour properties, in CellSide order.
+struct SideProperties {
+    QTextFormat::Property width;
+    QTextFormat::Property style;
+    QTextFormat::Property brush;
+};
+
+const SideProperties kSides[] = {
+    {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+    {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+    {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
+    {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+     QTextFormat::TableCellBottomBorderBrush},
+};
+} // namespace
+
 double sideWidth(const QTextTable *table, const QTextTableCellFormat &cell, CellSide side)
 {
-    static const QTextFormat::Property kWidths[] = {QTextFormat::TableCellLeftBorder,
-                                                    QTextFormat::TableCellTopBorder,
-                                                    QTextFormat::TableCellRightBorder,
-                                                    QTextFormat::TableCellBottomBorder};
-    const QTextFormat::Property property = kWidths[int(side)];
-    return cell.hasProperty(property) ? cell.doubleProperty(property) : table->format().border();
+    const QTextFormat::Property width = kSides[int(side)].width;
+    return cell.hasProperty(width) ? cell.doubleProperty(width) : table->format().border();
 }
 
 QTextTableCellFormat sideBorder(CellSide side, double width)
 {
-    const auto style = width > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None;
+    const SideProperties &properties = kSides[int(side)];
     QTextTableCellFormat format;
-    switch (side) {
-    case CellSide::Left:
-        format.setLeftBorder(width);
-        format.setLeftBorderStyle(style);
-        format.setLeftBorderBrush(Qt::black);
-        break;
-    case CellSide::Top:
-        format.setTopBorder(width);
-        format.setTopBorderStyle(style);
-        format.setTopBorderBrush(Qt::black);
-        break;
-    case CellSide::Right:
-        format.setRightBorder(width);
-        format.setRightBorderStyle(style);
-        format.setRightBorderBrush(Qt::black);
-        break;
-    case CellSide::Bottom:
-        format.setBottomBorder(width);
-        format.setBottomBorderStyle(style);
-        format.setBottomBorderBrush(Qt::black);
-        break;
-    }
+    format.setProperty(properties.width, width);
+    format.setProperty(properties.style,
+                       width > 0 ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+    format.setProperty(properties.brush, QBrush(Qt::black));
     return format;
 }
 

@@ -60,12 +60,4 @@ QTextTableFormat TablePropertiesDialog::format() const
     return format;
 }
 
-std::optional<QTextTableFormat> TablePropertiesDialog::ask(const QTextTableFormat &current, QWidget *parent)
-{
-    TablePropertiesDialog dialog(current, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.format();
-}
-
 } // namespace qv::editing

@@ -3,7 +3,6 @@
 
 #include <QDialog>
 #include <QTextTableFormat>
-#include <optional>
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -19,7 +18,6 @@ public:
     // Only the properties the dialog shows are set.
     QTextTableFormat format() const;
 
-    static std::optional<QTextTableFormat> ask(const QTextTableFormat &current, QWidget *parent);
 
 private:
     QSpinBox *m_width;

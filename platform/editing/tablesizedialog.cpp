@@ -28,12 +28,4 @@ TableSize TableSizeDialog::size() const
     return {m_rows->value(), m_columns->value()};
 }
 
-std::optional<TableSize> TableSizeDialog::ask(const TableSize &last, QWidget *parent)
-{
-    TableSizeDialog dialog(last, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.size();
-}
-
 } // namespace qv::editing

@@ -4,7 +4,6 @@
 #include "platform/editing/editingdialogs.h"
 
 #include <QDialog>
-#include <optional>
 
 class QSpinBox;
 
@@ -17,7 +16,6 @@ public:
 
     TableSize size() const;
 
-    static std::optional<TableSize> ask(const TableSize &last, QWidget *parent);
 
 private:
     QSpinBox *m_rows;

@@ -15,6 +15,18 @@
 
 namespace qv {
 
+namespace {
+// Shows the dialog modally; on OK, what its `result` getter gives.
+template <class Dialog, class Result, class... Args>
+std::optional<Result> ask(Result (Dialog::*result)() const, Args &&...args)
+{
+    Dialog dialog(std::forward<Args>(args)...);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return (dialog.*result)();
+}
+} // namespace
+
 std::optional<QFont> WidgetEditingDialogs::chooseFont(const QFont &current)
 {
     bool ok = false;
@@ -30,32 +42,32 @@ std::optional<QColor> WidgetEditingDialogs::chooseColor(const QColor &current, c
 
 std::optional<QTextBlockFormat> WidgetEditingDialogs::editParagraph(const QTextBlockFormat &current)
 {
-    return editing::ParagraphDialog::ask(current, m_parent);
+    return ask(&editing::ParagraphDialog::format, current, m_parent);
 }
 
 std::optional<FindRequest> WidgetEditingDialogs::find(const FindRequest &last, bool replace)
 {
-    return editing::FindDialog::ask(last, replace, m_parent);
+    return ask(&editing::FindDialog::request, last, replace, m_parent);
 }
 
 std::optional<TableSize> WidgetEditingDialogs::chooseTableSize(const TableSize &last)
 {
-    return editing::TableSizeDialog::ask(last, m_parent);
+    return ask(&editing::TableSizeDialog::size, last, m_parent);
 }
 
 std::optional<SymbolChoice> WidgetEditingDialogs::chooseSymbol(const QFont &current)
 {
-    return editing::SymbolDialog::ask(current, m_parent);
+    return ask(&editing::SymbolDialog::choice, current, m_parent);
 }
 
 std::optional<QTextTableFormat> WidgetEditingDialogs::editTable(const QTextTableFormat &current)
 {
-    return editing::TablePropertiesDialog::ask(current, m_parent);
+    return ask(&editing::TablePropertiesDialog::format, current, m_parent);
 }
 
 std::optional<QSizeF> WidgetEditingDialogs::editPictureSize(const QSizeF &current)
 {
-    return editing::PictureSizeDialog::ask(current, m_parent);
+    return ask(&editing::PictureSizeDialog::size, current, m_parent);
 }
 
 std::optional<QString> WidgetEditingDialogs::chooseFile(const QString &title, const QString &filter)

@@ -68,6 +68,13 @@ void selectCells(EditingTest &t, int row, int column, int lastRow, int lastColum
     t.editor.setTextCursor(cursor);
 }
 
+void expectSelectedCells(EditingTest &t, int row, int rows, int column, int columns)
+{
+    int r = -1, rs = -1, c = -1, cs = -1;
+    t.editor.textCursor().selectedTableCells(&r, &rs, &c, &cs);
+    EXPECT_EQ(std::make_tuple(r, rs, c, cs), std::make_tuple(row, rows, column, columns));
+}
+
 QTextTableCellFormat cellFormat(EditingTest &t, int row, int column)
 {
     return t.firstTable()->cellAt(row, column).format().toTableCellFormat();
@@ -533,25 +540,13 @@ const CommandCase kCases[] = {
          EXPECT_EQ(t.firstTable()->cellAt(0, 2).column(), 2);
      }},
     {"select_row", "rvActionTableSelectRows1", tableAtEnd,
-     [](EditingTest &t) {
-         int row, rows, column, columns;
-         t.editor.textCursor().selectedTableCells(&row, &rows, &column, &columns);
-         EXPECT_EQ(std::make_tuple(row, rows, column, columns), std::make_tuple(1, 1, 0, 3));
-     },
+     [](EditingTest &t) { expectSelectedCells(t, 1, 1, 0, 3); },
      false},
     {"select_column", "rvActionTableSelectCols1", tableAtEnd,
-     [](EditingTest &t) {
-         int row, rows, column, columns;
-         t.editor.textCursor().selectedTableCells(&row, &rows, &column, &columns);
-         EXPECT_EQ(std::make_tuple(row, rows, column, columns), std::make_tuple(0, 3, 1, 1));
-     },
+     [](EditingTest &t) { expectSelectedCells(t, 0, 3, 1, 1); },
      false},
     {"select_table", "rvActionTableSelectTable1", tableAtEnd,
-     [](EditingTest &t) {
-         int row, rows, column, columns;
-         t.editor.textCursor().selectedTableCells(&row, &rows, &column, &columns);
-         EXPECT_EQ(std::make_tuple(row, rows, column, columns), std::make_tuple(0, 3, 0, 3));
-     },
+     [](EditingTest &t) { expectSelectedCells(t, 0, 3, 0, 3); },
      false},
     {"select_cell", "rvActionTableSelectCell1", tableAtEnd,
      [](EditingTest &t) { EXPECT_EQ(t.editor.textCursor().selectedText(), QStringLiteral("1,1")); }, false},

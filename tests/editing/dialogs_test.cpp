@@ -85,10 +85,9 @@ TEST(EditingDialogs, PictureSizeKeepsProportionsWhenAsked)
 TEST(EditingDialogs, SymbolDialogStartsOnTheFirstCharacter)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
-    const std::optional<SymbolChoice> choice = SymbolDialog(font, nullptr).choice();
-    ASSERT_TRUE(choice.has_value());
-    EXPECT_EQ(choice->code, U'!');
-    EXPECT_EQ(choice->family, QStringLiteral("DejaVu Sans"));
+    const SymbolChoice choice = SymbolDialog(font, nullptr).choice();
+    EXPECT_EQ(choice.code, U'!');
+    EXPECT_EQ(choice.family, QStringLiteral("DejaVu Sans"));
 }
 
 } // namespace
