@@ -137,7 +137,7 @@ QTextFormat readFormatPayload(RecordReader &r)
 ContentReader::ContentReader(QTextDocument &structure, QTextDocument &resources,
                              bool documentProperties)
     : m_structure(structure), m_resources(resources), m_documentProperties(documentProperties),
-      m_cellBudget(kMaxCells), m_pixelBudget(kMaxPicturePixels)
+      m_cellBudget(kMaxCells)
 {
 }
 
@@ -321,9 +321,7 @@ void ContentReader::readPicture(RecordReader &r)
     } else {
         if (!keepName || pictureNameTaken(m_resources, name))
             target = newPictureName(m_resources, &m_nextPictureName);
-        const QImage image = decodePicture(body, m_pixelBudget);
-        m_pixelBudget -= qint64(image.width()) * image.height();
-        storePicture(m_resources, target, body, image);
+        storePicture(m_resources, target, body);
     }
     m_pictureNames.insert(name, target);
 }

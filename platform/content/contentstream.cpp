@@ -2,6 +2,7 @@
 
 #include "platform/content/contentreader.h"
 #include "platform/content/contentwriter.h"
+#include "platform/content/picturestore.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -59,6 +60,7 @@ bool LoadRVFFromStream(QTextDocument &doc, const QByteArray &stream)
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
+    startPictureTable(doc);
     copyDocumentProperties(QTextDocument(), doc);
     const bool complete = ContentReader(doc, doc, true).read(stream);
     doc.setUndoRedoEnabled(undo);

@@ -1,6 +1,5 @@
 #include "platform/content/picture.h"
 
-#include "platform/content/contentrecords.h"
 #include "platform/content/picturestore.h"
 
 #include <QBuffer>
@@ -40,7 +39,7 @@ QTextImageFormat addPicture(QTextDocument &doc, const PictureBody &body)
     kept.format = normalizedImageFormat(body.format.isEmpty() ? sniffedFormat(body.bytes) : body.format);
     int next = 1;
     const QString name = newPictureName(doc, &next);
-    storePicture(doc, name, kept, decodePicture(kept, kMaxPicturePixels));
+    storePicture(doc, name, kept);
     QTextImageFormat format;
     format.setName(name);
     return format;

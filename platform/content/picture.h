@@ -4,7 +4,8 @@
 //  - its body: the picture file's bytes exactly as they were given, and their image format
 //    ("png", "jpeg", "bmp", "gif"...). The content stream saves the body and exports write it
 //    out; nothing re-encodes it.
-//  - the image decoded from the body, for display only (an ImageResource under the name).
+//  - the image decoded from the body, for display only, when the layout first asks for it.
+//    The document's resource provider does that decoding (picturestore.h): leave it in place.
 // Besides Qt's own image properties (name, width and height of the shown picture, vertical
 // alignment, hyperlink target), the image format carries the picture's item name (a formula
 // picture's is "@_@" followed by its formula text) and its hot flag (a hot picture is a picture

@@ -1,11 +1,15 @@
 #include "platform/content/picturestore.h"
 
+#include "platform/content/contentrecords.h"
+
 #include <QBuffer>
+#include <QHash>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <QTextDocument>
 #include <QThread>
+#include <memory>
 
 namespace qv::content {
 
@@ -22,6 +26,41 @@ QVariant displayResource(const QImage &image)
         return QPixmap::fromImage(image);
     return image;
 }
+
+struct PictureTable {
+    QHash<QString, PictureBody> bodies;
+    QHash<QString, QVariant> shown;  // a null pixmap for a body that did not decode
+    qint64 pixelsLeft = kMaxPicturePixels;
+};
+
+// The document's resource provider: Qt asks it for every address it has no resource for.
+struct PictureProvider {
+    std::shared_ptr<PictureTable> table = std::make_shared<PictureTable>();
+
+    QVariant operator()(const QUrl &url) const
+    {
+        const QString name = url.toString();
+        const auto shown = table->shown.constFind(name);
+        if (shown != table->shown.cend())
+            return *shown;
+        const auto body = table->bodies.constFind(name);
+        if (body == table->bodies.cend())
+            return QVariant();
+        const QImage image = decodePicture(*body, table->pixelsLeft);
+        table->pixelsLeft -= qint64(image.width()) * image.height();
+        return *table->shown.insert(name, image.isNull() ? QVariant(QPixmap()) : displayResource(image));
+    }
+};
+
+std::shared_ptr<PictureTable> tableOf(QTextDocument &doc)
+{
+    const QTextDocument::ResourceProvider provider = doc.resourceProvider();
+    if (const auto *ours = provider.target<PictureProvider>())
+        return ours->table;
+    startPictureTable(doc);
+    return doc.resourceProvider().target<PictureProvider>()->table;
+}
+
 } // namespace
 
 QUrl pictureBodyUrl(const QString &name)
@@ -36,6 +75,7 @@ bool isStoredPictureName(const QString &name)
 
 bool pictureNameTaken(const QTextDocument &doc, const QString &name)
 {
+    // The body first: asking for the image of a stored picture would decode it.
     return doc.resource(kPictureBodyResource, pictureBodyUrl(name)).isValid()
         || doc.resource(QTextDocument::ImageResource, QUrl(name)).isValid();
 }
@@ -73,12 +113,17 @@ QImage decodePicture(const PictureBody &body, qint64 maxPixels)
     return reader.read();
 }
 
-void storePicture(QTextDocument &doc, const QString &name, const PictureBody &body,
-                  const QImage &image)
+void storePicture(QTextDocument &doc, const QString &name, const PictureBody &body)
 {
     doc.addResource(kPictureBodyResource, pictureBodyUrl(name), QVariant::fromValue(body));
-    if (!image.isNull())
-        doc.addResource(QTextDocument::ImageResource, QUrl(name), displayResource(image));
+    const std::shared_ptr<PictureTable> table = tableOf(doc);
+    table->bodies.insert(name, body);
+    table->shown.remove(name);
+}
+
+void startPictureTable(QTextDocument &doc)
+{
+    doc.setResourceProvider(PictureProvider());
 }
 
 PictureBody storedPictureBody(const QTextDocument &doc, const QString &name)

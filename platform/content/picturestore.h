@@ -1,8 +1,13 @@
 #pragma once
-// Where picture bodies and their decoded images live in a document's resources (see picture.h),
-// and the bounded decoding of a body. QTextDocument keys resources by address alone, so the body
-// and the shown image need two addresses: the picture's name "qvpicture:<n>" for the image, and
-// the body address made from it.
+// Where picture bodies live in a document (see picture.h), and how they are decoded for display.
+//
+// A body is an ImageResource-free resource of its own: QTextDocument keys resources by address
+// alone, so it sits under an address made from the picture's name "qvpicture:<n>". The shown
+// image is decoded only when the layout first asks for it, by the document's resource provider,
+// which keeps its own table of the bodies it may decode and of what it decoded. A copy of the
+// document (QTextDocument::clone, as printing makes) shares that table, so it keeps showing its
+// own pictures whatever the original loads next. All pictures decoded through one table stay
+// within a fixed number of pixels, so no stream can make the editor decode without bound.
 
 #include "platform/content/picture.h"
 
@@ -29,16 +34,19 @@ QString newPictureName(const QTextDocument &doc, int *next);
 // "jpg" becomes "jpeg", everything lower case.
 QByteArray normalizedImageFormat(const QByteArray &format);
 
-// The body's image for display, or a null image when the body does not decode, its format is
-// not one we show (png, jpeg, bmp, gif) or it has more than `maxPixels` pixels. Only the image
-// header is read before the size is checked.
+// The body's image, or a null image when the body does not decode, its format is not one we
+// show (png, jpeg, bmp, gif) or it has more than `maxPixels` pixels. Only the image header is
+// read before the size is checked.
 QImage decodePicture(const PictureBody &body, qint64 maxPixels);
 
-// Keeps the body and, when it is not null, the decoded image under `name`.
-void storePicture(QTextDocument &doc, const QString &name, const PictureBody &body,
-                  const QImage &image);
+// Keeps the body under `name`, to be decoded when first shown.
+void storePicture(QTextDocument &doc, const QString &name, const PictureBody &body);
 
 // The body stored under `name`, or a null body.
 PictureBody storedPictureBody(const QTextDocument &doc, const QString &name);
+
+// Gives the document a fresh table of pictures to decode, with the whole pixel allowance; for a
+// document whose content is replaced.
+void startPictureTable(QTextDocument &doc);
 
 } // namespace qv::content

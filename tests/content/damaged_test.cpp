@@ -6,6 +6,7 @@
 #include "platform/content/recordstream.h"
 #include "sampledocument.h"
 
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -396,7 +397,7 @@ TEST(ContentDamage, PictureClaimingHugeSizeIsKeptButNotDecoded)
     QTextCursor(&doc).insertImage(qv::addPicture(doc, {"png", png}));
     const QString name = doc.begin().begin().fragment().charFormat().toImageFormat().name();
     EXPECT_EQ(qv::pictureBody(doc, name).bytes, png);
-    EXPECT_FALSE(doc.resource(QTextDocument::ImageResource, QUrl(name)).isValid());
+    EXPECT_TRUE(doc.resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>().isNull());
 
     QTextDocument loaded;
     qv::LoadRVFFromStream(loaded, qv::SaveRVFToStream(doc));

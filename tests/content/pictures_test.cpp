@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -121,6 +122,22 @@ TEST(ContentPictures, ImageWithoutBodyIsSavedAsPng)
     const qv::PictureBody body = qv::pictureBody(loaded, picturesOf(loaded).value(0).name());
     EXPECT_EQ(body.format, "png");
     EXPECT_EQ(QImage::fromData(body.bytes).convertToFormat(QImage::Format_RGB32), image);
+}
+
+TEST(ContentPictures, CopyOfADocumentKeepsItsPicturesWhenTheOriginalLoadsAnother)
+{
+    // Printing works on a clone; the editor may load the next chapter while a clone lives.
+    const qv::PictureBody red{"png", pictureFile("png", {4, 4}, Qt::red)};
+    QTextDocument editor;
+    ASSERT_TRUE(qv::LoadRVFFromStream(editor, documentWithPicture(red)));
+    std::unique_ptr<QTextDocument> copy(editor.clone());
+    ASSERT_TRUE(qv::LoadRVFFromStream(editor, documentWithPicture({"png", pictureFile("png", {4, 4}, Qt::blue)})));
+
+    const QString name = picturesOf(*copy).value(0).name();
+    ASSERT_EQ(name, picturesOf(editor).value(0).name());  // the same name, another picture
+    const QImage shown = copy->resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>().toImage();
+    EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(qv::pictureBody(*copy, name), red);
 }
 
 TEST(ContentPictures, InsertingKeepsBothPicturesWhenNamesClash)
