@@ -1,10 +1,12 @@
 // Speed of keeping the chapter table current: storing the shown chapter after one keystroke
-// (done after every edit) and switching between two chapters, each compared in the same run
-// with what Qt's own HTML round trip costs for the same chapter.
+// (done after every edit), switching between two chapters, and switching round three (so that
+// no chapter is still at hand in the editor), each compared in the same run with what Qt's own
+// HTML round trip costs for the same chapter.
 //
 // Usage: studio_bench [size factor, default 1] [rounds, default 40]
 // A chapter is 15,000 characters times the size factor with three pictures; the random text
-// and pictures come from a fixed seed. One warm-up round runs before the timed loop.
+// and pictures come from a fixed seed. One warm-up round runs before the timed loop; each line
+// gives the median of the rounds.
 
 #include "book/bookfile.h"
 #include "platform/content/contentstream.h"
@@ -25,8 +27,10 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 using namespace qv;
 
@@ -81,17 +85,19 @@ QByteArray chapter(QRandomGenerator &random, int factor)
     return SaveRVFToStream(doc);
 }
 
+// The median time of one step: steady against other work on the machine.
 double microseconds(int rounds, const std::function<void()> &step)
 {
     step();  // warm-up: fonts load, caches fill
     QElapsedTimer timer;
-    qint64 total = 0;
+    std::vector<qint64> times;
     for (int i = 0; i < rounds; ++i) {
         timer.start();
         step();
-        total += timer.nsecsElapsed();
+        times.push_back(timer.nsecsElapsed());
     }
-    return total / 1000.0 / rounds;
+    std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
+    return times[rounds / 2] / 1000.0;
 }
 
 void report(int number, const char *name, double ours, const char *baseline, double theirs, const QByteArray &produced)
@@ -114,7 +120,8 @@ int main(int argc, char *argv[])
     QRandomGenerator random(20240601);
     BookData book;
     book.chapters = {{0, 0, QStringLiteral("Первая"), chapter(random, factor)},
-                     {0, 1, QStringLiteral("Вторая"), chapter(random, factor)}};
+                     {0, 1, QStringLiteral("Вторая"), chapter(random, factor)},
+                     {0, 2, QStringLiteral("Третья"), chapter(random, factor)}};
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bench.qvb"));
     saveBookFile(file, book);
@@ -123,9 +130,8 @@ int main(int argc, char *argv[])
     frm->show();
     QApplication::processEvents();
     PageEditor &editor = *frm->srvText;
-    std::printf("chapters of %lld and %lld characters, %lld and %lld bytes stored\n",
-                qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[1].content.size()),
-                qlonglong(book.chapters[0].content.size()), qlonglong(book.chapters[1].content.size()));
+    std::printf("chapters of %lld characters and 3 pictures, %lld bytes stored\n",
+                qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[0].content.size()));
 
     // 1. The store that follows every keystroke, against writing the same chapter as HTML.
     const double store = microseconds(rounds, [&] {
@@ -170,5 +176,15 @@ int main(int argc, char *argv[])
         doc.size();
     });
     report(2, "SwitchRazdel", switching, "setHtml()+layout", setHtml, frm->arrRazdel[0] + frm->arrRazdel[1]);
+
+    // 3. Switching round three chapters, so every chapter is read and its pictures decoded.
+    const double cycling = microseconds(rounds, [&] {
+        tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
+        target = (target + 1) % 3;
+        frm->SwitchRazdel();
+        editor.document()->size();
+    });
+    report(3, "SwitchRazdel, read afresh", cycling, "setHtml()+layout", setHtml,
+           frm->arrRazdel[0] + frm->arrRazdel[1] + frm->arrRazdel[2]);
     return 0;
 }

@@ -4,10 +4,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QWheelEvent>
 #include <algorithm>
+#include <utility>
 
 namespace qv {
 
@@ -23,7 +25,9 @@ PageEditor::PageEditor(QWidget *parent) : QTextEdit(parent), m_baseFont(font())
 {
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setAcceptRichText(true);
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+    // The editor's own notice follows whichever document it holds.
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        m_shownStream.clear();  // whatever the change, the document no longer equals that stream
         if (m_silent == 0)
             emit changed();
     });
@@ -59,16 +63,47 @@ void PageEditor::setBaseFont(const QFont &font)
 bool PageEditor::loadContent(const QByteArray &stream)
 {
     Silence silence(*this);
-    document()->clear();
-    const bool complete = LoadRVFFromStream(*document(), stream);
+    bool complete = true;
+    if (m_shownStream.isNull() || stream != m_shownStream) {
+        QTextDocument *next = nullptr;
+        if (m_spare && stream == m_spareStream) {
+            next = std::exchange(m_spare, nullptr);
+        } else {
+            // Read into a document of its own and hand it over whole, so the editor lays it out
+            // once instead of after every piece read.
+            next = new QTextDocument(this);
+            complete = LoadRVFFromStream(*next, stream);
+        }
+        // Laid out at the page width with the editor's font from the start; each change of
+        // these lays the document out again, so only a changed one is set.
+        if (next->defaultFont() != font())
+            next->setDefaultFont(font());
+        if (next->pageSize() != document()->pageSize())
+            next->setPageSize(document()->pageSize());
+        const QByteArray outgoingStream = m_shownStream;
+        const QPointer<QTextDocument> outgoing = document();
+        setDocument(next);  // deletes the editor's first document itself, but not ours
+        delete m_spare;
+        m_spare = nullptr;
+        if (outgoing && outgoing->parent() == this) {
+            if (outgoingStream.isNull()) {
+                delete outgoing;
+            } else {
+                m_spare = outgoing;
+                m_spareStream = outgoingStream;
+            }
+        }
+    }
     document()->clearUndoRedoStacks();
     setTextCursor(QTextCursor(document()));
+    m_shownStream = complete ? stream : QByteArray();
     return complete;
 }
 
 QByteArray PageEditor::saveContent() const
 {
-    return SaveRVFToStream(*document());
+    m_shownStream = SaveRVFToStream(*document());
+    return m_shownStream;
 }
 
 void PageEditor::clearContent()
@@ -82,7 +117,6 @@ void PageEditor::clearContent()
 void PageEditor::formatContent()
 {
     Silence silence(*this);
-    document()->markContentsDirty(0, document()->characterCount());
     updatePageGeometry();
     document()->documentLayout()->documentSize();  // the whole layout now, not on first paint
 }

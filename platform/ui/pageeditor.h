@@ -33,12 +33,15 @@ public:
 
     // Replaces the document with a content stream; the caret goes to the start and the undo
     // history is cleared. Returns false when the stream was damaged (what could be read stays).
+    // The editor may then hold another QTextDocument: take document() afresh after a load.
+    // The document shown before is kept, unchanged, with the stream it equals, so switching
+    // back to it (or loading the stream the shown document equals) reads and decodes nothing.
     bool loadContent(const QByteArray &stream);
     // The whole document as a content stream.
     QByteArray saveContent() const;
     // Empties the document and its undo history.
     void clearContent();
-    // Lays the whole document out again on the current page.
+    // Brings the layout of the whole document up to date with the page.
     void formatContent();
 
     // While an object of this class lives, document changes raise no `changed()`.
@@ -69,6 +72,12 @@ private:
     void updatePageGeometry();
     QRect pageRect() const;
     double pixelsPerMillimetre() const;
+
+    // The stream the shown document was read from or last written to, while it is unchanged.
+    mutable QByteArray m_shownStream;
+    // The document shown before the last load and the stream it equals.
+    QTextDocument *m_spare = nullptr;
+    QByteArray m_spareStream;
 
     PageSetup m_page;
     float m_zoom = 100.0f;

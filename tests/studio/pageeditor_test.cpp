@@ -92,6 +92,33 @@ TEST(PageEditorTest, LoadingStartsAFreshUndoHistoryWithTheCaretAtTheStart)
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("новое"));
 }
 
+// The editor keeps the document shown before with the stream it equals; it must never show a
+// kept document for a stream that differs from it.
+TEST(PageEditorTest, SwitchingBackShowsTheStoredContentAndNeverAStaleDocument)
+{
+    PageEditor editor;
+    editor.loadContent(chapterContent(QStringLiteral("первая")));
+    typeInto(&editor, QStringLiteral("1"));
+    const QByteArray first = editor.saveContent();
+    const QByteArray second = chapterContent(QStringLiteral("вторая"));
+    editor.loadContent(second);
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("вторая"));
+
+    editor.loadContent(first);  // back to the first chapter
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("1первая"));
+    EXPECT_FALSE(editor.document()->isUndoAvailable());
+    EXPECT_EQ(editor.textCursor().position(), 0);
+
+    typeInto(&editor, QStringLiteral("2"));  // edited after its last store
+    editor.loadContent(first);
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("1первая"));
+    editor.loadContent(second);
+    typeInto(&editor, QStringLiteral("3"));
+    editor.loadContent(first);
+    editor.loadContent(second);  // the edited document was never stored: read afresh
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("вторая"));
+}
+
 TEST(PageEditorTest, ZoomSurvivesLoadingAndScalesTheDefaultFont)
 {
     PageEditor editor;
