@@ -45,9 +45,9 @@ QByteArray pictureFile(QSize size, const char *format, QRandomGenerator &random)
 
 QString words(QRandomGenerator &random, int count)
 {
-    static const QStringList vocabulary = {
-        "глава", "книга", "автор", "формула", "рисунок", "таблица", "раздел", "текст", "page",
-        "chapter", "reader", "studio", "quire", "vane", "lume", "и", "в", "на", "with", "the"};
+    static const QStringList vocabulary = {"глава", "книга", "автор", "формула", "рисунок",
+        "таблица", "раздел", "текст", "page", "chapter", "reader", "studio", "quire", "vane",
+        "lume", "и", "в", "на", "with", "the"};
     QStringList out;
     for (int i = 0; i < count; ++i)
         out.append(vocabulary.at(int(random.bounded(quint32(vocabulary.size())))));
@@ -71,8 +71,7 @@ void buildChapter(QTextDocument &doc)
     centred.setAlignment(Qt::AlignHCenter);
 
     const QByteArray pictures[] = {pictureFile({400, 300}, "png", random),
-                                   pictureFile({640, 480}, "jpeg", random),
-                                   pictureFile({160, 48}, "bmp", random)};
+        pictureFile({640, 480}, "jpeg", random), pictureFile({160, 48}, "bmp", random)};
     const char *formats[] = {"png", "jpeg", "bmp"};
     int paragraph = 0;
     while (doc.characterCount() < kTargetCharacters) {
@@ -92,7 +91,9 @@ void buildChapter(QTextDocument &doc)
         if (paragraph == 20) {
             QTextTable *table = c.insertTable(4, 3);
             for (int cell = 0; cell < 12; ++cell)
-                table->cellAt(cell / 3, cell % 3).firstCursorPosition().insertText(words(random, 3));
+                table->cellAt(cell / 3, cell % 3)
+                    .firstCursorPosition()
+                    .insertText(words(random, 3));
             c.movePosition(QTextCursor::End);
         }
         if (paragraph == 30) {
@@ -142,7 +143,7 @@ int main(int argc, char **argv)
     QTextDocument chapter;
     buildChapter(chapter);
     std::printf("chapter: %d characters, %d paragraphs, 3 pictures; %d runs per case\n",
-                chapter.characterCount(), chapter.blockCount(), runs);
+        chapter.characterCount(), chapter.blockCount(), runs);
 
     QByteArray stream;
     const double save = timeMs(runs, [&] { stream = qv::SaveRVFToStream(chapter); });
@@ -163,6 +164,6 @@ int main(int argc, char **argv)
     std::printf("ratio save / toHtml()  %.2f  (target <= 1.00)\n", save / toHtml);
     std::printf("ratio load / setHtml() %.2f  (target <= 0.50)\n", load / setHtml);
     std::printf("stream %lld bytes (pictures included), HTML %lld bytes (pictures not included)\n",
-                qlonglong(stream.size()), qlonglong(html.toUtf8().size()));
+        qlonglong(stream.size()), qlonglong(html.toUtf8().size()));
     return 0;
 }

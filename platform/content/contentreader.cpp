@@ -19,12 +19,19 @@ namespace {
 constexpr qint64 kHeaderSize = sizeof kMagic + 2 + 4;
 
 // Ranges outside of which a property would make Qt lay out or paint without bound (glyphs
-// rendered at enormous sizes, pictures scaled to enormous pixmaps).
+// rendered at enormous sizes, pictures scaled to enormous pixmaps) or look a name up outside its
+// tables (enumerations).
 struct PropertyRange {
     int key;
     double min;
     double max;
 };
+
+constexpr PropertyRange borderStyle(int key)
+{
+    return {key, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset};
+}
+
 constexpr PropertyRange kRanges[] = {
     {QTextFormat::FontPointSize, 0.1, 1638},
     {QTextFormat::FontPixelSize, 1, 2200},
@@ -37,29 +44,29 @@ constexpr PropertyRange kRanges[] = {
     {QTextFormat::BlockIndent, 0, 1000},
     {QTextFormat::ListIndent, 0, 1000},
     {QTextFormat::TableHeaderRowCount, 0, kMaxTableRows},
+    {QTextFormat::TableColumns, 0, kMaxTableColumns},
     {QTextFormat::HeadingLevel, 0, 6},
     {QTextFormat::FontSizeAdjustment, -2, 4},
     {QTextFormat::ImageQuality, 0, 100},
-    // Enumerations: Qt looks names up in tables by these values.
+    {QTextFormat::BlockQuoteLevel, 0, 100},
+    {QTextFormat::FontStyleStrategy, 0, 0xFFFF},
     {QTextFormat::CssFloat, QTextFrameFormat::InFlow, QTextFrameFormat::FloatRight},
     {QTextFormat::LayoutDirection, Qt::LeftToRight, Qt::LayoutDirectionAuto},
-    {QTextFormat::LineHeightType, QTextBlockFormat::SingleHeight, QTextBlockFormat::LineDistanceHeight},
-    {QTextFormat::BlockQuoteLevel, 0, 100},
-    {QTextFormat::BlockMarker, int(QTextBlockFormat::MarkerType::NoMarker), int(QTextBlockFormat::MarkerType::Checked)},
+    {QTextFormat::LineHeightType, QTextBlockFormat::SingleHeight,
+        QTextBlockFormat::LineDistanceHeight},
+    {QTextFormat::BlockMarker, 0, int(QTextBlockFormat::MarkerType::Checked)},
     {QTextFormat::FontCapitalization, QFont::MixedCase, QFont::Capitalize},
     {QTextFormat::FontStyleHint, QFont::Helvetica, QFont::Fantasy},
-    {QTextFormat::FontStyleStrategy, 0, 0xFFFF},
     {QTextFormat::FontHintingPreference, QFont::PreferDefaultHinting, QFont::PreferFullHinting},
     {QTextFormat::FontLetterSpacingType, QFont::PercentageSpacing, QFont::AbsoluteSpacing},
-    {QTextFormat::TextVerticalAlignment, QTextCharFormat::AlignNormal, QTextCharFormat::AlignBaseline},
-    {QTextFormat::TextUnderlineStyle, QTextCharFormat::NoUnderline, QTextCharFormat::SpellCheckUnderline},
+    {QTextFormat::TextVerticalAlignment, 0, QTextCharFormat::AlignBaseline},
+    {QTextFormat::TextUnderlineStyle, 0, QTextCharFormat::SpellCheckUnderline},
     {QTextFormat::ListStyle, QTextListFormat::ListUpperRoman, QTextListFormat::ListStyleUndefined},
-    {QTextFormat::FrameBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
-    {QTextFormat::TableCellTopBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
-    {QTextFormat::TableCellBottomBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
-    {QTextFormat::TableCellLeftBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
-    {QTextFormat::TableCellRightBorderStyle, QTextFrameFormat::BorderStyle_None, QTextFrameFormat::BorderStyle_Outset},
-    {QTextFormat::TableColumns, 0, kMaxTableColumns},
+    borderStyle(QTextFormat::FrameBorderStyle),
+    borderStyle(QTextFormat::TableCellTopBorderStyle),
+    borderStyle(QTextFormat::TableCellBottomBorderStyle),
+    borderStyle(QTextFormat::TableCellLeftBorderStyle),
+    borderStyle(QTextFormat::TableCellRightBorderStyle),
 };
 
 bool inRange(int key, const QVariant &value)
@@ -121,8 +128,8 @@ QTextFormat readFormatPayload(RecordReader &r)
     while (r.enterRecord(&kind)) {
         const qint32 key = r.i32();
         const QVariant value = readValue(r, kind);
-        const bool bad = r.isShort() || !value.isValid() || isStructureProperty(key)
-                      || !inRange(key, value);
+        const bool bad
+            = r.isShort() || !value.isValid() || isStructureProperty(key) || !inRange(key, value);
         r.leaveRecord();
         if (bad)
             damaged = true;  // left out; the other properties still count
@@ -134,8 +141,8 @@ QTextFormat readFormatPayload(RecordReader &r)
     return format;
 }
 
-ContentReader::ContentReader(QTextDocument &structure, QTextDocument &resources,
-                             bool documentProperties)
+ContentReader::ContentReader(
+    QTextDocument &structure, QTextDocument &resources, bool documentProperties)
     : m_structure(structure), m_resources(resources), m_documentProperties(documentProperties),
       m_cellBudget(kMaxCells)
 {
@@ -217,8 +224,8 @@ void ContentReader::readItems(RecordReader &r, QTextCursor &cursor, int depth, N
     }
 }
 
-void ContentReader::readItem(RecordReader &r, quint16 tag, QTextCursor &cursor, Next &next,
-                             int depth)
+void ContentReader::readItem(
+    RecordReader &r, quint16 tag, QTextCursor &cursor, Next &next, int depth)
 {
     switch (tag) {
     case TagBlock:
@@ -267,8 +274,7 @@ void ContentReader::readDocProperty(RecordReader &r)
     quint16 kind = 0;
     // Qt takes the name as a C string: one with a NUL in it would set another property.
     if (name.isEmpty() || name.contains('\0') || name.startsWith("_q_")
-        || isDeclaredProperty(m_structure, name)
-        || !r.enterRecord(&kind)) {
+        || isDeclaredProperty(m_structure, name) || !r.enterRecord(&kind)) {
         r.markShort();
         return;
     }
@@ -333,7 +339,8 @@ void ContentReader::readBlock(RecordReader &r, QTextCursor &cursor, Next &next)
     const quint32 listId = r.u32();
     if (r.isShort())
         return;
-    const QTextBlockFormat blockFormat = format(blockFormatId, QTextFormat::BlockFormat).toBlockFormat();
+    const QTextBlockFormat blockFormat
+        = format(blockFormatId, QTextFormat::BlockFormat).toBlockFormat();
     if (next == Next::NewParagraph) {
         if (charFormatId == kNone)
             cursor.insertBlock(blockFormat);
@@ -413,8 +420,8 @@ void ContentReader::readCell(RecordReader &r, QTextTable *table, int depth)
     if (rowSpan > 1 || columnSpan > 1)
         table->mergeCells(int(row), int(column), int(rowSpan), int(columnSpan));
     const QTextTableCell cell = table->cellAt(int(row), int(column));
-    if (cell.row() != int(row) || cell.column() != int(column)
-        || cell.rowSpan() != int(rowSpan) || cell.columnSpan() != int(columnSpan)) {
+    if (cell.row() != int(row) || cell.column() != int(column) || cell.rowSpan() != int(rowSpan)
+        || cell.columnSpan() != int(columnSpan)) {
         r.markShort();  // overlaps another merged cell
         return;
     }

@@ -20,7 +20,8 @@
 //     3  RootFrame     u32 type; value records (key first)           the root frame's format:
 //                                                                    document margin, and the
 //                                                                    background colour of the
-//                                                                    document (documentbackground.h)
+//                                                                    document (see
+//                                                                    documentbackground.h)
 //     4  Format        u32 type; value records (key first)           the next entry of the format
 //                                                                    table (ids from 0 in record
 //                                                                    order); type is QTextFormat's

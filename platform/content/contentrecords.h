@@ -44,19 +44,19 @@ enum ValueKind : quint16 {
 
 // Fixed caps the reader checks before it allocates or builds anything, besides what remains of
 // the input. Real chapters stay far below each.
-inline constexpr int kMaxDepth = 16;                       // nested tables and frames
-inline constexpr qint64 kMaxTextBytes = 64 << 20;          // one text run
-inline constexpr qint64 kMaxValueBytes = 1 << 20;          // one string value (href, tooltip...)
-inline constexpr qint64 kMaxNameBytes = 256;               // property names, image format names
-inline constexpr qint64 kMaxPictureBytes = 256 << 20;      // one picture body
-inline constexpr quint32 kMaxListItems = 4096;             // items of a list value
+inline constexpr int kMaxDepth = 16;                   // nested tables and frames
+inline constexpr qint64 kMaxTextBytes = 64 << 20;      // one text run
+inline constexpr qint64 kMaxValueBytes = 1 << 20;      // one string value (href, tooltip...)
+inline constexpr qint64 kMaxNameBytes = 256;           // property names, image format names
+inline constexpr qint64 kMaxPictureBytes = 256 << 20;  // one picture body
+inline constexpr quint32 kMaxListItems = 4096;         // items of a list value
 inline constexpr quint32 kMaxFormats = 1 << 20;
 inline constexpr quint32 kMaxLists = 1 << 16;
 inline constexpr quint32 kMaxPictures = 10000;
 inline constexpr quint32 kMaxTableRows = 10000;
 inline constexpr quint32 kMaxTableColumns = 1000;
-inline constexpr qint64 kMaxCells = 200000;                // all tables of a stream together
-inline constexpr qint64 kMaxPicturePixels = 64LL << 20;    // all decoded pictures together
-inline constexpr double kMaxMagnitude = 1e7;               // any real value
+inline constexpr qint64 kMaxCells = 200000;              // all tables of a stream together
+inline constexpr qint64 kMaxPicturePixels = 64LL << 20;  // all decoded pictures together
+inline constexpr double kMaxMagnitude = 1e7;             // any real value
 
 } // namespace qv::content

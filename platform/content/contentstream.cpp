@@ -26,8 +26,8 @@ QList<QByteArray> documentPropertyNames(const QTextDocument &doc)
 // properties and the root frame's format.
 void copyDocumentProperties(const QTextDocument &from, QTextDocument &to)
 {
-    for (const auto key : {QTextDocument::DocumentTitle, QTextDocument::DocumentUrl,
-                           QTextDocument::CssMedia})
+    for (const auto key :
+        {QTextDocument::DocumentTitle, QTextDocument::DocumentUrl, QTextDocument::CssMedia})
         to.setMetaInformation(key, from.metaInformation(key));
     for (const QByteArray &name : documentPropertyNames(to))
         to.setProperty(name.constData(), QVariant());

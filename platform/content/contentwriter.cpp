@@ -15,8 +15,8 @@ namespace qv::content {
 
 namespace {
 
-constexpr QTextDocument::MetaInformation kMetaKeys[] = {
-    QTextDocument::DocumentTitle, QTextDocument::DocumentUrl, QTextDocument::CssMedia};
+constexpr QTextDocument::MetaInformation kMetaKeys[]
+    = {QTextDocument::DocumentTitle, QTextDocument::DocumentUrl, QTextDocument::CssMedia};
 
 bool isQtInternalProperty(const QByteArray &name)
 {
@@ -58,7 +58,7 @@ QByteArray ContentWriter::write()
     }
     QByteArray out;
     out.reserve(content.size() + m_formatRecords.size() + m_listRecords.size()
-                + m_pictureRecords.size() + 256);
+        + m_pictureRecords.size() + 256);
     RecordWriter w(&out);
     w.raw(QByteArray::fromRawData(kMagic, sizeof kMagic));
     w.u16(kVersion);

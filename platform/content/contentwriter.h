@@ -45,7 +45,8 @@ private:
     QHash<QTextList *, quint32> m_listIds;
     QSet<QString> m_pictures;
     QByteArray m_formatRecords, m_listRecords, m_pictureRecords;
-    RecordWriter m_formats{&m_formatRecords}, m_lists{&m_listRecords}, m_pictureOut{&m_pictureRecords};
+    RecordWriter m_formats{&m_formatRecords}, m_lists{&m_listRecords},
+        m_pictureOut{&m_pictureRecords};
 };
 
 // Properties that tie a format to the structure of one document: the object index (of a list,

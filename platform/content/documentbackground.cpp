@@ -8,7 +8,8 @@ namespace qv {
 QColor documentBackground(const QTextDocument &doc)
 {
     const QTextFrameFormat format = doc.rootFrame()->frameFormat();
-    return format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color() : QColor();
+    return format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color()
+                                                            : QColor();
 }
 
 void setDocumentBackground(QTextDocument &doc, const QColor &color)

@@ -36,7 +36,8 @@ PictureBody pngBody(const QImage &image)
 QTextImageFormat addPicture(QTextDocument &doc, const PictureBody &body)
 {
     PictureBody kept = body;
-    kept.format = normalizedImageFormat(body.format.isEmpty() ? sniffedFormat(body.bytes) : body.format);
+    kept.format
+        = normalizedImageFormat(body.format.isEmpty() ? sniffedFormat(body.bytes) : body.format);
     int next = 1;
     const QString name = newPictureName(doc, &next);
     storePicture(doc, name, kept);

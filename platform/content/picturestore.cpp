@@ -48,7 +48,8 @@ struct PictureProvider {
             return QVariant();
         const QImage image = decodePicture(*body, table->pixelsLeft);
         table->pixelsLeft -= qint64(image.width()) * image.height();
-        return *table->shown.insert(name, image.isNull() ? QVariant(QPixmap()) : displayResource(image));
+        return *table->shown.insert(
+            name, image.isNull() ? QVariant(QPixmap()) : displayResource(image));
     }
 };
 
@@ -100,7 +101,8 @@ QByteArray normalizedImageFormat(const QByteArray &format)
 QImage decodePicture(const PictureBody &body, qint64 maxPixels)
 {
     const QByteArray format = normalizedImageFormat(body.format);
-    if (std::find(std::begin(kShownFormats), std::end(kShownFormats), format) == std::end(kShownFormats))
+    if (std::find(std::begin(kShownFormats), std::end(kShownFormats), format)
+        == std::end(kShownFormats))
         return QImage();
     QByteArray bytes = body.bytes;
     QBuffer buffer(&bytes);

@@ -242,10 +242,11 @@ QVariant readValue(RecordReader &r, quint16 kind, bool inList)
         const QColor color = readColor(r);
         const quint8 cap = r.u8();
         const quint8 join = r.u8();
-        if (style > kLastPlainPenStyle || !plausible(width) || width < 0 || cap > 2 || join > 4 || join == 3)
+        if (style > kLastPlainPenStyle || !plausible(width) || width < 0 || cap > 2 || join > 4
+            || join == 3)
             break;
         return QPen(QBrush(color), width, Qt::PenStyle(style), Qt::PenCapStyle(cap << 4),
-                    Qt::PenJoinStyle(join << 6));
+            Qt::PenJoinStyle(join << 6));
     }
     case KindLength: {
         const quint8 type = r.u8();

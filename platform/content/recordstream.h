@@ -73,8 +73,8 @@ private:
 
     QDataStream m_in;
     qint64 m_pos = 0;
-    QList<qint64> m_ends;     // end of each open record; the first is the end of the input
-    QList<bool> m_outerShort; // the short flags of the enclosing records
+    QList<qint64> m_ends;      // end of each open record; the first is the end of the input
+    QList<bool> m_outerShort;  // the short flags of the enclosing records
     bool m_short = false;
 };
 

@@ -24,7 +24,8 @@ QList<QByteArray> filesIn(const QString &folder)
 
 TEST(ContentCorpus, SeedsLoadCompletelyAndSaveUnchanged)
 {
-    const QList<QByteArray> seeds = filesIn(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_contentstream"));
+    const QList<QByteArray> seeds
+        = filesIn(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_contentstream"));
     ASSERT_FALSE(seeds.isEmpty());
     for (const QByteArray &seed : seeds) {
         QTextDocument doc;

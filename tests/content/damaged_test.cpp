@@ -87,7 +87,8 @@ Loaded load(const QByteArray &stream)
 
 TEST(ContentDamage, EveryTruncationLoadsAPrefixAndIsIncomplete)
 {
-    const QByteArray stream = Craft().paragraph("first").paragraph("second").paragraph("third").stream();
+    const QByteArray stream
+        = Craft().paragraph("first").paragraph("second").paragraph("third").stream();
     ASSERT_TRUE(load(stream).complete);
     const QString full = load(stream).text;
     for (qsizetype size = 1; size < stream.size(); ++size) {
@@ -110,11 +111,12 @@ TEST(ContentDamage, EveryTruncationOfARichChapterIsSafe)
 
 TEST(ContentDamage, UnknownRecordsAreSkippedAndTheRestLoaded)
 {
-    const QByteArray stream = Craft()
-                                  .paragraph("one")
-                                  .record(999, [](RecordWriter &w) { w.string("from a newer version"); })
-                                  .paragraph("two")
-                                  .stream();
+    const QByteArray stream
+        = Craft()
+              .paragraph("one")
+              .record(999, [](RecordWriter &w) { w.string("from a newer version"); })
+              .paragraph("two")
+              .stream();
     const Loaded loaded = load(stream);
     EXPECT_FALSE(loaded.complete);
     EXPECT_EQ(loaded.text, "one\ntwo");
@@ -209,7 +211,7 @@ struct HostileCase {
     std::function<void(Craft &)> add;
 };
 
-class HostileRecords : public ::testing::TestWithParam<HostileCase> {};
+class HostileRecords : public ::testing::TestWithParam<HostileCase> { };
 
 TEST_P(HostileRecords, GoodPartStaysAndStreamIsIncomplete)
 {
@@ -257,7 +259,8 @@ void cell(Craft &c, std::array<quint32, 4> where)
     });
 }
 
-void property(Craft &c, int type, quint16 kind, qint32 key, const std::function<void(RecordWriter &)> &value)
+void property(
+    Craft &c, int type, quint16 kind, qint32 key, const std::function<void(RecordWriter &)> &value)
 {
     c.record(TagFormat, [=](RecordWriter &w) {
         w.u32(quint32(type));
@@ -268,122 +271,132 @@ void property(Craft &c, int type, quint16 kind, qint32 key, const std::function<
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ContentDamage, HostileRecords,
-    ::testing::Values(
-        HostileCase{"record_longer_than_input",
-                    [](Craft &c) {
-                        c.w.u16(TagBlock);
-                        c.w.u32(0x7FFFFFFF);
-                        c.w.raw("short");
-                    }},
+INSTANTIATE_TEST_SUITE_P(ContentDamage, HostileRecords,
+    ::testing::Values(HostileCase{"record_longer_than_input",
+                          [](Craft &c) {
+                              c.w.u16(TagBlock);
+                              c.w.u32(0x7FFFFFFF);
+                              c.w.raw("short");
+                          }},
         HostileCase{"text_length_beyond_record",
-                    [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 1, 0xFFFFFFF0); }); }},
+            [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 1, 0xFFFFFFF0); }); }},
         HostileCase{"odd_text_length",
-                    [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 1, 3); }); }},
+            [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 1, 3); }); }},
         HostileCase{"format_id_out_of_range",
-                    [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 0x7FFFFFFF, 4); }); }},
+            [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 0x7FFFFFFF, 4); }); }},
         HostileCase{"text_with_block_format",
-                    [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 0, 4); }); }},
-        HostileCase{"table_of_four_billion_rows", [](Craft &c) { table(c, 0xFFFFFFFF, 0xFFFFFFFF); }},
-        HostileCase{"table_beyond_cell_budget", [](Craft &c) { table(c, kMaxTableRows, kMaxTableColumns); }},
+            [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 0, 4); }); }},
+        HostileCase{
+            "table_of_four_billion_rows", [](Craft &c) { table(c, 0xFFFFFFFF, 0xFFFFFFFF); }},
+        HostileCase{"table_beyond_cell_budget",
+            [](Craft &c) { table(c, kMaxTableRows, kMaxTableColumns); }},
         HostileCase{"table_without_rows", [](Craft &c) { table(c, 0, 3); }},
-        HostileCase{"cell_outside_table", [](Craft &c) { cell(c, {5, 0, 1, 1}); }},
-        HostileCase{"cell_span_beyond_table", [](Craft &c) { cell(c, {1, 1, 2, 0xFFFFFFFF}); }},
-        HostileCase{"cell_without_span", [](Craft &c) { cell(c, {0, 0, 0, 0}); }},
+        HostileCase{"cell_outside_table",
+            [](Craft &c) {
+                cell(c, {5, 0, 1, 1});
+            }},
+        HostileCase{"cell_span_beyond_table",
+            [](Craft &c) {
+                cell(c, {1, 1, 2, 0xFFFFFFFF});
+            }},
+        HostileCase{"cell_without_span",
+            [](Craft &c) {
+                cell(c, {0, 0, 0, 0});
+            }},
         HostileCase{"list_value_of_four_billion_items",
-                    [](Craft &c) {
-                        property(c, QTextFormat::FrameFormat, KindList, QTextFormat::TableColumnWidthConstraints,
-                                 [](RecordWriter &w) { w.u32(0xFFFFFFFF); });
-                    }},
+            [](Craft &c) {
+                property(c, QTextFormat::FrameFormat, KindList,
+                    QTextFormat::TableColumnWidthConstraints,
+                    [](RecordWriter &w) { w.u32(0xFFFFFFFF); });
+            }},
         HostileCase{"list_nested_in_list",
-                    [](Craft &c) {
-                        property(c, QTextFormat::FrameFormat, KindList, QTextFormat::TableColumnWidthConstraints,
-                                 [](RecordWriter &w) {
-                                     w.u32(1);
-                                     w.beginRecord(KindList);
-                                     w.u32(0);
-                                     w.endRecord();
-                                 });
-                    }},
+            [](Craft &c) {
+                property(c, QTextFormat::FrameFormat, KindList,
+                    QTextFormat::TableColumnWidthConstraints, [](RecordWriter &w) {
+                        w.u32(1);
+                        w.beginRecord(KindList);
+                        w.u32(0);
+                        w.endRecord();
+                    });
+            }},
         HostileCase{"string_list_of_four_billion_strings",
-                    [](Craft &c) {
-                        property(c, QTextFormat::CharFormat, KindStringList, QTextFormat::FontFamilies,
-                                 [](RecordWriter &w) { w.u32(0xFFFFFFFF); });
-                    }},
+            [](Craft &c) {
+                property(c, QTextFormat::CharFormat, KindStringList, QTextFormat::FontFamilies,
+                    [](RecordWriter &w) { w.u32(0xFFFFFFFF); });
+            }},
         HostileCase{"font_size_not_a_number",
-                    [](Craft &c) {
-                        property(c, QTextFormat::CharFormat, KindReal, QTextFormat::FontPointSize,
-                                 [](RecordWriter &w) { w.f64(std::nan("")); });
-                    }},
+            [](Craft &c) {
+                property(c, QTextFormat::CharFormat, KindReal, QTextFormat::FontPointSize,
+                    [](RecordWriter &w) { w.f64(std::nan("")); });
+            }},
         HostileCase{"font_size_of_a_house",
-                    [](Craft &c) {
-                        property(c, QTextFormat::CharFormat, KindReal, QTextFormat::FontPointSize,
-                                 [](RecordWriter &w) { w.f64(50000); });
-                    }},
+            [](Craft &c) {
+                property(c, QTextFormat::CharFormat, KindReal, QTextFormat::FontPointSize,
+                    [](RecordWriter &w) { w.f64(50000); });
+            }},
         HostileCase{"picture_wider_than_a_page",
-                    [](Craft &c) {
-                        property(c, QTextFormat::CharFormat, KindReal, QTextFormat::ImageWidth,
-                                 [](RecordWriter &w) { w.f64(1e6); });
-                    }},
+            [](Craft &c) {
+                property(c, QTextFormat::CharFormat, KindReal, QTextFormat::ImageWidth,
+                    [](RecordWriter &w) { w.f64(1e6); });
+            }},
         HostileCase{"border_style_beyond_its_names",  // toHtml() looked the name up out of bounds
-                    [](Craft &c) {
-                        c.record(TagRootFrame, [](RecordWriter &w) {
-                            w.u32(QTextFormat::FrameFormat);
-                            w.beginRecord(KindInt);
-                            w.i32(QTextFormat::FrameBorderStyle);
-                            w.i32(0xFFFFFF);
-                            w.endRecord();
-                        });
-                    }},
+            [](Craft &c) {
+                c.record(TagRootFrame, [](RecordWriter &w) {
+                    w.u32(QTextFormat::FrameFormat);
+                    w.beginRecord(KindInt);
+                    w.i32(QTextFormat::FrameBorderStyle);
+                    w.i32(0xFFFFFF);
+                    w.endRecord();
+                });
+            }},
         HostileCase{"cell_spans_as_properties",
-                    [](Craft &c) {
-                        property(c, QTextFormat::CharFormat, KindInt, QTextFormat::TableCellRowSpan,
-                                 [](RecordWriter &w) { w.i32(1000000); });
-                    }},
+            [](Craft &c) {
+                property(c, QTextFormat::CharFormat, KindInt, QTextFormat::TableCellRowSpan,
+                    [](RecordWriter &w) { w.i32(1000000); });
+            }},
         HostileCase{"object_index_property",
-                    [](Craft &c) {
-                        property(c, QTextFormat::BlockFormat, KindInt, QTextFormat::ObjectIndex,
-                                 [](RecordWriter &w) { w.i32(0); });
-                    }},
+            [](Craft &c) {
+                property(c, QTextFormat::BlockFormat, KindInt, QTextFormat::ObjectIndex,
+                    [](RecordWriter &w) { w.i32(0); });
+            }},
         HostileCase{"format_of_unknown_type",
-                    [](Craft &c) { c.record(TagFormat, [](RecordWriter &w) { w.u32(0x99); }); }},
+            [](Craft &c) { c.record(TagFormat, [](RecordWriter &w) { w.u32(0x99); }); }},
         HostileCase{"meta_count_of_four_billion",
-                    [](Craft &c) { c.record(TagMeta, [](RecordWriter &w) { w.u32(0xFFFFFFFF); }); }},
+            [](Craft &c) { c.record(TagMeta, [](RecordWriter &w) { w.u32(0xFFFFFFFF); }); }},
         HostileCase{"property_that_qt_declares",
-                    [](Craft &c) {
-                        c.record(TagDocProperty, [](RecordWriter &w) {
-                            w.bytes("maximumBlockCount");
-                            w.beginRecord(KindInt);
-                            w.i32(1);
-                            w.endRecord();
-                        });
-                    }},
+            [](Craft &c) {
+                c.record(TagDocProperty, [](RecordWriter &w) {
+                    w.bytes("maximumBlockCount");
+                    w.beginRecord(KindInt);
+                    w.i32(1);
+                    w.endRecord();
+                });
+            }},
         HostileCase{"property_name_with_nul",  // set a property named "" that did not save back
-                    [](Craft &c) {
-                        c.record(TagDocProperty, [](RecordWriter &w) {
-                            w.bytes(QByteArray("\0x", 2));
-                            w.beginRecord(KindInt);
-                            w.i32(1);
-                            w.endRecord();
-                        });
-                    }},
+            [](Craft &c) {
+                c.record(TagDocProperty, [](RecordWriter &w) {
+                    w.bytes(QByteArray("\0x", 2));
+                    w.beginRecord(KindInt);
+                    w.i32(1);
+                    w.endRecord();
+                });
+            }},
         HostileCase{"picture_body_beyond_input",
-                    [](Craft &c) {
-                        c.record(TagPicture, [](RecordWriter &w) {
-                            w.string("qvpicture:1");
-                            w.bytes("png");
-                            w.u32(0x7FFFFFFF);
-                        });
-                    }},
+            [](Craft &c) {
+                c.record(TagPicture, [](RecordWriter &w) {
+                    w.string("qvpicture:1");
+                    w.bytes("png");
+                    w.u32(0x7FFFFFFF);
+                });
+            }},
         HostileCase{"list_never_declared",
-                    [](Craft &c) {
-                        c.record(TagBlock, [](RecordWriter &w) {
-                            w.u32(0);
-                            w.u32(1);
-                            w.u32(12);
-                        });
-                    }},
+            [](Craft &c) {
+                c.record(TagBlock, [](RecordWriter &w) {
+                    w.u32(0);
+                    w.u32(1);
+                    w.u32(12);
+                });
+            }},
         HostileCase{"garbage_after_the_last_record", [](Craft &c) { c.w.raw("xyz"); }}),
     [](const auto &info) { return std::string(info.param.name); });
 

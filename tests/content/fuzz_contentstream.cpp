@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const bool started = (startApplication(), true);
     (void)started;
-    const QByteArray stream = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QByteArray stream
+        = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
 
     QTextDocument doc;
     qv::LoadRVFFromStream(doc, stream);

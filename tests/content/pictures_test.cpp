@@ -41,7 +41,7 @@ struct BodyCase {
     qv::PictureBody body;
 };
 
-class PictureBodies : public ::testing::TestWithParam<BodyCase> {};
+class PictureBodies : public ::testing::TestWithParam<BodyCase> { };
 
 TEST_P(PictureBodies, BytesComeBackUnchangedAndShow)
 {
@@ -55,11 +55,10 @@ TEST_P(PictureBodies, BytesComeBackUnchangedAndShow)
     EXPECT_FALSE(shown.value<QPixmap>().isNull());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ContentPictures, PictureBodies,
+INSTANTIATE_TEST_SUITE_P(ContentPictures, PictureBodies,
     ::testing::Values(BodyCase{"png", {"png", pictureFile("png", {31, 17}, Qt::blue)}},
-                      BodyCase{"jpeg", {"jpeg", pictureFile("jpeg", {64, 48}, Qt::red)}},
-                      BodyCase{"bmp", {"bmp", pictureFile("bmp", {22, 12}, Qt::black)}}),
+        BodyCase{"jpeg", {"jpeg", pictureFile("jpeg", {64, 48}, Qt::red)}},
+        BodyCase{"bmp", {"bmp", pictureFile("bmp", {22, 12}, Qt::black)}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ContentPictures, JpegBodyIsNeverReencoded)
@@ -75,7 +74,8 @@ TEST(ContentPictures, JpegBodyIsNeverReencoded)
 TEST(ContentPictures, FormulaPictureKeepsItemNameHotFlagAlignmentAndSize)
 {
     QTextDocument doc;
-    QTextImageFormat formula = qv::addPicture(doc, {"bmp", pictureFile("bmp", {22, 12}, Qt::black)});
+    QTextImageFormat formula
+        = qv::addPicture(doc, {"bmp", pictureFile("bmp", {22, 12}, Qt::black)});
     qv::setPictureItemName(formula, QStringLiteral("@_@x^2"));
     qv::setHotPicture(formula, true);
     formula.setVerticalAlignment(QTextCharFormat::AlignMiddle);
@@ -131,11 +131,13 @@ TEST(ContentPictures, CopyOfADocumentKeepsItsPicturesWhenTheOriginalLoadsAnother
     QTextDocument editor;
     ASSERT_TRUE(qv::LoadRVFFromStream(editor, documentWithPicture(red)));
     std::unique_ptr<QTextDocument> copy(editor.clone());
-    ASSERT_TRUE(qv::LoadRVFFromStream(editor, documentWithPicture({"png", pictureFile("png", {4, 4}, Qt::blue)})));
+    ASSERT_TRUE(qv::LoadRVFFromStream(
+        editor, documentWithPicture({"png", pictureFile("png", {4, 4}, Qt::blue)})));
 
     const QString name = picturesOf(*copy).value(0).name();
     ASSERT_EQ(name, picturesOf(editor).value(0).name());  // the same name, another picture
-    const QImage shown = copy->resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>().toImage();
+    const QImage shown
+        = copy->resource(QTextDocument::ImageResource, QUrl(name)).value<QPixmap>().toImage();
     EXPECT_EQ(shown.pixelColor(0, 0), QColor(Qt::red));
     EXPECT_EQ(qv::pictureBody(*copy, name), red);
 }

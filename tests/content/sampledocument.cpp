@@ -95,7 +95,7 @@ void addParagraphFormats(QTextCursor &c)
 
     QTextBlockFormat rule;
     rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                     QTextLength(QTextLength::PercentageLength, 100));
+        QTextLength(QTextLength::PercentageLength, 100));
     QTextCharFormat empty;
     empty.setFontPointSize(8);
     c.insertBlock(rule, empty);
@@ -140,9 +140,9 @@ void addLists(QTextCursor &c)
 void addTables(QTextCursor &c)
 {
     QTextTableFormat format;
-    format.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 120),
-                                      QTextLength(QTextLength::PercentageLength, 30),
-                                      QTextLength(QTextLength::VariableLength, 0)});
+    format.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 120), QTextLength(QTextLength::PercentageLength, 30),
+            QTextLength(QTextLength::VariableLength, 0)});
     format.setCellPadding(4);
     format.setCellSpacing(0);
     format.setBorder(1.5);
@@ -208,7 +208,8 @@ void addPictures(QTextCursor &c)
     c.insertImage(jpeg);
     c.insertImage(jpeg);
 
-    QTextImageFormat formula = qv::addPicture(doc, {"bmp", pictureFile("bmp", {22, 12}, Qt::black)});
+    QTextImageFormat formula
+        = qv::addPicture(doc, {"bmp", pictureFile("bmp", {22, 12}, Qt::black)});
     qv::setPictureItemName(formula, QStringLiteral("@_@x^2"));
     qv::setHotPicture(formula, true);
     formula.setVerticalAlignment(QTextCharFormat::AlignMiddle);

@@ -90,7 +90,8 @@ TEST_F(Chapter, EmptySelectionGivesAnEmptyChapter)
 TEST_F(Chapter, WholeSelectionEqualsWholeDocument)
 {
     QTextDocument part;
-    ASSERT_TRUE(qv::LoadRVFFromStream(part, qv::SaveRVFSelectionToStream(select(0, doc.characterCount() - 1))));
+    ASSERT_TRUE(qv::LoadRVFFromStream(
+        part, qv::SaveRVFSelectionToStream(select(0, doc.characterCount() - 1))));
     EXPECT_EQ(dumpStructure(part).toStdString(), dumpStructure(doc).toStdString());
 }
 

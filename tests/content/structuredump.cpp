@@ -29,7 +29,7 @@ QString formatText(const QTextFormat &format)
 
 class Dumper {
 public:
-    explicit Dumper(const QTextDocument &doc) : m_doc(doc) {}
+    explicit Dumper(const QTextDocument &doc) : m_doc(doc) { }
 
     QString run()
     {
@@ -63,16 +63,21 @@ private:
 
     void tableItem(QTextTable *table, int depth)
     {
-        line(depth, QStringLiteral("table %1x%2 ").arg(table->rows()).arg(table->columns())
-                        + formatText(table->format()));
+        line(depth,
+            QStringLiteral("table %1x%2 ").arg(table->rows()).arg(table->columns())
+                + formatText(table->format()));
         for (int r = 0; r < table->rows(); ++r) {
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
                 if (cell.row() != r || cell.column() != c)
                     continue;
-                line(depth + 1, QStringLiteral("cell %1,%2 span %3x%4 ")
-                                    .arg(r).arg(c).arg(cell.rowSpan()).arg(cell.columnSpan())
-                                    + formatText(cell.format()));
+                line(depth + 1,
+                    QStringLiteral("cell %1,%2 span %3x%4 ")
+                            .arg(r)
+                            .arg(c)
+                            .arg(cell.rowSpan())
+                            .arg(cell.columnSpan())
+                        + formatText(cell.format()));
                 items(cell.begin(), depth + 2);
             }
         }
@@ -94,12 +99,15 @@ private:
             QString text = f.text();
             QString extra;
             if (f.charFormat().isImageFormat()) {
-                const qv::PictureBody body = qv::pictureBody(m_doc, f.charFormat().toImageFormat().name());
+                const qv::PictureBody body
+                    = qv::pictureBody(m_doc, f.charFormat().toImageFormat().name());
                 extra = " body " + QString::fromLatin1(body.format) + " "
-                      + QString::fromLatin1(QCryptographicHash::hash(body.bytes, QCryptographicHash::Sha1).toHex());
+                    + QString::fromLatin1(
+                        QCryptographicHash::hash(body.bytes, QCryptographicHash::Sha1).toHex());
             }
-            line(depth + 1, "run \"" + text.replace(QChar::ObjectReplacementCharacter, "[obj]") + "\" "
-                                + formatText(f.charFormat()) + extra);
+            line(depth + 1,
+                "run \"" + text.replace(QChar::ObjectReplacementCharacter, "[obj]") + "\" "
+                    + formatText(f.charFormat()) + extra);
         }
     }
 
