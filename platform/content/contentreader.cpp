@@ -2,10 +2,10 @@
 
 #include "platform/content/contentrecords.h"
 #include "platform/content/contentwriter.h"
+#include "platform/content/documentproperties.h"
 #include "platform/content/picturestore.h"
 #include "platform/content/propertyvalue.h"
 
-#include <QMetaObject>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -87,11 +87,6 @@ bool knownType(int type)
         || type == QTextFormat::ListFormat || type == QTextFormat::FrameFormat;
 }
 
-// Names QTextDocument declares as its own properties; a stream may not set those.
-bool isDeclaredProperty(const QTextDocument &doc, const QByteArray &name)
-{
-    return doc.metaObject()->indexOfProperty(name.constData()) >= 0;
-}
 
 // Qt compares formats property by property in the order they were set, and writes a root frame
 // that differs from its default as a table into HTML. So the stored properties go onto the
@@ -272,9 +267,7 @@ void ContentReader::readDocProperty(RecordReader &r)
 {
     const QByteArray name = r.bytes(kMaxNameBytes);
     quint16 kind = 0;
-    // Qt takes the name as a C string: one with a NUL in it would set another property.
-    if (name.isEmpty() || name.contains('\0') || name.startsWith("_q_")
-        || isDeclaredProperty(m_structure, name) || !r.enterRecord(&kind)) {
+    if (!isDocumentPropertyName(m_structure, name) || !r.enterRecord(&kind)) {
         r.markShort();
         return;
     }

@@ -2,41 +2,16 @@
 
 #include "platform/content/contentreader.h"
 #include "platform/content/contentwriter.h"
+#include "platform/content/documentproperties.h"
 #include "platform/content/picturestore.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
-#include <QTextFrame>
 
 namespace qv {
 
 using namespace content;
-
-namespace {
-
-QList<QByteArray> documentPropertyNames(const QTextDocument &doc)
-{
-    QList<QByteArray> names = doc.dynamicPropertyNames();
-    names.removeIf([](const QByteArray &name) { return name.startsWith("_q_"); });
-    return names;
-}
-
-// What belongs to the document rather than to its text: meta information, the document's own
-// properties and the root frame's format.
-void copyDocumentProperties(const QTextDocument &from, QTextDocument &to)
-{
-    for (const auto key :
-        {QTextDocument::DocumentTitle, QTextDocument::DocumentUrl, QTextDocument::CssMedia})
-        to.setMetaInformation(key, from.metaInformation(key));
-    for (const QByteArray &name : documentPropertyNames(to))
-        to.setProperty(name.constData(), QVariant());
-    for (const QByteArray &name : documentPropertyNames(from))
-        to.setProperty(name.constData(), from.property(name.constData()));
-    to.rootFrame()->setFrameFormat(from.rootFrame()->frameFormat());
-}
-
-} // namespace
 
 QByteArray SaveRVFToStream(const QTextDocument &doc)
 {

@@ -1,6 +1,7 @@
 #include "platform/content/contentwriter.h"
 
 #include "platform/content/contentrecords.h"
+#include "platform/content/documentproperties.h"
 #include "platform/content/picture.h"
 #include "platform/content/propertyvalue.h"
 
@@ -9,21 +10,8 @@
 #include <QTextList>
 #include <QTextTable>
 #include <QtEndian>
-#include <algorithm>
 
 namespace qv::content {
-
-namespace {
-
-constexpr QTextDocument::MetaInformation kMetaKeys[]
-    = {QTextDocument::DocumentTitle, QTextDocument::DocumentUrl, QTextDocument::CssMedia};
-
-bool isQtInternalProperty(const QByteArray &name)
-{
-    return name.startsWith("_q_");
-}
-
-} // namespace
 
 bool isStructureProperty(int key)
 {
@@ -77,18 +65,14 @@ void ContentWriter::writeDocumentRecords(RecordWriter &w) const
 {
     // All of them, empty ones too: CSS media is "screen" unless set otherwise.
     w.beginRecord(TagMeta);
-    w.u32(quint32(std::size(kMetaKeys)));
-    for (const auto key : kMetaKeys) {
+    w.u32(quint32(std::size(kMetaInformation)));
+    for (const auto key : kMetaInformation) {
         w.u32(quint32(key));
         w.string(m_doc.metaInformation(key));
     }
     w.endRecord();
 
-    QList<QByteArray> names = m_doc.dynamicPropertyNames();
-    std::sort(names.begin(), names.end());
-    for (const QByteArray &name : names) {
-        if (isQtInternalProperty(name))
-            continue;
+    for (const QByteArray &name : documentPropertyNames(m_doc)) {
         QByteArray record;
         RecordWriter property(&record);
         property.bytes(name);
