@@ -11,7 +11,9 @@ TExprClass *Row(std::initializer_list<TExprClass *> objects)
             last->SetNext(o);
         else
             first = o;
-        last = o;
+        // An object may itself be a row: the next one goes after its end.
+        for (last = o; last->Next(); last = last->Next()) {
+        }
     }
     return first;
 }

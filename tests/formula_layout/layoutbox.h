@@ -73,7 +73,7 @@ inline LayoutBox *Box(int width, int height, std::optional<int> midLineUp = std:
     return b;
 }
 
-// Links objects into one row and returns its first object.
+// Links objects (or rows) into one row and returns its first object.
 TExprClass *Row(std::initializer_list<TExprClass *> objects);
 
 template <class T>
