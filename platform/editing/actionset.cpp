@@ -1,5 +1,6 @@
 #include "platform/editing/actionset.h"
 
+#include "platform/editing/editingicons.h"
 #include "platform/editing/widgetdialogs.h"
 #include "platform/ui/handlerguard.h"
 
@@ -38,8 +39,10 @@ void ActionSet::setDialogs(EditingDialogs *dialogs)
 QAction *ActionSet::add(Command command)
 {
     auto *action = new QAction(this);
-    if (command.name)
+    if (command.name) {
         action->setObjectName(QLatin1String(command.name));
+        action->setIcon(editingIcon(action->objectName()));
+    }
     action->setCheckable(bool(command.checked));
     action->setShortcut(command.shortcut);
     if (command.run) {

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
+#include <QIcon>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
@@ -166,6 +167,33 @@ TEST_F(ScreenshotTest, ChapterBuiltWithTheCommands)
     }
     EXPECT_TRUE(sun);
     EXPECT_TRUE(yellow);
+}
+
+TEST_F(ScreenshotTest, IconSheet)
+{
+    // Every command with a picture, at the ribbon's two sizes, beside its caption.
+    const QStringList names = actions.names();
+    constexpr int kRow = 36, kColumnWidth = 330, kRows = 30;
+    QImage sheet(kColumnWidth * ((int(names.size()) + kRows - 1) / kRows), kRow * kRows, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    int drawn = 0;
+    for (int i = 0; i < names.size(); ++i) {
+        const QPoint at((i / kRows) * kColumnWidth + 4, (i % kRows) * kRow + 2);
+        const QIcon icon = act(names[i])->icon();
+        if (!icon.isNull()) {
+            ++drawn;
+            painter.drawPixmap(at, icon.pixmap(32, 32));
+            painter.drawPixmap(at + QPoint(36, 8), icon.pixmap(16, 16));
+        }
+        painter.drawText(QRect(at + QPoint(58, 0), QSize(kColumnWidth - 60, 32)), Qt::AlignVCenter,
+                         act(names[i])->text().remove('&'));
+    }
+    painter.end();
+    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/editing/artifacts");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(sheet.save(folder + QStringLiteral("/editing-icons.png")));
+    EXPECT_GT(drawn, 60);
 }
 
 } // namespace
