@@ -8,7 +8,6 @@
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -36,11 +35,7 @@ QByteArray pictureFile(QSize size, const char *format, QRandomGenerator &random)
             painter.fillRect(x, y, 16, 16, QColor::fromRgb(random.generate() | 0xFF000000));
     }
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return qv::encodePicture(image, format).bytes;
 }
 
 QString words(QRandomGenerator &random, int count)

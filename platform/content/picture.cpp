@@ -22,16 +22,17 @@ QByteArray sniffedFormat(const QByteArray &bytes)
     return normalizedImageFormat(QImageReader::imageFormat(&buffer));
 }
 
-PictureBody pngBody(const QImage &image)
+} // namespace
+
+PictureBody encodePicture(const QImage &image, const QByteArray &format)
 {
-    PictureBody body{"png", {}};
+    PictureBody body{normalizedImageFormat(format), {}};
     QBuffer buffer(&body.bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    if (!image.save(&buffer, body.format.constData()))
+        return PictureBody();
     return body;
 }
-
-} // namespace
 
 QTextImageFormat addPicture(QTextDocument &doc, const PictureBody &body)
 {
@@ -54,9 +55,9 @@ PictureBody pictureBody(const QTextDocument &doc, const QString &name)
     const QVariant shown = doc.resource(QTextDocument::ImageResource, QUrl(name));
     switch (shown.typeId()) {
     case QMetaType::QImage:
-        return pngBody(shown.value<QImage>());
+        return encodePicture(shown.value<QImage>(), "png");
     case QMetaType::QPixmap:
-        return pngBody(shown.value<QPixmap>().toImage());
+        return encodePicture(shown.value<QPixmap>().toImage(), "png");
     case QMetaType::QByteArray: {
         // Bytes Qt could not decode; kept only when they are a picture file after all, so that no
         // other file a name happens to point at is taken into the chapter.

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QTextFormat>
 
+class QImage;
 class QTextDocument;
 
 namespace qv {
@@ -43,6 +44,10 @@ inline constexpr int kHotPictureProperty = QTextFormat::UserProperty + 0x5101;  
 // the bytes. A body that does not decode (a format we do not show) is kept and saved all the
 // same and shows as a broken picture.
 QTextImageFormat addPicture(QTextDocument &doc, const PictureBody &body);
+
+// A new picture file in `format` ("png", "bmp"...) made from an image that exists only as an
+// image, such as a rendered formula; a null body when the image cannot be written so.
+PictureBody encodePicture(const QImage &image, const QByteArray &format);
 
 // The body of the picture named `name`. For an image that came into the document without a body
 // (pasted or read from HTML), its bytes when they are a picture file, otherwise the shown image

@@ -71,54 +71,6 @@ bool RecordReader::take(qint64 n)
     return true;
 }
 
-quint8 RecordReader::u8()
-{
-    quint8 v = 0;
-    if (take(1))
-        m_in >> v;
-    return v;
-}
-
-quint16 RecordReader::u16()
-{
-    quint16 v = 0;
-    if (take(2))
-        m_in >> v;
-    return v;
-}
-
-quint32 RecordReader::u32()
-{
-    quint32 v = 0;
-    if (take(4))
-        m_in >> v;
-    return v;
-}
-
-qint32 RecordReader::i32()
-{
-    qint32 v = 0;
-    if (take(4))
-        m_in >> v;
-    return v;
-}
-
-qint64 RecordReader::i64()
-{
-    qint64 v = 0;
-    if (take(8))
-        m_in >> v;
-    return v;
-}
-
-double RecordReader::f64()
-{
-    double v = 0;
-    if (take(8))
-        m_in >> v;
-    return v;
-}
-
 QString RecordReader::string(qint64 cap)
 {
     const quint32 n = u32();

@@ -50,12 +50,12 @@ public:
     // Marks the current record as not fully understood.
     void markShort() { m_short = true; }
 
-    quint8 u8();
-    quint16 u16();
-    quint32 u32();
-    qint32 i32();
-    qint64 i64();
-    double f64();
+    quint8 u8() { return number<quint8>(); }
+    quint16 u16() { return number<quint16>(); }
+    quint32 u32() { return number<quint32>(); }
+    qint32 i32() { return number<qint32>(); }
+    qint64 i64() { return number<qint64>(); }
+    double f64() { return number<double>(); }
     // A string or byte array of at most `cap` bytes; longer ones, or ones longer than what
     // remains, are not read (the record is short) and give an empty value.
     QString string(qint64 cap);
@@ -70,6 +70,15 @@ public:
 
 private:
     bool take(qint64 n);
+
+    template <typename T>
+    T number()
+    {
+        T v = 0;
+        if (take(sizeof(T)))
+            m_in >> v;
+        return v;
+    }
 
     QDataStream m_in;
     qint64 m_pos = 0;

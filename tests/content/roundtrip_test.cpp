@@ -37,23 +37,17 @@ TEST(ContentRoundTrip, EmptyStreamLoadsAsEmptyDocument)
     EXPECT_FALSE(qv::documentBackground(doc).isValid());
 }
 
-TEST(ContentRoundTrip, EmptyDocumentSavesAndLoads)
-{
-    QTextDocument empty;
-    QTextDocument loaded;
-    loaded.setPlainText("old content");
-    EXPECT_TRUE(qv::LoadRVFFromStream(loaded, qv::SaveRVFToStream(empty)));
-    EXPECT_EQ(dumpStructure(loaded).toStdString(), dumpStructure(empty).toStdString());
-}
-
 TEST(ContentRoundTrip, LoadingReplacesEverythingOfThePreviousChapter)
 {
+    QTextDocument empty;
     QTextDocument plain;
     plain.setPlainText("second chapter");
-    QTextDocument doc;
-    buildEveryFeature(doc);
-    ASSERT_TRUE(qv::LoadRVFFromStream(doc, qv::SaveRVFToStream(plain)));
-    EXPECT_EQ(dumpStructure(doc).toStdString(), dumpStructure(plain).toStdString());
+    for (const QTextDocument *next : {&empty, &plain}) {
+        QTextDocument doc;
+        buildEveryFeature(doc);
+        ASSERT_TRUE(qv::LoadRVFFromStream(doc, qv::SaveRVFToStream(*next)));
+        EXPECT_EQ(dumpStructure(doc).toStdString(), dumpStructure(*next).toStdString());
+    }
 }
 
 TEST(ContentRoundTrip, LoadingIsNotUndoable)

@@ -3,7 +3,6 @@
 #include "platform/content/documentbackground.h"
 #include "platform/content/picture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QTextCursor>
@@ -19,11 +18,7 @@ QByteArray pictureFile(const char *format, QSize size, QColor colour)
     painter.fillRect(QRect(QPoint(0, 0), size / 2), colour);
     painter.drawLine(0, size.height() - 1, size.width() - 1, 0);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return qv::encodePicture(image, format).bytes;
 }
 
 namespace {
