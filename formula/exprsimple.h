@@ -1,5 +1,5 @@
 #pragma once
-// A piece of upright text. Its box takes in ink that overhangs the advance width on either side.
+// A run of upright text. Its box takes in ink that overhangs the advance width on either side.
 // An empty text is as high as the font's cell, 0 wide, with no bearing correction.
 
 #include "formula/exprclass.h"
