@@ -7,6 +7,7 @@
 #include "platform/editing/editingmessages.h"
 #include "platform/editing/fontsizes.h"
 #include "platform/editing/formatmerge.h"
+#include "platform/editing/textfont.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -20,11 +21,6 @@ namespace {
 QTextCharFormat current(QTextEdit *editor)
 {
     return editor->currentCharFormat();
-}
-
-QFont currentFont(QTextEdit *editor)
-{
-    return current(editor).font().resolve(editor->document()->defaultFont());
 }
 
 // A toggle: on when the caret's format has the property, and the command sets it or clears it.
@@ -98,7 +94,7 @@ void setSize(QTextEdit *editor, double points)
 // Each run steps from its own size, so mixed sizes keep their differences.
 void stepSize(QTextEdit *editor, int steps)
 {
-    const double base = editor->document()->defaultFont().pointSizeF();
+    const double base = defaultTextFont(editor).pointSizeF();
     changeCharFormat(editor, [&](const QTextCharFormat &run) {
         QTextCharFormat format;
         const double size = run.fontPointSize() > 0 ? run.fontPointSize() : base;
@@ -128,11 +124,12 @@ QAction *addFamilyCarrier(ActionSet &set)
     QMenu *menu = carrier->menu();
     QObject::connect(menu, &QMenu::aboutToShow, menu, [&set, editor, menu] {
         menu->clear();
-        const QString family = currentFont(editor).family();
+        const QString family = caretFont(editor).family();
         for (const QString &name : QFontDatabase::families()) {
             QAction *item = menu->addAction(name);
             item->setCheckable(true);
             item->setChecked(name == family);
+            item->setEnabled(!editor->isReadOnly());
             QObject::connect(item, &QAction::triggered, &set,
                              [&set, editor, name] { set.runCommand([&] { setFamily(editor, name); }); });
         }
@@ -146,7 +143,7 @@ QAction *addSizeCarrier(ActionSet &set, QAction *grow, QAction *shrink)
     QList<QAction *> items;
     for (const int size : kFontSizes) {
         items << set.add({.run = [editor, size] { setSize(editor, size); },
-                          .checked = [editor, size] { return currentFont(editor).pointSizeF() == size; },
+                          .checked = [editor, size] { return caretFont(editor).pointSizeF() == size; },
                           .text = QString::number(size)});
     }
     return set.addCarrier({.name = "actTextSize"}, items << set.separator() << grow << shrink);
@@ -166,7 +163,7 @@ void addFontActions(ActionSet &set)
                                .shortcut = QKeySequence(Qt::CTRL | Qt::Key_BracketLeft)});
     addSizeCarrier(set, grow, shrink);
     set.add({.name = "rvActionFonts1", .run = [&set, editor] {
-                 if (const std::optional<QFont> font = set.dialogs().chooseFont(currentFont(editor))) {
+                 if (const std::optional<QFont> font = set.dialogs().chooseFont(caretFont(editor))) {
                      changeCharFormat(editor, [&](const QTextCharFormat &) { return dialogFormat(*font); });
                  }
              }});

@@ -9,6 +9,7 @@
 #include "platform/editing/insertedit.h"
 #include "platform/editing/pictureinsert.h"
 #include "platform/editing/tableedit.h"
+#include "platform/editing/textfont.h"
 
 #include <QTextEdit>
 #include <memory>
@@ -55,8 +56,7 @@ void addInsertActions(ActionSet &set)
                  }
              }});
     set.add({.name = "rvActionInsertSymbol1", .run = [&set, editor] {
-                 const QFont font = editor->currentCharFormat().font().resolve(editor->document()->defaultFont());
-                 if (const std::optional<SymbolChoice> symbol = set.dialogs().chooseSymbol(font))
+                 if (const std::optional<SymbolChoice> symbol = set.dialogs().chooseSymbol(caretFont(editor)))
                      atCaret(editor, [&](QTextCursor &cursor) { insertSymbol(cursor, *symbol); });
              }});
     set.add({.name = "rvActionInsertHLine1",

@@ -3,6 +3,8 @@
 
 #include "editingfixture.h"
 
+#include "platform/ui/pageeditor.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -233,6 +235,24 @@ TEST_F(StateTest, FindNextRepeatsTheLastSearch)
     answers.findRequest.reset();
     run(QStringLiteral("rvActionReplace1"));
     EXPECT_EQ(answers.lastOffered.text, QStringLiteral("dog")); // the selection is offered
+}
+
+TEST(ZoomedEditor, FontSizesAreTheAuthorsNotTheZoomedOnes)
+{
+    PageEditor page;
+    QFont base(QStringLiteral("DejaVu Sans"));
+    base.setPointSize(10);
+    page.setBaseFont(base);
+    page.setZoomPercent(200);
+    EditingActions actions(&page, &page);
+    page.setPlainText(QStringLiteral("unsized words"));
+    QTextCursor all(page.document());
+    all.select(QTextCursor::Document);
+    page.setTextCursor(all);
+    actions.action(QStringLiteral("rvActionFontGrow1"))->trigger();
+    QTextCursor first(page.document());
+    first.setPosition(1);
+    EXPECT_EQ(first.charFormat().fontPointSize(), 11);
 }
 
 } // namespace
