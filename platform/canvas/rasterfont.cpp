@@ -83,11 +83,12 @@ RasterFont::RasterFont(const LogFont &lf, int logPixelsY)
     const WinMetrics wm = ReadWinMetrics(m_raw);
     if (wm.valid && m_raw.unitsPerEm() > 0) {
         const long double scale = (long double)m_pixelSize / m_raw.unitsPerEm();
-        m_metrics.ascent = (int)std::ceil(wm.ascent * scale - 1e-9L);
-        m_metrics.descent = (int)std::ceil(wm.descent * scale - 1e-9L);
+        // Scaled to the pixel size and rounded, halves up, as GDI reports them.
+        m_metrics.ascent = (int)std::floor(wm.ascent * scale + 0.5L);
+        m_metrics.descent = (int)std::floor(wm.descent * scale + 0.5L);
     } else {
-        m_metrics.ascent = (int)std::ceil(m_raw.ascent());
-        m_metrics.descent = (int)std::ceil(m_raw.descent());
+        m_metrics.ascent = qRound(m_raw.ascent());
+        m_metrics.descent = qRound(m_raw.descent());
     }
     m_metrics.height = m_metrics.ascent + m_metrics.descent;
 }
