@@ -7,7 +7,7 @@
 
 namespace qv {
 
-void writeAboutBookPage(QTextDocument &doc, const BookTexts &texts)
+void writeAboutBookPage(QTextDocument &doc, const ReaderBook &texts)
 {
     const std::pair<QString, QString> rows[] = {
         {QStringLiteral("Название книги: "), texts.title},

@@ -26,10 +26,14 @@ ChapterView::ChapterView(QWidget *parent) : QTextEdit(parent), m_baseFont(docume
 
 void ChapterView::setZoomPercent(float percent)
 {
-    m_zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    const float zoom = std::clamp(percent, kMinZoom, kMaxZoom);
     QFont zoomed = m_baseFont;
-    zoomed.setPointSizeF(m_baseFont.pointSizeF() * m_zoom / 100.0);
+    zoomed.setPointSizeF(m_baseFont.pointSizeF() * zoom / 100.0);
     document()->setDefaultFont(zoomed);
+    if (zoom != m_zoom) {
+        m_zoom = zoom;
+        emit zoomChanged(m_zoom);
+    }
 }
 
 bool ChapterView::loadContent(const QByteArray &stream)

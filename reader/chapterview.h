@@ -23,6 +23,9 @@ public:
     bool loadContent(const QByteArray &stream);
     void clearContent();
 
+signals:
+    void zoomChanged(float percent);
+
 protected:
     void wheelEvent(QWheelEvent *event) override;
 

@@ -5,6 +5,7 @@
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
 #include "reader/readericons.h"
+#include "reader/zoompanel.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -65,8 +66,15 @@ void TForm1::createControls()
     tvContent->setIndentation(kTreeIndent);
     tvContent->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tvContent->setUniformRowHeights(true);  // a book of thousands of chapters opens quickly
-    rveText = new ChapterView(Splitter1);
+    auto *page = new QWidget(Splitter1);
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    rveText = new ChapterView(page);
     rveText->setObjectName(QStringLiteral("rveText"));
+    pageLayout->addWidget(rveText, 1);
+    zoomPanel = new ZoomPanel(rveText, page);
+    pageLayout->addWidget(zoomPanel);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({kTreeWidth, kClientSize.width() - kTreeWidth});
     panelLayout->addWidget(Splitter1);
@@ -128,7 +136,7 @@ void TForm1::connectSignals()
 
 void TForm1::FormCreate()
 {
-    m_texts = BookTexts();
+    m_texts = ReaderBook();
     Ribbon1->setCaption(m_texts.title);
     m_navigation.reset(0);
     m_chapters.clear();
@@ -155,11 +163,11 @@ void TForm1::ExtractRes1()
 
 void TForm1::Open(const QByteArray &book)
 {
-    const ReaderBook read = decodeReaderBook(book);
-    m_texts = {read.title, read.author, read.description, read.subject, read.keyWords};
+    m_texts = decodeReaderBook(book);
     m_chapters.clear();
-    fillTree(read.chapters);
-    if (!read.complete || tvContent->topLevelItemCount() == 0)
+    fillTree(m_texts.chapters);
+    m_texts.chapters.clear();  // the chapter table holds them now
+    if (!m_texts.complete || tvContent->topLevelItemCount() == 0)
         return;
     selectNode(0);
     ReloadRVE();

@@ -20,6 +20,7 @@ namespace qv {
 class ChapterView;
 class Ribbon;
 class TreeView;
+class ZoomPanel;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -55,7 +56,8 @@ public:
     void rvActionExpandAllExecute();
     void rvActionAboutBookExecute();
 
-    const BookTexts &bookTexts() const { return m_texts; }
+    // The book texts (title, author, description, subject, key words); no chapters.
+    const ReaderBook &bookTexts() const { return m_texts; }
     const ReaderNavigation &navigation() const { return m_navigation; }
     const ReaderChapterTable &chapters() const { return m_chapters; }
     // Absolute index of the selected node; -1 when none.
@@ -66,6 +68,7 @@ public:
     TreeView *tvContent = nullptr;
     QSplitter *Splitter1 = nullptr;
     ChapterView *rveText = nullptr;
+    ZoomPanel *zoomPanel = nullptr;  // under the page
 
     QAction *rvActionFullScreen = nullptr;
     QAction *rvActionPrevItem = nullptr;
@@ -94,7 +97,7 @@ private:
     void leaveFullScreen();
 
     QString m_programPath;
-    BookTexts m_texts;
+    ReaderBook m_texts;
     ReaderChapterTable m_chapters;
     ReaderNavigation m_navigation;
     QRect m_boundsBeforeFullScreen;

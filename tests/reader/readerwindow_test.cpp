@@ -7,11 +7,14 @@
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
 #include "reader/tform1.h"
+#include "reader/zoompanel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QScreen>
+#include <QSlider>
 #include <QSplitter>
+#include <QWheelEvent>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,11 +87,27 @@ TEST_F(ReaderWindowTest, TheTreeIsLeftOfAReadOnlyPage)
 {
     const auto w = open();
     EXPECT_EQ(w->Splitter1->widget(0), w->tvContent);
-    EXPECT_EQ(w->Splitter1->widget(1), w->rveText);
+    EXPECT_TRUE(w->Splitter1->widget(1)->isAncestorOf(w->rveText));
     EXPECT_EQ(w->tvContent->indentation(), 19);
     EXPECT_TRUE(w->rveText->isReadOnly());
     QTest::keyClicks(w->rveText, "typed");
     EXPECT_EQ(w->rveText->toPlainText(), "Текст главы 0");
+}
+
+TEST_F(ReaderWindowTest, TheZoomPanelAndCtrlWheelSetTheZoomTogether)
+{
+    const auto w = open();
+    EXPECT_EQ(w->zoomPanel->percentText(), "100%");
+    w->zoomPanel->slider()->setValue(150);
+    EXPECT_EQ(w->rveText->zoomPercent(), 150.0f);
+    EXPECT_EQ(w->zoomPanel->percentText(), "150%");
+
+    QWheelEvent wheel(QPointF(10, 10), w->rveText->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w->rveText->viewport(), &wheel);
+    EXPECT_EQ(w->rveText->zoomPercent(), 160.0f);
+    EXPECT_EQ(w->zoomPanel->slider()->value(), 160);
+    EXPECT_EQ(w->zoomPanel->percentText(), "160%");
 }
 
 TEST_F(ReaderWindowTest, TheAboutPageListsTheFiveTextsOnFifteenLines)
