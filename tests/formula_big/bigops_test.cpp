@@ -126,6 +126,23 @@ TEST_P(EveryOperator, LargeSignSpansItsBox)
 INSTANTIATE_TEST_SUITE_P(Signs, EveryOperator, testing::ValuesIn(kKinds),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Sizes are summed in 64 bits and held to the int range, for the sign as for the box.
+TEST_P(EveryOperator, HugeOperandSaturatesInsteadOfWrapping)
+{
+    FakeCanvas canvas;
+    auto *son = new FixedBox(INT_MAX, INT_MAX);
+    auto op = OnCanvas(GetParam().make(son, new FixedBox(INT_MAX, 5), new FixedBox(5, INT_MAX)), canvas);
+    EXPECT_EQ(op->SymbolHeight(), INT_MAX);
+    EXPECT_GT(op->SymbolWidth(), 0);
+    EXPECT_EQ(op->Width(), INT_MAX);
+    EXPECT_EQ(op->Height(), INT_MAX);
+    EXPECT_GT(op->MidLineUp(), 0);
+    EXPECT_LT(op->MidLineDn(), 0);
+    op->Draw(0, 0, ehLeft, evTop);
+    EXPECT_EQ(son->painted.size(), 1);
+    EXPECT_FALSE(canvas.Ops().isEmpty());
+}
+
 TEST(TExprGroupOp, LimitsCentreOnTheSignColumnAndWidenIt)
 {
     FakeCanvas canvas;

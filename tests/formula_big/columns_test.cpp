@@ -150,6 +150,34 @@ TEST(TExprMatrix, NoColumnsOrRowsIsAnEmptyBox)
     }
 }
 
+// Sizes and positions are summed in 64 bits and held to the int range: members as large as an
+// int can say give the largest box, never a wrapped negative one.
+TEST(ColumnsAndMatrices, HugeMembersSaturateInsteadOfWrapping)
+{
+    FakeCanvas canvas;
+    Members column{new FixedBox(INT_MAX, INT_MAX), new FixedBox(INT_MAX, INT_MAX), new FixedBox(1, 1)};
+    auto stand = OnCanvas(new TExprStand(column.Row(), ehRight), canvas);
+    EXPECT_EQ(stand->Width(), INT_MAX);
+    EXPECT_EQ(stand->Height(), INT_MAX);
+    stand->Draw(100, 100, ehLeft, evTop);
+    EXPECT_EQ(column[2]->painted.value(0), QPoint(INT_MAX, INT_MAX));
+
+    Members cells{new FixedBox(INT_MAX, INT_MAX), new FixedBox(INT_MAX, INT_MAX)};
+    auto matrix = OnCanvas(new TExprMatrix(cells.Row(), 100, 100), canvas);
+    EXPECT_EQ(matrix->Width(), INT_MAX);
+    EXPECT_EQ(matrix->Height(), INT_MAX);
+    matrix->Draw(0, 0, ehLeft, evTop);
+    EXPECT_EQ(cells[1]->painted.size(), 1);
+
+    Members pairs{new FixedBox(INT_MAX, INT_MAX), new FixedBox(INT_MAX, INT_MAX), new FixedBox(INT_MAX, INT_MAX),
+                  new FixedBox(INT_MAX, INT_MAX)};
+    auto c = OnCanvas(new TExprCase(pairs.Row()), canvas);
+    EXPECT_EQ(c->Width(), INT_MAX);
+    EXPECT_EQ(c->Height(), INT_MAX);
+    c->Draw(0, 0, ehLeft, evTop);
+    EXPECT_EQ(pairs[3]->painted.size(), 1);
+}
+
 class CaseTest : public testing::Test {
 protected:
     // The brace, then nothing else of the case itself: members record their own painting.
