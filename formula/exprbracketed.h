@@ -21,6 +21,8 @@ public:
     virtual bool BracketsVisible();
     // Drops both brackets (the row stays padded by WY above and below).
     void RemoveBrackets();
+    TExprBracket LeftBracket() const { return Left; }
+    TExprBracket RightBracket() const { return Right; }
 
     // Visible brackets on both sides set bit 16, and bit 8 too when both are round: the builder
     // removes such a removable pair around the parts of a fraction.
