@@ -303,7 +303,8 @@ void ContentReader::readList(RecordReader &r)
 
 void ContentReader::readPicture(RecordReader &r)
 {
-    const QString name = r.string(kMaxValueBytes);
+    // Qt finds resources by address, where "QVPICTURE:1" is "qvpicture:1": so are pictures here.
+    const QString name = canonicalPictureName(r.string(kMaxValueBytes));
     PictureBody body;
     body.format = normalizedImageFormat(r.bytes(kMaxNameBytes));
     body.bytes = r.bytes(kMaxPictureBytes);
@@ -464,7 +465,7 @@ QTextImageFormat ContentReader::imageFormat(quint32 id)
 {
     QTextImageFormat image = charFormat(id).toImageFormat();
     image.setObjectType(QTextFormat::ImageObject);
-    const auto renamed = m_pictureNames.constFind(image.name());
+    const auto renamed = m_pictureNames.constFind(canonicalPictureName(image.name()));
     if (renamed != m_pictureNames.cend())
         image.setName(*renamed);
     return image;

@@ -69,6 +69,12 @@ QUrl pictureBodyUrl(const QString &name)
     return QUrl(QStringLiteral("qvbody:") + QString::fromLatin1(name.toUtf8().toPercentEncoding()));
 }
 
+QString canonicalPictureName(const QString &name)
+{
+    const QUrl url(name);
+    return url.isValid() ? url.toString() : name;
+}
+
 bool isStoredPictureName(const QString &name)
 {
     return name.startsWith(kNamePrefix);

@@ -22,6 +22,10 @@ inline constexpr int kPictureBodyResource = 100 + 0x5100;  // QTextDocument::Use
 
 QUrl pictureBodyUrl(const QString &name);
 
+// The name as Qt compares resource addresses ("QVPICTURE:1" is "qvpicture:1"); a name that is
+// no valid address stays as it is.
+QString canonicalPictureName(const QString &name);
+
 // Whether `name` is one of the names this store hands out.
 bool isStoredPictureName(const QString &name);
 

@@ -142,6 +142,25 @@ TEST(ContentPictures, CopyOfADocumentKeepsItsPicturesWhenTheOriginalLoadsAnother
     EXPECT_EQ(qv::pictureBody(*copy, name), red);
 }
 
+TEST(ContentPictures, NameInOtherLetterCaseIsTheSamePicture)
+{
+    // Qt finds "QVPICTURE:1" under "qvpicture:1"; a reload once took it for another picture.
+    const qv::PictureBody red{"png", pictureFile("png", {4, 4}, Qt::red)};
+    QTextDocument doc;
+    QTextImageFormat image = qv::addPicture(doc, red);
+    image.setName(image.name().toUpper());
+    QTextCursor(&doc).insertImage(image);
+
+    QTextDocument loaded;
+    ASSERT_TRUE(qv::LoadRVFFromStream(loaded, qv::SaveRVFToStream(doc)));
+    const QString name = picturesOf(loaded).value(0).name();
+    EXPECT_EQ(qv::pictureBody(loaded, name), red);
+    const QByteArray saved = qv::SaveRVFToStream(loaded);
+    QTextDocument again;
+    ASSERT_TRUE(qv::LoadRVFFromStream(again, saved));
+    EXPECT_EQ(qv::SaveRVFToStream(again), saved);
+}
+
 TEST(ContentPictures, InsertingKeepsBothPicturesWhenNamesClash)
 {
     const qv::PictureBody red{"png", pictureFile("png", {4, 4}, Qt::red)};
