@@ -1,8 +1,7 @@
 #include "formula/expratvalue.h"
 
-#include "formula/childmeasures.h"
+#include "formula/optionalchild.h"
 #include "formula/layoutmetrics.h"
-#include "formula/reducedfont.h"
 
 #include <algorithm>
 
@@ -19,14 +18,12 @@ TExprAtValue::TExprAtValue(TExprClass *ASon, TExprClass *ADaughter) : TExprBigPa
 
 void TExprAtValue::DaughterFontChanged()
 {
-    if (FDaughter)
-        FDaughter->SetFont(ReducedFont(FFont));
+    child::ShowReduced(FDaughter, FFont);
 }
 
 void TExprAtValue::DaughterCanvasChanged()
 {
-    if (FDaughter)
-        FDaughter->SetCanvas(FCanvas);
+    child::SetCanvas(FDaughter, FCanvas);
 }
 
 int TExprAtValue::FTType()

@@ -1,6 +1,6 @@
 #include "formula/exprcap.h"
 
-#include "formula/childmeasures.h"
+#include "formula/optionalchild.h"
 #include "formula/exprmetrics.h"
 #include "formula/layoutmetrics.h"
 

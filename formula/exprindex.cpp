@@ -1,6 +1,6 @@
 #include "formula/exprindex.h"
 
-#include "formula/childmeasures.h"
+#include "formula/optionalchild.h"
 #include "formula/exprfuncname.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "formula/exprlim.h"
 
-#include "formula/childmeasures.h"
-#include "formula/reducedfont.h"
+#include "formula/optionalchild.h"
 
 #include <algorithm>
 
@@ -20,14 +19,12 @@ TExprLim::TExprLim(TExprClass *ASon) : TExprParent(ASon)
 
 void TExprLim::SonFontChanged()
 {
-    if (FSon)
-        FSon->SetFont(ReducedFont(FFont));
+    child::ShowReduced(FSon, FFont);
 }
 
 void TExprLim::SonCanvasChanged()
 {
-    if (FSon)
-        FSon->SetCanvas(FCanvas);
+    child::SetCanvas(FSon, FCanvas);
 }
 
 QSize TExprLim::Word()

@@ -1,6 +1,6 @@
 #include "formula/exprratio.h"
 
-#include "formula/childmeasures.h"
+#include "formula/optionalchild.h"
 #include "formula/layoutmetrics.h"
 
 #include <algorithm>

@@ -1,8 +1,7 @@
 #include "formula/exprroot.h"
 
-#include "formula/childmeasures.h"
+#include "formula/optionalchild.h"
 #include "formula/layoutmetrics.h"
-#include "formula/reducedfont.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,14 +19,12 @@ TExprRoot::TExprRoot(TExprClass *ASon, TExprClass *ADaughter) : TExprBigParent(A
 
 void TExprRoot::DaughterFontChanged()
 {
-    if (FDaughter)
-        FDaughter->SetFont(ReducedFont(FFont));
+    child::ShowReduced(FDaughter, FFont);
 }
 
 void TExprRoot::DaughterCanvasChanged()
 {
-    if (FDaughter)
-        FDaughter->SetCanvas(FCanvas);
+    child::SetCanvas(FDaughter, FCanvas);
 }
 
 long long TExprRoot::Rise()

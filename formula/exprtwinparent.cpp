@@ -1,6 +1,6 @@
 #include "formula/exprtwinparent.h"
 
-#include "formula/reducedfont.h"
+#include "formula/optionalchild.h"
 
 namespace qv {
 
@@ -21,15 +21,10 @@ void TExprTwinParent::SetTwin(int Index, TExprClass *Value)
 {
     if (Index != 1 && Index != 2)
         return;
-    TExprClass *&twin = Twins[Index - 1];
-    if (Value == twin && Value)
-        return;
-    FreeRow(twin);
-    twin = Value;
-    if (Value) {
-        Value->SetParent(this);
-        Value->SetFont(ReducedFont(FFont));
-        Value->SetCanvas(FCanvas);
+    // Writing the twin already held keeps it; it only takes the font and canvas again.
+    if (StoreChain(Twins[Index - 1], Value)) {
+        child::ShowReduced(Value, FFont);
+        child::SetCanvas(Value, FCanvas);
     }
     ToChange = tcAll;
 }
@@ -37,20 +32,15 @@ void TExprTwinParent::SetTwin(int Index, TExprClass *Value)
 void TExprTwinParent::FontChanged()
 {
     TExprParent::FontChanged();
-    const TFont reduced = ReducedFont(FFont);
-    for (TExprClass *twin : Twins) {
-        if (twin)
-            twin->SetFont(reduced);
-    }
+    for (TExprClass *twin : Twins)
+        child::ShowReduced(twin, FFont);
 }
 
 void TExprTwinParent::CanvasChanged()
 {
     TExprParent::CanvasChanged();
-    for (TExprClass *twin : Twins) {
-        if (twin)
-            twin->SetCanvas(FCanvas);
-    }
+    for (TExprClass *twin : Twins)
+        child::SetCanvas(twin, FCanvas);
 }
 
 } // namespace qv

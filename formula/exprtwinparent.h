@@ -2,7 +2,7 @@
 // An object with a son and two reduced-size parts, the twins: Twin1 below (a subscript, a lower
 // limit), Twin2 above (a superscript, an upper limit); either may be missing. Twins are shown at
 // 0.7 of the owner's font height and compute their own units from that font.
-// Writing a twin frees the one it replaces; writing the twin already held changes nothing.
+// Writing a twin frees the one it replaces; writing the twin already held keeps it.
 
 #include "formula/exprparent.h"
 

@@ -1,8 +1,9 @@
 #pragma once
-// Measures of a child that may be missing. A mandatory child that a caller left out measures as
+// Working with a child that may be missing. A mandatory child that a caller left out measures as
 // 0 and draws nothing, so a half-built object never dereferences an empty chain.
 
 #include "formula/exprclass.h"
+#include "formula/reducedfont.h"
 
 namespace qv::child {
 
@@ -23,6 +24,21 @@ inline void Draw(TExprClass *c, long long X, long long Y, TExprHorAlign h, TExpr
 {
     if (c)
         c->Draw(SatInt(X), SatInt(Y), h, v);
+}
+
+// A part shown at reduced size (a degree, a script, a condition, a subscript after a bar) copies
+// its owner's font at 0.7 of the height and takes the canvas through its own property, so it
+// computes its own units from the smaller font.
+inline void ShowReduced(TExprClass *part, const TFont &ownerFont)
+{
+    if (part)
+        part->SetFont(ReducedFont(ownerFont));
+}
+
+inline void SetCanvas(TExprClass *part, TCanvas *canvas)
+{
+    if (part)
+        part->SetCanvas(canvas);
 }
 
 } // namespace qv::child
