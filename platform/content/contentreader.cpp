@@ -230,12 +230,9 @@ void ContentReader::readItem(
     case TagFrame:
         if (depth >= kMaxDepth)
             break;
-        if (tag == TagTable)
-            readTable(r, cursor, depth);
-        else
-            readFrame(r, cursor, depth);
         // Qt keeps a paragraph after every table and frame; the next Block record fills it.
-        next = Next::EmptyParagraph;
+        if (tag == TagTable ? readTable(r, cursor, depth) : readFrame(r, cursor, depth))
+            next = Next::EmptyParagraph;
         return;
     default:
         break;
@@ -370,7 +367,7 @@ void ContentReader::readBlock(RecordReader &r, QTextCursor &cursor, Next &next)
     }
 }
 
-void ContentReader::readTable(RecordReader &r, QTextCursor &cursor, int depth)
+bool ContentReader::readTable(RecordReader &r, QTextCursor &cursor, int depth)
 {
     const quint32 rows = r.u32();
     const quint32 columns = r.u32();
@@ -378,7 +375,7 @@ void ContentReader::readTable(RecordReader &r, QTextCursor &cursor, int depth)
     if (r.isShort() || rows == 0 || columns == 0 || rows > kMaxTableRows
         || columns > kMaxTableColumns || qint64(rows) * columns > m_cellBudget) {
         r.markShort();
-        return;
+        return false;
     }
     m_cellBudget -= qint64(rows) * columns;
     QTextTableFormat tableFormat = format(formatId, QTextFormat::FrameFormat).toTableFormat();
@@ -395,6 +392,7 @@ void ContentReader::readTable(RecordReader &r, QTextCursor &cursor, int depth)
         r.leaveRecord();
     }
     cursor.setPosition(table->lastPosition() + 1);
+    return true;
 }
 
 void ContentReader::readCell(RecordReader &r, QTextTable *table, int depth)
@@ -424,17 +422,18 @@ void ContentReader::readCell(RecordReader &r, QTextTable *table, int depth)
     table->cellAt(int(row), int(column)).setFormat(charFormat(formatId));
 }
 
-void ContentReader::readFrame(RecordReader &r, QTextCursor &cursor, int depth)
+bool ContentReader::readFrame(RecordReader &r, QTextCursor &cursor, int depth)
 {
     const quint32 formatId = r.u32();
     if (r.isShort())
-        return;
+        return false;
     QTextFrameFormat frameFormat = format(formatId, QTextFormat::FrameFormat).toFrameFormat();
     frameFormat.clearProperty(QTextFormat::ObjectType);  // a table type would make Qt build a table
     QTextFrame *frame = cursor.insertFrame(frameFormat);
     QTextCursor inner = frame->firstCursorPosition();
     readItems(r, inner, depth + 1, Next::EmptyParagraph);
     cursor.setPosition(frame->lastPosition() + 1);
+    return true;
 }
 
 QTextFormat ContentReader::format(quint32 id, int type)

@@ -103,8 +103,9 @@ private:
     void readList(RecordReader &r);
     void readPicture(RecordReader &r);
     void readBlock(RecordReader &r, QTextCursor &cursor, Next &next);
-    void readTable(RecordReader &r, QTextCursor &cursor, int depth);
-    void readFrame(RecordReader &r, QTextCursor &cursor, int depth);
+    // Whether a table or frame was built.
+    bool readTable(RecordReader &r, QTextCursor &cursor, int depth);
+    bool readFrame(RecordReader &r, QTextCursor &cursor, int depth);
     void readCell(RecordReader &r, QTextTable *table, int depth);
 
     QTextFormat format(quint32 id, int type);

@@ -72,6 +72,15 @@ public:
     RecordWriter w{&bytes};
 };
 
+void table(Craft &c, quint32 rows, quint32 columns)
+{
+    c.record(TagTable, [=](RecordWriter &w) {
+        w.u32(rows);
+        w.u32(columns);
+        w.u32(kNone);
+    });
+}
+
 struct Loaded {
     bool complete;
     QString text;
@@ -120,6 +129,17 @@ TEST(ContentDamage, UnknownRecordsAreSkippedAndTheRestLoaded)
     const Loaded loaded = load(stream);
     EXPECT_FALSE(loaded.complete);
     EXPECT_EQ(loaded.text, "one\ntwo");
+}
+
+TEST(ContentDamage, RefusedTableLeavesTheParagraphsApart)
+{
+    Craft craft;
+    craft.paragraph("before");
+    table(craft, 0, 3);
+    craft.paragraph("after");
+    const Loaded loaded = load(craft.stream());
+    EXPECT_FALSE(loaded.complete);
+    EXPECT_EQ(loaded.text, "before\nafter");
 }
 
 TEST(ContentDamage, UnknownValueKindLeavesTheOtherProperties)
@@ -234,15 +254,6 @@ void text(RecordWriter &w, quint32 format, quint32 byteCount)
     w.u32(byteCount);
     w.raw("abcd");
     w.endRecord();
-}
-
-void table(Craft &c, quint32 rows, quint32 columns)
-{
-    c.record(TagTable, [=](RecordWriter &w) {
-        w.u32(rows);
-        w.u32(columns);
-        w.u32(kNone);
-    });
 }
 
 void cell(Craft &c, std::array<quint32, 4> where)
