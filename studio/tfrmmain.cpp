@@ -77,6 +77,10 @@ void TfrmMain::createControls()
     setCentralWidget(splitter);
     resize(1409, 706 + ribbon1->sizeHint().height());
 
+    using Option = FileDialogState::Option;
+    od.setOptions(Option::PathMustExist | Option::FileMustExist);
+    sd.setOptions(Option::OverwritePrompt | Option::HideReadOnly | Option::PathMustExist | Option::NoReadOnlyReturn);
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerInterval);

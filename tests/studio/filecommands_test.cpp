@@ -170,12 +170,14 @@ TEST_F(FileCommandsTest, TheDialogsKeepWhatTheLastCommandLeft)
     EXPECT_EQ(openAsked[1].fileName(), book);  // the name field keeps its last value
     EXPECT_EQ(openAsked[1].defaultExt(), QStringLiteral("qvb"));
     EXPECT_EQ(openAsked[1].filter(), kBookFilter);
+    EXPECT_TRUE(openAsked[1].options().testFlag(FileDialogState::Option::FileMustExist));
 
     saveAnswer = path(QStringLiteral("as.qvb"));
     frm->rvActionSaveAs1Execute();
     EXPECT_EQ(frm->sd.fileName(), path(QStringLiteral("as.qvb")));
     EXPECT_EQ(frm->sd.filter(), kBookFilter);
     EXPECT_EQ(frm->sd.defaultExt(), QStringLiteral("qvb"));
+    EXPECT_TRUE(frm->sd.options().testFlag(FileDialogState::Option::OverwritePrompt));
 }
 
 // --- Open -------------------------------------------------------------------------------------
@@ -303,9 +305,10 @@ TEST_P(DiscardPromptTest, ReplacingAModifiedBookAsksFirst)
     EXPECT_EQ(QFile::exists(path(QStringLiteral("unsaved.qvb"))), c.saved);
     EXPECT_EQ(openAsked.size(), c.command == Command::Open && c.proceeds ? 1 : 0);
     EXPECT_EQ(shownText() == QStringLiteral("unsaved"), !c.proceeds);
-    if (c.saved)
+    if (c.saved) {
         EXPECT_EQ(plainText(loadBookFile(path(QStringLiteral("unsaved.qvb")), {}).chapters[0].content),
                   QStringLiteral("unsaved"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
