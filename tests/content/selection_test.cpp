@@ -14,7 +14,7 @@
 namespace {
 
 // "Alpha" bold, then "beta" italic; a centred second paragraph "Gamma" with a picture after it.
-class Chapter : public ::testing::Test {
+class ContentSelection : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -47,7 +47,7 @@ protected:
     qv::PictureBody picture;
 };
 
-TEST_F(Chapter, SelectionKeepsCharacterFormatsOfItsPart)
+TEST_F(ContentSelection, SelectionKeepsCharacterFormatsOfItsPart)
 {
     QTextDocument part;
     ASSERT_TRUE(qv::LoadRVFFromStream(part, qv::SaveRVFSelectionToStream(select(3, 8))));
@@ -59,7 +59,7 @@ TEST_F(Chapter, SelectionKeepsCharacterFormatsOfItsPart)
     EXPECT_TRUE(c.charFormat().fontItalic());
 }
 
-TEST_F(Chapter, SelectionAcrossParagraphsKeepsParagraphFormatAndPicture)
+TEST_F(ContentSelection, SelectionAcrossParagraphsKeepsParagraphFormatAndPicture)
 {
     const int end = doc.characterCount() - 1;
     QTextDocument part;
@@ -71,7 +71,7 @@ TEST_F(Chapter, SelectionAcrossParagraphsKeepsParagraphFormatAndPicture)
     EXPECT_EQ(qv::pictureBody(part, image.toImageFormat().name()), picture);
 }
 
-TEST_F(Chapter, SelectionCarriesTheDocumentProperties)
+TEST_F(ContentSelection, SelectionCarriesTheDocumentProperties)
 {
     QTextDocument part;
     ASSERT_TRUE(qv::LoadRVFFromStream(part, qv::SaveRVFSelectionToStream(select(0, 5))));
@@ -79,7 +79,7 @@ TEST_F(Chapter, SelectionCarriesTheDocumentProperties)
     EXPECT_EQ(qv::documentBackground(part), QColor(Qt::yellow));
 }
 
-TEST_F(Chapter, EmptySelectionGivesAnEmptyChapter)
+TEST_F(ContentSelection, EmptySelectionGivesAnEmptyChapter)
 {
     QTextDocument part;
     part.setPlainText("left over");
@@ -87,7 +87,7 @@ TEST_F(Chapter, EmptySelectionGivesAnEmptyChapter)
     EXPECT_TRUE(part.isEmpty());
 }
 
-TEST_F(Chapter, WholeSelectionEqualsWholeDocument)
+TEST_F(ContentSelection, WholeSelectionEqualsWholeDocument)
 {
     QTextDocument part;
     ASSERT_TRUE(qv::LoadRVFFromStream(
@@ -95,7 +95,7 @@ TEST_F(Chapter, WholeSelectionEqualsWholeDocument)
     EXPECT_EQ(dumpStructure(part).toStdString(), dumpStructure(doc).toStdString());
 }
 
-TEST_F(Chapter, InsertedStreamLandsAtTheCaretAsOneUndoStep)
+TEST_F(ContentSelection, InsertedStreamLandsAtTheCaretAsOneUndoStep)
 {
     QTextDocument source;
     QTextCharFormat underlined;
@@ -118,7 +118,7 @@ TEST_F(Chapter, InsertedStreamLandsAtTheCaretAsOneUndoStep)
     EXPECT_EQ(doc.toPlainText(), before);
 }
 
-TEST_F(Chapter, InsertingATableKeepsItsCells)
+TEST_F(ContentSelection, InsertingATableKeepsItsCells)
 {
     QTextDocument source;
     QTextTable *table = QTextCursor(&source).insertTable(2, 2);
