@@ -2,8 +2,10 @@
 
 #include "platform/editing/actionset.h"
 #include "platform/editing/clipboardcontent.h"
+#include "platform/editing/clipboardkeys.h"
 #include "platform/editing/editinggroups.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -29,7 +31,7 @@ void addClipboardActions(ActionSet &set)
 {
     QTextEdit *editor = set.editor();
     const auto hasSelection = [editor] { return editor->textCursor().hasSelection(); };
-    set.add({.name = "rvActionCut1",
+    QAction *cut = set.add({.name = "rvActionCut1",
              .run =
                  [editor] {
                      copySelection(editor);
@@ -37,12 +39,12 @@ void addClipboardActions(ActionSet &set)
                  },
              .enabled = hasSelection,
              .shortcut = QKeySequence::Cut});
-    set.add({.name = "rvActionCopy1",
+    QAction *copy = set.add({.name = "rvActionCopy1",
              .run = [editor] { copySelection(editor); },
              .enabled = hasSelection,
              .shortcut = QKeySequence::Copy,
              .changesDocument = false});
-    set.add({.name = "rvActionPaste1",
+    QAction *paste = set.add({.name = "rvActionPaste1",
              .run =
                  [editor] {
                      QTextCursor cursor = editor->textCursor();
@@ -56,6 +58,7 @@ void addClipboardActions(ActionSet &set)
              .enabled = [] { return !plainTextOf(clipboardData()).isEmpty(); },
              .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &set, &ActionSet::refresh);
+    new ClipboardKeys(editor, cut, copy, paste, &set);
 }
 
 } // namespace qv::editing

@@ -42,7 +42,8 @@
 //                       rvActionTableCellBottomBorder1, rvActionTableProperties1
 //   pop-up              rvActionObjectProperties1 (picture size, or table properties)
 // A drop-down carrier's QAction::menu() holds its items; carriers have no handler and stay
-// enabled, except actRotateCell.
+// enabled, except actRotateCell. The editor's own copy, cut and paste keys run the clipboard
+// commands too (see clipboardkeys.h).
 
 #include "platform/editing/editingtexts.h"
 

@@ -6,8 +6,12 @@
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 
+#include "platform/ui/pageeditor.h"
+
 #include <QDir>
 #include <QFile>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 using namespace qv;
@@ -170,6 +174,48 @@ TEST_F(PictureTest, CopyAndPasteKeepTheBodyByteForByte)
     const PictureBody body = pictureBody(*other.document(), cursor.charFormat().toImageFormat().name());
     EXPECT_EQ(body.bytes, jpeg);
     EXPECT_EQ(body.format, QByteArray("jpeg"));
+}
+
+// Each chapter names its pictures from 1 up, so two chapters hold different pictures under the
+// same name. The editor's built-in copy carried only HTML naming the picture: pasted into the
+// other chapter it showed, and saved, that chapter's picture instead.
+TEST(ChapterClipboard, KeyboardCopyAndPasteBetweenChaptersKeepThePicture)
+{
+    const auto chapterWith = [](const QByteArray &png) {
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        cursor.insertText(QStringLiteral("text "));
+        cursor.insertImage(addPicture(doc, {"png", png}));
+        return SaveRVFToStream(doc);
+    };
+    const QByteArray red = pictureBytes("png", QSize(6, 6));
+    const QByteArray blue = pictureBytes("png", QSize(9, 3));
+    PageEditor page;
+    EditingActions actions(&page, &page);
+    QList<int> keys;
+    QObject::connect(&page, &PageEditor::keyDown, &page, [&](QKeyEvent *key) {
+        if (key->key() != Qt::Key_Control)
+            keys << key->key();
+    });
+
+    page.loadContent(chapterWith(red));
+    page.selectAll();
+    QTest::keyClick(&page, Qt::Key_C, Qt::ControlModifier);
+    page.loadContent(chapterWith(blue));
+    page.moveCursor(QTextCursor::End);
+    QTest::keyClick(&page, Qt::Key_V, Qt::ControlModifier);
+
+    QList<PictureBody> bodies;
+    for (QTextBlock block = page.document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                bodies << pictureBody(*page.document(), it.fragment().charFormat().toImageFormat().name());
+        }
+    }
+    ASSERT_EQ(bodies.size(), 2);
+    EXPECT_EQ(bodies[0].bytes, blue);
+    EXPECT_EQ(bodies[1].bytes, red);
+    EXPECT_EQ(keys, QList<int>({Qt::Key_C, Qt::Key_V})); // the page editor's owner still hears of them
 }
 
 } // namespace
