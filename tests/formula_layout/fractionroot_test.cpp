@@ -153,6 +153,7 @@ TEST(ExprRoot, SmallDegreeFitsInTheCrook)
 TEST(ExprRoot, DegreeFollowsTheFontAtReducedSize)
 {
     FakeCanvas canvas;
+    int freed = 0;
     auto *degree = Box(5, 4);
     TExprRoot root(Box(15, 20), degree);
     Place(root, canvas);
@@ -164,7 +165,6 @@ TEST(ExprRoot, DegreeFollowsTheFontAtReducedSize)
     EXPECT_EQ(root.Son()->Font().Height(), -27);
 
     // Writing the degree again with the one the radical holds keeps it, still reduced.
-    int freed = 0;
     degree->freed = &freed;
     root.SetDaughter(root.Daughter());
     EXPECT_EQ(freed, 0);
