@@ -15,10 +15,6 @@
 #include "formula/exprstand.h"
 #include "formula/exprsumma.h"
 #include "formula/exprvar.h"
-#include "formula/numberformat.h"
-#include "platform/canvas/imagecanvas.h"
-
-#include <memory>
 
 namespace qv::test {
 
@@ -109,10 +105,6 @@ TExprClass *System()
                               ebFigure, ebNone);
 }
 
-constexpr int kSheetWidth = 1400;
-constexpr int kMargin = 4;
-constexpr int kGap = 12;
-
 } // namespace
 
 const QVector<GalleryItem> &GalleryItems()
@@ -129,38 +121,6 @@ const QVector<GalleryItem> &GalleryItems()
         {QStringLiteral("system"), System, 0x00008000},
     };
     return items;
-}
-
-QImage RenderGallery(int points)
-{
-    SetDecimalSeparator(QLatin1Char('.'));
-    QImage image(kSheetWidth, 4000, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    int right = 0;
-    int bottom = 0;
-    {
-        ImageCanvas canvas(&image);
-        int x = kMargin;
-        int y = kMargin;
-        int lineHeight = 0;
-        for (const GalleryItem &item : GalleryItems()) {
-            std::unique_ptr<TExprChain> root(new TExprChain(item.build()));
-            root->SetColor(item.color);
-            root->SetCanvas(&canvas);
-            root->Font().SetSize(points);
-            if (x > kMargin && x + root->Width() > kSheetWidth - kMargin) {
-                x = kMargin;
-                y += lineHeight + kGap;
-                lineHeight = 0;
-            }
-            root->Draw(x, y, ehLeft, evTop);
-            right = std::max(right, x + root->Width());
-            lineHeight = std::max(lineHeight, root->Height());
-            bottom = std::max(bottom, y + lineHeight);
-            x += root->Width() + kGap;
-        }
-    }
-    return image.copy(0, 0, std::min(right + kMargin, image.width()), std::min(bottom + kMargin, image.height()));
 }
 
 } // namespace qv::test
