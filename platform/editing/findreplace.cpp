@@ -43,13 +43,15 @@ int replaceAll(QTextDocument &document, const QString &text, const QString &repl
     if (text.isEmpty())
         return 0;
     flags &= ~QTextDocument::FindFlags(QTextDocument::FindBackward);
+    QTextCursor found = document.find(text, 0, flags);
+    if (found.isNull())
+        return 0; // an empty undo step would still count as a change of the document
     int count = 0;
     QTextCursor edit(&document);
     edit.beginEditBlock();
     // Each search starts after the last replacement, so a replacement holding the text is not
     // searched again.
-    for (QTextCursor found = document.find(text, 0, flags); !found.isNull();
-         found = document.find(text, found, flags)) {
+    for (; !found.isNull(); found = document.find(text, found, flags)) {
         replaceSelection(found, replacement);
         ++count;
     }

@@ -370,6 +370,16 @@ const CommandCase kCases[] = {
          EXPECT_EQ(t.editor.toPlainText(), QStringLiteral("Alpha beta gamma\nSecond row\nThird line"));
          EXPECT_EQ(t.editor.textCursor().selectedText(), QStringLiteral("line"));
      }},
+    {"replace_all_not_found", "rvActionReplace1",
+     [](EditingTest &t) {
+         t.answers.findRequest =
+             FindRequest{QStringLiteral("delta"), QStringLiteral("x"), {}, FindRequest::Mode::ReplaceAll};
+     },
+     [](EditingTest &t) {
+         EXPECT_EQ(t.editor.toPlainText(), kText);
+         EXPECT_EQ(t.answers.informed, QStringList{"Текст «delta» не найден"});
+     },
+     false},
     {"replace_all_with_text_holding_itself", "rvActionReplace1",
      [](EditingTest &t) {
          t.answers.findRequest = FindRequest{QStringLiteral("line"), QStringLiteral("lines"),
