@@ -1,7 +1,8 @@
 #pragma once
 // The numbers the formula engine builds its geometry from, one row each. Lengths are in the
 // engine's units: WX and WY (one rule thickness), RWX and RWY (fine units, 1/27.6 of the
-// text height).
+// text height). The values were tuned by eye on the Times New Roman formula face (Liberation
+// Serif has the same metrics) and are kept exactly, so formulas look as authors know them.
 
 namespace qv::metrics {
 
