@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <ostream>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -42,6 +44,7 @@ struct CloseCase {
     QMessageBox::StandardButton answer;
     SaveOutcome save;
     bool closes;
+    friend void PrintTo(const CloseCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class ClosePromptTest : public FileCommandsTest, public testing::WithParamInterface<CloseCase> {};
@@ -281,6 +284,7 @@ struct DiscardCase {
     QMessageBox::StandardButton answer;
     bool proceeds;
     bool saved;
+    friend void PrintTo(const DiscardCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class DiscardPromptTest : public FileCommandsTest, public testing::WithParamInterface<DiscardCase> {};

@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <functional>
 
+#include <ostream>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -19,6 +21,7 @@ struct NoticeCase {
     const char *name;
     std::function<void(PageEditor &)> act;
     bool notices;
+    friend void PrintTo(const NoticeCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class PageEditorNoticeTest : public testing::TestWithParam<NoticeCase> {};

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <ostream>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -80,6 +82,7 @@ TEST_F(StartupTest, CommandLineBookAppliesItsPageSettings)
 struct ReadmePlace {
     const char *name;
     const char *folder;  // relative to the program's folder
+    friend void PrintTo(const ReadmePlace &c, std::ostream *os) { *os << c.name; }
 };
 
 class ReadmeTest : public StudioTest, public testing::WithParamInterface<ReadmePlace> {};

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <ostream>
+
 using namespace qv;
 using namespace qv::test;
 
@@ -20,6 +22,7 @@ struct FilterCase {
     const char *name;
     const char *filter;
     const char *qt;
+    friend void PrintTo(const FilterCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class FilterTest : public testing::TestWithParam<FilterCase> {};
@@ -62,6 +65,7 @@ struct HandlerTextCase {
     const char *name;
     const char *message;
     const char *shown;
+    friend void PrintTo(const HandlerTextCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class HandlerTextTest : public testing::TestWithParam<HandlerTextCase> {};
