@@ -1,7 +1,7 @@
 #include "formula/exprgroupop.h"
 
 #include "formula/bigmetrics.h"
-#include "formula/childmeasures.h"
+#include "formula/optionalchild.h"
 #include "formula/exprbracket.h"
 #include "formula/exprchain.h"
 #include "formula/signshapes.h"
