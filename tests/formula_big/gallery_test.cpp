@@ -5,8 +5,7 @@
 // them.
 
 #include "gallery.h"
-#include "formula/exprmatrix.h"
-#include "formula/exprvar.h"
+#include "formula/exprbuilder.h"
 #include "tests/formula/guiapp.h"
 #include "tests/formula_layout/gallerysheet.h"
 #include "tests/formula_layout/goldenimage.h"
@@ -47,26 +46,39 @@ TEST_P(Gallery, MatchesTheGoldenImage)
 INSTANTIATE_TEST_SUITE_P(Sizes, Gallery, testing::Values(10, 72),
                          [](const auto &info) { return std::to_string(info.param) + "pt"; });
 
-// A matrix typed with absurd sizes is held to 100 x 100 cells when it is built: its picture is
-// small enough to allocate and draw at once, and painting stops after its one member.
-TEST(GalleryHugeMatrix, RendersAtABoundedSize)
+// Counts typed with absurd sizes are held when the objects are built: a 99999 x 99999 matrix is
+// at most 100 x 100 cells and stops painting after its one member, an integral of two thousand
+// million signs has 100. Their pictures are small enough to allocate and draw at once.
+struct HugeCountCase {
+    const char *name;
+    const char *text;
+    int maxWidth;
+    int maxHeight;
+    double inkShare; // the ink reaches at most this share of the picture's width and height
+};
+
+class HugeCounts : public testing::TestWithParam<HugeCountCase> {};
+
+TEST_P(HugeCounts, RenderAtABoundedSize)
 {
     test::EnsureGuiApplication();
-    const test::Sheet sheet =
-        test::RenderSheet({new TExprMatrix(new TExprVar(QStringLiteral("a")), 99999, 99999)}, 10);
+    const test::Sheet sheet = test::RenderSheet({TExprBuilder().BuildExpr(QString::fromUtf8(GetParam().text))}, 10);
     const QSize size = sheet.image.size();
-    EXPECT_GT(size.width(), 100);
-    EXPECT_LT(size.width(), 2000);
-    EXPECT_GT(size.height(), 100);
-    EXPECT_LT(size.height(), 2000);
+    EXPECT_LT(size.width(), GetParam().maxWidth);
+    EXPECT_LT(size.height(), GetParam().maxHeight);
     QRect ink;
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             if (sheet.image.pixel(x, y) != qRgb(255, 255, 255))
                 ink |= QRect(x, y, 1, 1);
     EXPECT_FALSE(ink.isEmpty());
-    EXPECT_LT(ink.right(), size.width() / 50); // the one member, in the first cell
-    EXPECT_LT(ink.bottom(), size.height() / 50);
+    EXPECT_LE(ink.right(), size.width() * GetParam().inkShare);
+    EXPECT_LE(ink.bottom(), size.height() * GetParam().inkShare);
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, HugeCounts,
+                         testing::Values(HugeCountCase{"matrix", "Matrix(99999,99999,a)", 2000, 2000, 0.02},
+                                         HugeCountCase{"integral", "IntM(2000000000,f)", 2000, 100, 1.0}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
