@@ -417,14 +417,13 @@ ExprRow TExprBuilder::ParseNumber(bool ExpForm)
 
 ExprRow TExprBuilder::ParseIdentifier(int &Flags)
 {
-    const int start = P;
     QString name(Cur());
     for (++P; IsNameChar(Cur()); ++P)
         name += Cur();
     if (Cur() == u'(' || Cur() == fold::forcedRound) {
         const bool forced = Cur() == fold::forcedRound;
         ++P;
-        ExprRow result = ParseFunction(name, start, Flags, forced);
+        ExprRow result = ParseFunction(name, Flags, forced);
         Expect(u')', exprtext::roundExpected);
         return result;
     }
@@ -440,7 +439,7 @@ ExprRow TExprBuilder::ParseIdentifier(int &Flags)
     return result;
 }
 
-ExprRow TExprBuilder::ParseFunction(const QString &Name, int NamePos, int &Flags, bool Forced)
+ExprRow TExprBuilder::ParseFunction(const QString &Name, int &Flags, bool Forced)
 {
     Flags = 0;
     if (const KeywordRow *keyword = FindKeyword(UpperLatin(Name))) {
@@ -463,10 +462,7 @@ ExprRow TExprBuilder::ParseFunction(const QString &Name, int NamePos, int &Flags
         result = std::make_unique<TExprCommonFunc>(GreekSymbol(code).release(), argument.release());
     if (digits.isEmpty())
         return result;
-    const long double index = DecimalToReal(digits);
-    if (!std::isfinite(index))
-        Fail(exprtext::numberTooLarge, NamePos + int(name.size()));
-    return AddSubscript(std::move(result), std::make_unique<TExprNumber>(index, false));
+    return AddSubscript(std::move(result), std::make_unique<TExprNumber>(DecimalToReal(digits), false));
 }
 
 } // namespace qv

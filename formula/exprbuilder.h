@@ -34,6 +34,8 @@ public:
     static constexpr int kMaxFormulaLength = 4096;
     static constexpr int kMaxNesting = 64;
     static constexpr int kMaxFactorReads = 8 * kMaxFormulaLength;
+    // The digits of a function's automatic index then always fit an 80-bit real (up to 10^4932).
+    static_assert(kMaxFormulaLength < 4900);
 
     TExprBuilder() = default;
 
@@ -67,7 +69,7 @@ private:
     ExprRow ParsePrefixed(int &Flags);
     void ParsePostfix(ExprRow &Result, int &Flags);
     ExprRow ParseIdentifier(int &Flags);
-    ExprRow ParseFunction(const QString &Name, int NamePos, int &Flags, bool Forced);
+    ExprRow ParseFunction(const QString &Name, int &Flags, bool Forced);
     ExprRow ParseNumber(bool ExpForm);
 
     // Keyword arguments (exprbuilderargs.cpp).

@@ -14,7 +14,7 @@ inline constexpr int kLiteralWindow = 255;
 // small gives zero or a denormal.
 int ScanNumber(QStringView text, long double &value);
 
-// A run of decimal digits of any length as an 80-bit real; infinity when it is too long.
+// A run of decimal digits of any length as an 80-bit real; infinity beyond 4932 digits.
 long double DecimalToReal(QStringView digits);
 
 // A 32-bit integer: an optional sign and decimal digits, as many as keep the value in range.
