@@ -138,13 +138,12 @@ void TForm1::FormCreate()
 {
     m_texts = ReaderBook();
     Ribbon1->setCaption(m_texts.title);
-    m_navigation.reset(0);
-    m_chapters.clear();
     try {
         ExtractRes1();
     } catch (...) {
         // A reader without a readable book starts empty and says nothing.
     }
+    // The click history starts as [0] over the tree that was read.
     m_navigation.reset(int(tvContent->itemsInTreeOrder().size()));
     if (m_navigation.nodeCount() > 0) {
         selectNode(0);
