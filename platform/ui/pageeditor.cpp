@@ -117,7 +117,6 @@ void PageEditor::clearContent()
 void PageEditor::formatContent()
 {
     Silence silence(*this);
-    updatePageGeometry();
     document()->documentLayout()->documentSize();  // the whole layout now, not on first paint
 }
 
@@ -148,8 +147,12 @@ void PageEditor::updatePageGeometry()
     const int marginLeft = page.left() - area.left() + left;
     const int marginRight = std::max(0, area.right() - (page.left() + left + textWidth)
                                             - verticalScrollBar()->sizeHint().width());
-    setViewportMargins(marginLeft, kPageGap + top, marginRight, 0);
-    setLineWrapColumnOrWidth(textWidth);
+    // Either call lays the whole document out again, even for the same values.
+    const QMargins margins(marginLeft, kPageGap + top, marginRight, 0);
+    if (margins != viewportMargins())
+        setViewportMargins(margins);
+    if (textWidth != lineWrapColumnOrWidth())
+        setLineWrapColumnOrWidth(textWidth);
     update();
 }
 
