@@ -39,11 +39,6 @@ protected:
         ::stat(QFile::encodeName(p).constData(), &st);
         return st.st_mode & 07777;
     }
-    static ResourceDirectory directoryOf(const QString &p)
-    {
-        FileByteSource source(p);
-        return readResourceDirectory(source);
-    }
     QStringList filesInFolder() const { return QDir(m_dir.path()).entryList(QDir::Files); }
 
     const QByteArray program = QByteArray("\x7f" "ELF reader program ").repeated(100);
