@@ -15,23 +15,11 @@
 #include "formula/exprstand.h"
 #include "formula/exprsumma.h"
 #include "formula/exprvar.h"
+#include "tests/formula_layout/layoutbox.h"
 
 namespace qv::test {
 
 namespace {
-
-// A row of objects, as the builder would join them.
-TExprClass *Row(std::initializer_list<TExprClass *> objects)
-{
-    TExprClass *first = nullptr;
-    for (TExprClass *o : objects) {
-        if (first)
-            first->AddNext(o);
-        else
-            first = o;
-    }
-    return first;
-}
 
 TExprClass *Var(const char *name) { return new TExprVar(QString::fromUtf8(name)); }
 TExprClass *Num(int n) { return new TExprNumber(n, false); }
