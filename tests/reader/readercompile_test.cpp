@@ -203,6 +203,8 @@ TEST_F(CompileCommands, TheCompiledReaderRunsAndShowsTheBook)
     process.start(started.front(), {});
     ASSERT_TRUE(process.waitForStarted());
     EXPECT_FALSE(process.waitForFinished(1000)) << "the compiled reader ended: " << process.readAllStandardError().toStdString();
+    // It found its book in its own program file: the copy it leaves is the book compiled in.
+    EXPECT_EQ(contents(QDir(QDir::tempPath()).filePath("QVMS/1.txt")), contents(ReaderCompiler::temporaryBookFile()));
     process.kill();
     process.waitForFinished();
 
