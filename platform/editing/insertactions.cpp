@@ -1,7 +1,6 @@
 // Insert commands: a picture from a file, a link to a file, a table, a symbol, a horizontal
 // line and a page break.
 
-#include "platform/core/errors.h"
 #include "platform/editing/actionset.h"
 #include "platform/editing/editingdialogs.h"
 #include "platform/editing/editinggroups.h"

@@ -35,8 +35,9 @@ TEST_P(Languages, TableNamesEveryActionWithACaption)
     created.sort();
     EXPECT_EQ(inTable, created);
     for (const QString &name : actions.names()) {
-        if (name != QStringLiteral("actLineSpacing")) // shows its icon only
+        if (name != QStringLiteral("actLineSpacing")) { // shows its icon only
             EXPECT_FALSE(actionCaption(name, language).isEmpty()) << name.toStdString();
+        }
     }
 }
 
