@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -202,9 +203,12 @@ TEST_F(CompileCommands, TheCompiledReaderRunsAndShowsTheBook)
     process.setProcessEnvironment(env);
     process.start(started.front(), {});
     ASSERT_TRUE(process.waitForStarted());
-    EXPECT_FALSE(process.waitForFinished(1000)) << "the compiled reader ended: " << process.readAllStandardError().toStdString();
     // It found its book in its own program file: the copy it leaves is the book compiled in.
-    EXPECT_EQ(contents(QDir(QDir::tempPath()).filePath("QVMS/1.txt")), contents(ReaderCompiler::temporaryBookFile()));
+    const QString copy = QDir(QDir::tempPath()).filePath("QVMS/1.txt");
+    const QByteArray book = contents(ReaderCompiler::temporaryBookFile());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return contents(copy) == book; }, 10000));
+    // Its window is up and stays up.
+    EXPECT_FALSE(process.waitForFinished(500)) << "the compiled reader ended: " << process.readAllStandardError().toStdString();
     process.kill();
     process.waitForFinished();
 
