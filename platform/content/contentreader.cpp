@@ -139,7 +139,7 @@ QTextFormat readFormatPayload(RecordReader &r)
 ContentReader::ContentReader(
     QTextDocument &structure, QTextDocument &resources, bool documentProperties)
     : m_structure(structure), m_resources(resources), m_documentProperties(documentProperties),
-      m_cellBudget(kMaxCells)
+      m_cellWorkLeft(kMaxCellWork)
 {
 }
 
@@ -372,12 +372,13 @@ bool ContentReader::readTable(RecordReader &r, QTextCursor &cursor, int depth)
     const quint32 rows = r.u32();
     const quint32 columns = r.u32();
     const quint32 formatId = r.u32();
+    const qint64 work = (qint64(rows) * columns) << depth;
     if (r.isShort() || rows == 0 || columns == 0 || rows > kMaxTableRows
-        || columns > kMaxTableColumns || qint64(rows) * columns > m_cellBudget) {
+        || columns > kMaxTableColumns || work > m_cellWorkLeft) {
         r.markShort();
         return false;
     }
-    m_cellBudget -= qint64(rows) * columns;
+    m_cellWorkLeft -= work;
     QTextTableFormat tableFormat = format(formatId, QTextFormat::FrameFormat).toTableFormat();
     tableFormat.setObjectType(QTextFormat::TableObject);
     QTextTable *table = cursor.insertTable(int(rows), int(columns), tableFormat);

@@ -123,7 +123,7 @@ private:
     QList<QPointer<QTextList>> m_lists;
     QHash<QString, QString> m_pictureNames;  // stored name -> name in `resources`
     int m_nextPictureName = 1;
-    qint64 m_cellBudget = 0;
+    qint64 m_cellWorkLeft = 0;
 };
 
 // The format in a Format or RootFrame payload; properties of no kind we know, or implausible,

@@ -44,7 +44,7 @@ enum ValueKind : quint16 {
 
 // Fixed caps the reader checks before it allocates or builds anything, besides what remains of
 // the input. Real chapters stay far below each.
-inline constexpr int kMaxDepth = 16;                   // nested tables and frames
+inline constexpr int kMaxDepth = 8;                    // nested tables and frames
 inline constexpr qint64 kMaxTextBytes = 64 << 20;      // one text run
 inline constexpr qint64 kMaxValueBytes = 1 << 20;      // one string value (href, tooltip...)
 inline constexpr qint64 kMaxNameBytes = 256;           // property names, image format names
@@ -55,7 +55,10 @@ inline constexpr quint32 kMaxLists = 1 << 16;
 inline constexpr quint32 kMaxPictures = 10000;
 inline constexpr quint32 kMaxTableRows = 10000;
 inline constexpr quint32 kMaxTableColumns = 1000;
-inline constexpr qint64 kMaxCells = 200000;              // all tables of a stream together
+// Qt lays a nested table out again for each pass over the table around it, so a table costs its
+// cells times 2 to the power of its depth; all tables of a stream together stay below this
+// (about a second of layout).
+inline constexpr qint64 kMaxCellWork = 100000;
 inline constexpr qint64 kMaxPicturePixels = 64LL << 20;  // all decoded pictures together
 inline constexpr double kMaxMagnitude = 1e7;             // any real value
 

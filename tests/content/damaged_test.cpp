@@ -131,6 +131,65 @@ TEST(ContentDamage, UnknownRecordsAreSkippedAndTheRestLoaded)
     EXPECT_EQ(loaded.text, "one\ntwo");
 }
 
+// A table of `rows` x `columns` inside `depth` 1 x 1 tables.
+QByteArray nestedTable(int depth, quint32 rows, quint32 columns)
+{
+    constexpr quint32 kCharFormat = 1;
+    constexpr quint32 kTableFormat = 2;
+    QByteArray inner;
+    {
+        RecordWriter w(&inner);
+        w.beginRecord(TagTable);
+        w.u32(rows);
+        w.u32(columns);
+        w.u32(kTableFormat);
+        w.endRecord();
+    }
+    for (int level = 0; level < depth; ++level) {
+        QByteArray outer;
+        RecordWriter w(&outer);
+        w.beginRecord(TagTable);
+        w.u32(1);
+        w.u32(1);
+        w.u32(kTableFormat);
+        w.beginRecord(TagCell);
+        for (int i = 0; i < 4; ++i)
+            w.u32(i < 2 ? 0 : 1);
+        w.u32(kCharFormat);
+        w.raw(inner);
+        w.endRecord();
+        w.endRecord();
+        inner = outer;
+    }
+    Craft craft;
+    craft.format(QTextFormat::FrameFormat);
+    craft.w.raw(inner);
+    return craft.stream();
+}
+
+TEST(ContentDamage, TablesStayWithinTheLayoutAllowance)
+{
+    // Qt lays a nested table out once per pass over its parent: a big table deep inside others
+    // took seconds to lay out.
+    struct Case {
+        const char *name;
+        int depth;
+        quint32 rows, columns;
+        bool loads;
+    } cases[] = {
+        {"long table on the page", 0, 5000, 10, true},
+        {"table in a table", 1, 200, 100, true},
+        {"big table deep inside", 4, 255, 258, false},
+        {"small table deepest allowed", kMaxDepth - 1, 4, 4, true},
+        {"small table too deep", kMaxDepth, 4, 4, false},
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        EXPECT_EQ(qv::LoadRVFFromStream(doc, nestedTable(c.depth, c.rows, c.columns)), c.loads)
+            << c.name;
+    }
+}
+
 TEST(ContentDamage, RefusedTableLeavesTheParagraphsApart)
 {
     Craft craft;
@@ -190,35 +249,9 @@ TEST(ContentDamage, WrongMagicOrVersionLoadsNothing)
 TEST(ContentDamage, DeepNestingStopsAtTheCap)
 {
     // Tables nested in their first cell far deeper than the reader goes.
-    QByteArray inner;
-    {
-        RecordWriter w(&inner);
-        w.beginRecord(TagBlock);
-        w.u32(0);
-        w.u32(1);
-        w.u32(kNone);
-        w.endRecord();
-    }
-    for (int depth = 0; depth < 200; ++depth) {
-        QByteArray outer;
-        RecordWriter w(&outer);
-        w.beginRecord(TagTable);
-        w.u32(1);
-        w.u32(1);
-        w.u32(kNone);
-        w.beginRecord(TagCell);
-        for (int i = 0; i < 4; ++i)
-            w.u32(i < 2 ? 0 : 1);
-        w.u32(kNone);
-        w.raw(inner);
-        w.endRecord();
-        w.endRecord();
-        inner = outer;
-    }
-    Craft craft;
-    craft.w.raw(inner);
+    const QByteArray stream = nestedTable(200, 1, 1);
     QTextDocument doc;
-    EXPECT_FALSE(qv::LoadRVFFromStream(doc, craft.stream()));
+    EXPECT_FALSE(qv::LoadRVFFromStream(doc, stream));
     int depth = 0;
     for (QTextFrame *frame = doc.rootFrame(); !frame->childFrames().isEmpty(); ++depth)
         frame = frame->childFrames().first();
