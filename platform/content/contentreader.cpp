@@ -372,9 +372,13 @@ bool ContentReader::readTable(RecordReader &r, QTextCursor &cursor, int depth)
     const quint32 rows = r.u32();
     const quint32 columns = r.u32();
     const quint32 formatId = r.u32();
-    const qint64 work = (qint64(rows) * columns) << depth;
     if (r.isShort() || rows == 0 || columns == 0 || rows > kMaxTableRows
-        || columns > kMaxTableColumns || work > m_cellWorkLeft) {
+        || columns > kMaxTableColumns) {
+        r.markShort();
+        return false;
+    }
+    const qint64 work = (qint64(rows) * columns) << depth;
+    if (work > m_cellWorkLeft) {
         r.markShort();
         return false;
     }
