@@ -1,7 +1,10 @@
 #pragma once
 // The chapter content stream: one chapter's rich text as bytes, stored in a chapter slot and in
 // the book file. Both programs write and read it with these functions only.
-// The record layout is documented at the top of contentstream.cpp.
+// The record layout is documented at the top of contentreader.h. Besides the text with its
+// formats, lists, tables and frames, a stream carries the document's properties
+// (documentproperties.h), its background colour (documentbackground.h) and its pictures with
+// their stored bytes, item names and hot flags (picture.h).
 
 #include <QByteArray>
 
@@ -13,15 +16,20 @@ namespace qv {
 // The whole document as a content stream.
 QByteArray SaveRVFToStream(const QTextDocument &doc);
 
-// The selected fragment of the cursor's document as a content stream.
+// The selected fragment of the cursor's document as a content stream, with the document's
+// properties; an empty selection gives an empty chapter.
 QByteArray SaveRVFSelectionToStream(const QTextCursor &selection);
 
 // Replaces the document's content with the stream's. An empty stream gives an empty document.
 // Damaged input loads what could be read and returns false; it never crashes, hangs, reads
-// outside the input or allocates without bound.
+// outside the input or allocates without bound. A stream with records this version does not
+// know loads the rest and returns false too. Loading clears the undo history and the modified
+// flag; pictures are decoded when first shown.
 bool LoadRVFFromStream(QTextDocument &doc, const QByteArray &stream);
 
-// Inserts the stream's content at the cursor (as pasting would). Same guarantees as loading.
+// Inserts the stream's content at the cursor (as pasting would, one undo step), renaming its
+// pictures where their names are taken by other pictures. The document's own properties stay.
+// Same guarantees as loading.
 bool InsertRVFFromStream(QTextCursor &cursor, const QByteArray &stream);
 
 } // namespace qv
