@@ -7,7 +7,7 @@ namespace qv {
 namespace {
 
 struct Form {
-    const char16_t *typed;
+    QStringView typed;
     char16_t code;
 };
 
@@ -33,14 +33,14 @@ QString FoldOperators(const QString &Text)
         const QStringView rest = QStringView(Text).mid(i);
         const Form *match = nullptr;
         for (const Form &f : kForms) {
-            if (rest.startsWith(QStringView(f.typed))) {
+            if (rest.front() == f.typed.front() && rest.startsWith(f.typed)) {
                 match = &f;
                 break;
             }
         }
         if (match) {
             folded += QChar(match->code);
-            i += QStringView(match->typed).size();
+            i += match->typed.size();
         } else {
             folded += Text[i];
             ++i;
@@ -53,7 +53,7 @@ QString UnfoldedForm(char16_t code)
 {
     for (const Form &f : kForms) {
         if (code <= fold::lastCode && f.code == code)
-            return QString::fromUtf16(f.typed);
+            return f.typed.toString();
     }
     return {};
 }

@@ -23,6 +23,8 @@
 #include "formula/exprstrokes.h"
 #include "formula/exprsumma.h"
 
+#include <QHash>
+
 namespace qv {
 
 ExprRow KeywordCall::TakeRow(size_t from)
@@ -224,11 +226,13 @@ const std::vector<KeywordRow> &KeywordTable()
 
 const KeywordRow *FindKeyword(const QString &UpperName)
 {
-    for (const KeywordRow &row : kKeywords) {
-        if (UpperName == row.name)
-            return &row;
-    }
-    return nullptr;
+    static const QHash<QString, const KeywordRow *> byName = [] {
+        QHash<QString, const KeywordRow *> map;
+        for (const KeywordRow &row : kKeywords)
+            map.insert(row.name, &row);
+        return map;
+    }();
+    return byName.value(UpperName);
 }
 
 } // namespace qv

@@ -70,7 +70,7 @@ struct KeywordRow {
 // The row of a keyword given in upper case, or nullptr for a name that is none.
 const KeywordRow *FindKeyword(const QString &UpperName);
 
-// Every row, in the order keywords are tested.
+// Every row, in the order the language lists them.
 const std::vector<KeywordRow> &KeywordTable();
 
 } // namespace qv

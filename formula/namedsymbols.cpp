@@ -11,6 +11,7 @@
 #include "formula/exprspace.h"
 #include "formula/exprvar.h"
 
+#include <QHash>
 #include <array>
 
 namespace qv {
@@ -90,12 +91,16 @@ int GreekCode(const QString &Name)
         return kGreekPlambda;
     if (upper == QLatin1StringView("NABLA"))
         return kGreekNabla;
-    const int base = !Name.isEmpty() && Name[0] >= u'a' && Name[0] <= u'z' ? kSmallGreekOffset : 0;
-    for (const GreekLetter &letter : kGreek) {
-        if (upper == letter.name)
-            return letter.code + base;
-    }
-    return 0;
+    static const QHash<QString, int> capitals = [] {
+        QHash<QString, int> map;
+        for (const GreekLetter &letter : kGreek)
+            map.insert(letter.name, letter.code);
+        return map;
+    }();
+    const int capital = capitals.value(upper);
+    if (capital == 0)
+        return 0;
+    return !Name.isEmpty() && Name[0] >= u'a' && Name[0] <= u'z' ? capital + kSmallGreekOffset : capital;
 }
 
 ExprRow GreekSymbol(int Code)
@@ -111,11 +116,14 @@ ExprRow NamedSymbol(const QString &Name)
 {
     if (const int code = GreekCode(Name))
         return GreekSymbol(code);
-    const QString upper = UpperLatin(Name);
-    for (const NamedSymbolRow &row : kNamedSymbols) {
-        if (upper == row.name)
-            return row.make(Name);
-    }
+    static const QHash<QString, ExprRow (*)(const QString &)> makers = [] {
+        QHash<QString, ExprRow (*)(const QString &)> map;
+        for (const NamedSymbolRow &row : kNamedSymbols)
+            map.insert(row.name, row.make);
+        return map;
+    }();
+    if (const auto make = makers.value(UpperLatin(Name)))
+        return make(Name);
     if (!Name.isEmpty() && IsLatinLetter(Name[0]))
         return std::make_unique<TExprVar>(Name);
     return std::make_unique<TExprSimple>(Name);

@@ -1,7 +1,7 @@
 #pragma once
 // Renders a formula text as the formula window does: the parsed formula after a blank
 // variable, in a chain that gets the colour, the canvas and then the font size, drawn with its
-// top-left corner at (0, 0). Parse errors propagate.
+// top-left corner at (0, 0), or only measured. Parse errors propagate.
 
 #include "formula/exprbuilder.h"
 #include "formula/exprchain.h"
@@ -17,7 +17,7 @@ struct RenderedSize {
     int height = 0;
 };
 
-inline RenderedSize RenderFormula(const QString &text, TCanvas &canvas, int points)
+inline RenderedSize RenderFormula(const QString &text, TCanvas &canvas, int points, bool draw = true)
 {
     TExprBuilder builder;
     TExprClass *row = new TExprVar(QStringLiteral(" "));
@@ -26,7 +26,8 @@ inline RenderedSize RenderFormula(const QString &text, TCanvas &canvas, int poin
     root.SetColor(clBlack);
     root.SetCanvas(&canvas);
     root.Font().SetSize(points);
-    root.Draw(0, 0, ehLeft, evTop);
+    if (draw)
+        root.Draw(0, 0, ehLeft, evTop);
     return {root.Width(), root.Height()};
 }
 
