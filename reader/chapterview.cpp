@@ -2,6 +2,8 @@
 
 #include "platform/content/contentstream.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -19,6 +21,7 @@ ChapterView::ChapterView(QWidget *parent) : QTextEdit(parent), m_baseFont(docume
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                             | Qt::LinksAccessibleByMouse);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    document()->setUndoRedoEnabled(false);  // nothing on the page is ever undone
     QPalette sheet = palette();
     sheet.setColor(QPalette::Base, Qt::white);
     setPalette(sheet);
@@ -27,29 +30,56 @@ ChapterView::ChapterView(QWidget *parent) : QTextEdit(parent), m_baseFont(docume
 void ChapterView::setZoomPercent(float percent)
 {
     const float zoom = std::clamp(percent, kMinZoom, kMaxZoom);
+    if (zoom == m_zoom)
+        return;
+    scaleContentFonts(double(zoom) / double(m_zoom));
+    m_zoom = zoom;
     QFont zoomed = m_baseFont;
-    zoomed.setPointSizeF(m_baseFont.pointSizeF() * zoom / 100.0);
+    zoomed.setPointSizeF(m_baseFont.pointSizeF() * m_zoom / 100.0);
     document()->setDefaultFont(zoomed);
-    if (zoom != m_zoom) {
-        m_zoom = zoom;
-        emit zoomChanged(m_zoom);
-    }
+    emit zoomChanged(m_zoom);
 }
 
 bool ChapterView::loadContent(const QByteArray &stream)
 {
     document()->clear();
     const bool complete = LoadRVFFromStream(*document(), stream);
-    document()->clearUndoRedoStacks();
+    zoomNewContent();
     setTextCursor(QTextCursor(document()));
     return complete;
 }
 
-void ChapterView::clearContent()
+void ChapterView::zoomNewContent() { scaleContentFonts(m_zoom / 100.0); }
+
+void ChapterView::scaleContentFonts(double factor)
 {
-    document()->clear();
-    document()->clearUndoRedoStacks();
+    if (factor == 1.0)
+        return;
+    // Collected first: changing a format may merge fragments under an iterator.
+    struct Sized {
+        int position;
+        int length;
+        qreal points;
+    };
+    QList<Sized> sized;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().hasProperty(QTextFormat::FontPointSize))
+                sized.append({fragment.position(), fragment.length(), fragment.charFormat().fontPointSize()});
+        }
+    }
+    QTextCursor cursor(document());
+    for (const Sized &s : sized) {
+        QTextCharFormat scaled;
+        scaled.setFontPointSize(s.points * factor);
+        cursor.setPosition(s.position);
+        cursor.setPosition(s.position + s.length, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(scaled);
+    }
 }
+
+void ChapterView::clearContent() { document()->clear(); }
 
 void ChapterView::wheelEvent(QWheelEvent *event)
 {

@@ -1,8 +1,11 @@
 #pragma once
 // The reader's chapter page: the chapter as one continuous white sheet as wide as the view,
-// read-only (text can be selected and copied), at a zoom the user sets with Ctrl+wheel.
-// The studio's page editor shows paper-width pages on a desk; the reader wants no page frames
-// or gaps, so it has this plain view over the same content stream.
+// read-only (text can be selected and copied), at a zoom the user sets with Ctrl+wheel or the
+// zoom panel. The studio's page editor shows paper-width pages on a desk; the reader wants no
+// page frames or gaps, so it has this plain view over the same content stream.
+//
+// Zoom scales every font size on the page, the default one and those the content sets itself;
+// content put on the page comes at 100 % and is brought to the current zoom.
 
 #include <QByteArray>
 #include <QFont>
@@ -15,13 +18,15 @@ class ChapterView : public QTextEdit {
 public:
     explicit ChapterView(QWidget *parent = nullptr);
 
-    // Zoom in percent; scales the document's default font.
+    // Zoom in percent.
     float zoomPercent() const { return m_zoom; }
     void setZoomPercent(float percent);
 
     // Replaces the page with a content stream. Returns false when the stream was damaged.
     bool loadContent(const QByteArray &stream);
     void clearContent();
+    // Brings content written straight into the document (at 100 %) to the current zoom.
+    void zoomNewContent();
 
 signals:
     void zoomChanged(float percent);
@@ -30,6 +35,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Multiplies the font sizes the content sets itself.
+    void scaleContentFonts(double factor);
+
     float m_zoom = 100.0f;
     QFont m_baseFont;
 };

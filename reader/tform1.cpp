@@ -293,6 +293,7 @@ void TForm1::rvActionExpandAllExecute() { tvContent->expandAll(); }
 void TForm1::rvActionAboutBookExecute()
 {
     writeAboutBookPage(*rveText->document(), m_texts);
+    rveText->zoomNewContent();
 }
 
 void TForm1::rvActionFullScreenExecute()

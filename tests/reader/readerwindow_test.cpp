@@ -3,6 +3,7 @@
 
 #include "testbook.h"
 
+#include "platform/content/contentstream.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
@@ -19,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -108,6 +111,36 @@ TEST_F(ReaderWindowTest, TheZoomPanelAndCtrlWheelSetTheZoomTogether)
     EXPECT_EQ(w->rveText->zoomPercent(), 160.0f);
     EXPECT_EQ(w->zoomPanel->slider()->value(), 160);
     EXPECT_EQ(w->zoomPanel->percentText(), "160%");
+}
+
+TEST_F(ReaderWindowTest, ZoomScalesTheSizesAChapterSetsAndTheDefaultOne)
+{
+    QTextDocument sized;
+    QTextCharFormat tenPoints;
+    tenPoints.setFontPointSize(10);
+    QTextCursor(&sized).insertText("десять пунктов", tenPoints);
+    const QByteArray book = [&] {
+        BookData data;
+        data.chapters = {{0, 0, "Глава 0", chapterContent("по умолчанию")}, {0, 1, "Глава 1", SaveRVFToStream(sized)}};
+        return encodeBook(data);
+    }();
+    TForm1 w(writeFile(m_dir.path(), "reader", compiledProgram(book)));
+    const qreal defaultPoints = w.rveText->document()->defaultFont().pointSizeF();
+    auto firstFragmentPoints = [&] {
+        return w.rveText->document()->begin().begin().fragment().charFormat().fontPointSize();
+    };
+
+    w.rveText->setZoomPercent(200);
+    EXPECT_DOUBLE_EQ(w.rveText->document()->defaultFont().pointSizeF(), 2 * defaultPoints);
+    w.rvActionNext->trigger();
+    EXPECT_EQ(w.rveText->toPlainText(), "десять пунктов");
+    EXPECT_DOUBLE_EQ(firstFragmentPoints(), 20);
+    w.rveText->setZoomPercent(50);
+    EXPECT_DOUBLE_EQ(firstFragmentPoints(), 5);
+    EXPECT_DOUBLE_EQ(w.rveText->document()->defaultFont().pointSizeF(), defaultPoints / 2);
+    w.rvActionFirst->trigger();
+    w.rvActionNext->trigger();
+    EXPECT_DOUBLE_EQ(firstFragmentPoints(), 5);
 }
 
 TEST_F(ReaderWindowTest, TheAboutPageListsTheFiveTextsOnFifteenLines)
