@@ -5,6 +5,10 @@
 #include "typicalformulas.h"
 
 #include "platform/canvas/fakecanvas.h"
+#include "platform/core/errors.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace qv;
 using namespace qv::test;
@@ -43,6 +47,26 @@ TEST(Pipeline, BuilderReusedAfterFailureGivesSameTrees)
     EXPECT_EQ(Parse(QStringLiteral("n!^2"), builder).dump, Parse(QStringLiteral("n!^2")).dump);
     EXPECT_EQ(Parse(QStringLiteral("(((x"), builder).message, QStringLiteral("Ожидается \")\" в позиции 5"));
     EXPECT_EQ(Parse(QStringLiteral("x^2^3"), builder).dump, Parse(QStringLiteral("x^2^3")).dump);
+}
+
+// Replay of the fuzz corpus (the seeds and every text that once broke us): each one renders or
+// fails with a syntax error or the automatic index's conversion error, nothing else.
+TEST(Pipeline, CorpusReplays)
+{
+    const QDir corpus(QDir::cleanPath(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_formula")));
+    const QStringList files = corpus.entryList(QDir::Files);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString &name : files) {
+        QFile file(corpus.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        FakeCanvas canvas;
+        try {
+            RenderFormula(text, canvas, 10);
+        } catch (const EIncorrectExpr &) {
+        } catch (const ConvertError &) {
+        }
+    }
 }
 
 } // namespace
