@@ -62,6 +62,24 @@ constexpr SignMap kProductSigns[] = {
     {fold::divide, 247}, {fold::times, 215}, {fold::inlineSlash, u'/'}, {fold::middleDot, 183},
 };
 
+// Brackets written in the text: the list kind of what they enclose, whether commas may separate
+// members directly inside, and the closing character.
+struct Enclosure {
+    char16_t opening;
+    int kind;
+    bool commasAllowed;
+    char16_t closing;
+    const QString *missing;
+};
+
+const Enclosure kEnclosures[] = {
+    {fold::forcedRound, lkForced, true, u')', &exprtext::roundExpected},
+    {u'(', lkArgument, false, u')', &exprtext::roundExpected},
+    {u'[', lkSquare, true, u']', &exprtext::squareExpected},
+    {u'{', lkCurly, true, u'}', &exprtext::curlyExpected},
+    {u'|', lkBars, true, u'|', &exprtext::barExpected},
+};
+
 template <size_t N>
 char16_t Lookup(const SignMap (&table)[N], QChar c)
 {
@@ -298,6 +316,14 @@ ExprRow TExprBuilder::ParseFactor(int &Flags)
 ExprRow TExprBuilder::ParsePrefixed(int &Flags)
 {
     const QChar c = Cur();
+    for (const Enclosure &e : kEnclosures) {
+        if (c == e.opening) {
+            ++P;
+            ExprRow row = ParseList(e.kind, e.commasAllowed);
+            Expect(e.closing, *e.missing);
+            return row;
+        }
+    }
     int own = 0;
     switch (c.unicode()) {
     case fold::plusMinus:
@@ -315,36 +341,6 @@ ExprRow TExprBuilder::ParsePrefixed(int &Flags)
     case fold::ellipsis:
         ++P;
         return std::make_unique<TExprExtSymbol>(kEllipsis);
-    case fold::forcedRound: {
-        ++P;
-        ExprRow row = ParseList(lkForced, true);
-        Expect(u')', exprtext::roundExpected);
-        return row;
-    }
-    case u'(': {
-        ++P;
-        ExprRow row = ParseList(lkArgument, false);
-        Expect(u')', exprtext::roundExpected);
-        return row;
-    }
-    case u'[': {
-        ++P;
-        ExprRow row = ParseList(lkSquare, true);
-        Expect(u']', exprtext::squareExpected);
-        return row;
-    }
-    case u'{': {
-        ++P;
-        ExprRow row = ParseList(lkCurly, true);
-        Expect(u'}', exprtext::curlyExpected);
-        return row;
-    }
-    case u'|': {
-        ++P;
-        ExprRow row = ParseList(lkBars, true);
-        Expect(u'|', exprtext::barExpected);
-        return row;
-    }
     case u'#':
         ++P;
         if (!IsDigit(Cur()))
