@@ -11,6 +11,7 @@
 #include "reader/chapterview.h"
 #include "reader/tform1.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -175,6 +176,21 @@ TEST_F(ReaderStartup, MoreRecordsThanSlotsKeepTheTableWhole)
     EXPECT_EQ(w->chapters().at(ReaderChapterTable::kSlots - 1), QByteArray(1, char('a' + 10000 % 26)));
     EXPECT_EQ(w->chapters().at(ReaderChapterTable::kSlots), QByteArray());
     EXPECT_EQ(w->Ribbon1->caption(), kDefaultTitle);
+}
+
+TEST_F(ReaderStartup, AChainOfChaptersAsDeepAsTheTableOpensExpandsAndCloses)
+{
+    QByteArray records;
+    for (int k = 0; k < ReaderChapterTable::kSlots; ++k)
+        records += int32s({k, k, 0, 0});
+    auto w = startReader(compiledProgram(rawBook("{}", records)));
+    w->show();
+    EXPECT_EQ(w->tvContent->itemsInTreeOrder().size(), ReaderChapterTable::kSlots);
+    w->rvActionExpandAll->trigger();
+    w->rvActionLast->trigger();
+    EXPECT_EQ(w->selectedIndex(), ReaderChapterTable::kSlots - 1);
+    w->rvActionCollapseAll->trigger();
+    w.reset();
 }
 
 TEST_F(ReaderStartup, TheBookIsLeftAsOneTxtInTheTemporaryFolder)
