@@ -10,9 +10,7 @@
 namespace qv {
 
 namespace {
-constexpr float kMinZoom = 10.0f;
-constexpr float kMaxZoom = 500.0f;
-constexpr float kZoomStep = 10.0f;
+constexpr float kZoomStep = 10.0f;  // per wheel notch
 } // namespace
 
 ChapterView::ChapterView(QWidget *parent) : QTextEdit(parent), m_baseFont(document()->defaultFont())

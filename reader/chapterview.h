@@ -18,7 +18,10 @@ class ChapterView : public QTextEdit {
 public:
     explicit ChapterView(QWidget *parent = nullptr);
 
-    // Zoom in percent.
+    static constexpr float kMinZoom = 10.0f;
+    static constexpr float kMaxZoom = 500.0f;
+
+    // Zoom in percent, from kMinZoom to kMaxZoom.
     float zoomPercent() const { return m_zoom; }
     void setZoomPercent(float percent);
 

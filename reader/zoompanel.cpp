@@ -9,8 +9,6 @@
 namespace qv {
 
 namespace {
-constexpr int kSliderMin = 10;
-constexpr int kSliderMax = 500;
 constexpr int kSliderWidth = 160;
 } // namespace
 
@@ -22,7 +20,7 @@ ZoomPanel::ZoomPanel(ChapterView *view, QWidget *parent) : QWidget(parent)
     m_percent = new QLabel(this);
     layout->addWidget(m_percent);
     m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setRange(kSliderMin, kSliderMax);
+    m_slider->setRange(int(ChapterView::kMinZoom), int(ChapterView::kMaxZoom));
     m_slider->setFixedWidth(kSliderWidth);
     layout->addWidget(m_slider);
 
