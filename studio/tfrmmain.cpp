@@ -1,5 +1,6 @@
 #include "studio/tfrmmain.h"
 
+#include "book/pageproperties.h"
 #include "platform/editing/editingactions.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/messagebox.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/treeview.h"
 #include "studio/bookassembly.h"
 #include "studio/mainribbon.h"
-#include "studio/pagesetupmapping.h"
 #include "studio/programfiles.h"
 #include "studio/studiotexts.h"
 #include "studio/tfrmproperties.h"
@@ -218,9 +218,9 @@ void TfrmMain::Open()
 void TfrmMain::changeProperties()
 {
     for (PageEditor *editor : {srvText, srvTemp}) {
-        PageProperties page = toPageProperties(editor->pageSetup());
+        PageProperties page = editor->pageProperties();
         qv::changeProperties(settings, page);
-        editor->setPageSetup(toPageSetup(page));
+        editor->setPageProperties(page);
     }
 }
 

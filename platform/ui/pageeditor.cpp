@@ -34,7 +34,7 @@ PageEditor::PageEditor(QWidget *parent) : QTextEdit(parent), m_baseFont(font())
     updatePageGeometry();
 }
 
-void PageEditor::setPageSetup(const PageSetup &page)
+void PageEditor::setPageProperties(const PageProperties &page)
 {
     m_page = page;
     updatePageGeometry();
@@ -127,7 +127,7 @@ double PageEditor::pixelsPerMillimetre() const
 
 QRect PageEditor::pageRect() const
 {
-    const QSizeF paper = pageSizeMillimetres(m_page.format, m_page.orientation);
+    const QSizeF paper = pageSizeMillimetres(m_page.pageFormat, m_page.orientation);
     const int pageWidth = qRound(paper.width() * pixelsPerMillimetre());
     const QRect area = contentsRect();
     const int room = area.width() - verticalScrollBar()->sizeHint().width();

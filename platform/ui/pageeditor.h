@@ -7,7 +7,7 @@
 // page numbers and mirror margins are kept as properties (for printing) but not drawn; zoom
 // scales the default font and the page, not text whose size is set explicitly.
 
-#include "platform/ui/pagesetup.h"
+#include "platform/core/pageproperties.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -20,8 +20,8 @@ class PageEditor : public QTextEdit {
 public:
     explicit PageEditor(QWidget *parent = nullptr);
 
-    const PageSetup &pageSetup() const { return m_page; }
-    void setPageSetup(const PageSetup &page);
+    const PageProperties &pageProperties() const { return m_page; }
+    void setPageProperties(const PageProperties &page);
 
     // Zoom in percent (100 = paper size on screen).
     float zoomPercent() const { return m_zoom; }
@@ -79,7 +79,7 @@ private:
     QTextDocument *m_spare = nullptr;
     QByteArray m_spareStream;
 
-    PageSetup m_page;
+    PageProperties m_page;
     float m_zoom = 100.0f;
     QFont m_baseFont;
     int m_silent = 0;

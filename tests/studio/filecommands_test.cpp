@@ -206,8 +206,8 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     EXPECT_EQ(frm->tvContent->topLevelItemCount(), 2);
     EXPECT_EQ(frm->tvContent->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Глава 2"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
-    EXPECT_DOUBLE_EQ(frm->srvText->pageSetup().topMargin, 2.5);
-    EXPECT_DOUBLE_EQ(frm->srvTemp->pageSetup().topMargin, 2.5);
+    EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().topMargin, 2.5);
+    EXPECT_DOUBLE_EQ(frm->srvTemp->pageProperties().topMargin, 2.5);
 }
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing)

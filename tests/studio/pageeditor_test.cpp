@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"zooming", [](PageEditor &e) { e.setZoomPercent(175.0f); }, false},
         NoticeCase{"pageSetup",
                    [](PageEditor &e) {
-                       PageSetup page;
-                       page.format = PageFormat::Letter;
+                       PageProperties page;
+                       page.pageFormat = PageProperties::Format::Letter;
                        page.leftMargin = 4.0;
-                       e.setPageSetup(page);
+                       e.setPageProperties(page);
                    },
                    false},
         NoticeCase{"baseFont", [](PageEditor &e) { e.setBaseFont(QFont(QStringLiteral("Arial"), 14)); }, false}),
@@ -137,14 +137,14 @@ TEST(PageEditorTest, TheTextColumnIsThePaperWidthLessTheMargins)
 {
     PageEditor editor;
     editor.resize(1200, 600);
-    PageSetup page;
+    PageProperties page;
     page.leftMargin = 3.0;
     page.rightMargin = 1.0;
-    editor.setPageSetup(page);
+    editor.setPageProperties(page);
     const double pxPerMm = editor.logicalDpiX() / 25.4;
     EXPECT_NEAR(editor.lineWrapColumnOrWidth(), (210.0 - 40.0) * pxPerMm, 2.0);
-    page.orientation = PageOrientation::Landscape;
-    editor.setPageSetup(page);
+    page.orientation = PageProperties::Orientation::Landscape;
+    editor.setPageProperties(page);
     EXPECT_NEAR(editor.lineWrapColumnOrWidth(), (297.0 - 40.0) * pxPerMm, 2.0);
 }
 

@@ -112,20 +112,20 @@ TEST_F(PropertiesTest, EditsTakenWithOkReachTheSettingsTheEditorsAndTheDocumentN
     EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Новое имя"));
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Новое имя - Quirevane"));
     for (PageEditor *editor : {frm->srvText, frm->srvTemp}) {
-        const PageSetup &page = editor->pageSetup();
+        const PageProperties &page = editor->pageProperties();
         EXPECT_DOUBLE_EQ(page.leftMargin, 2.5);
         EXPECT_DOUBLE_EQ(page.topMargin, -0.3);  // stored and applied unchanged
-        EXPECT_EQ(page.format, PageFormat::A5);
-        EXPECT_EQ(page.orientation, PageOrientation::Landscape);
+        EXPECT_EQ(page.pageFormat, PageProperties::Format::A5);
+        EXPECT_EQ(page.orientation, PageProperties::Orientation::Landscape);
         EXPECT_TRUE(page.pageNoVisible);
-        EXPECT_EQ(page.pageNoHAlign, PageNoHAlign::Center);
+        EXPECT_EQ(page.pageNoHAlign, PageProperties::HAlign::Center);
     }
 }
 
 TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
 {
     start();
-    const PageSetup pageBefore = frm->srvText->pageSetup();
+    const PageProperties pageBefore = frm->srvText->pageProperties();
     runDialog(
         [](TfrmProperties &d) {
             d.eTitle->setText(QStringLiteral("Не то"));
@@ -135,8 +135,8 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
         false);
 
     EXPECT_EQ(frm->settings, BookSettings());
-    EXPECT_EQ(frm->srvText->pageSetup(), pageBefore);
-    EXPECT_EQ(frm->srvTemp->pageSetup(), pageBefore);
+    EXPECT_EQ(frm->srvText->pageProperties(), pageBefore);
+    EXPECT_EQ(frm->srvTemp->pageProperties(), pageBefore);
     EXPECT_FALSE(frm->bookModified);
     EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Без названия"));
 }
@@ -150,14 +150,14 @@ TEST_F(PropertiesTest, AFormatOutsideTheListShowsNoItemAndKeepsTheEditorsFormat)
     frm->changeProperties();
     frm->settings.numbFormat = 7;
     frm->changeProperties();
-    EXPECT_EQ(frm->srvText->pageSetup().format, PageFormat::A5);
+    EXPECT_EQ(frm->srvText->pageProperties().pageFormat, PageProperties::Format::A5);
 
     int shown = 0;
     runDialog([&shown](TfrmProperties &d) { shown = d.cbFormat->currentIndex(); }, true);
     EXPECT_EQ(shown, -1);
     EXPECT_EQ(frm->settings.numbFormat, -1);
-    EXPECT_EQ(frm->srvText->pageSetup().format, PageFormat::A5);
-    EXPECT_EQ(frm->srvTemp->pageSetup().format, PageFormat::A5);
+    EXPECT_EQ(frm->srvText->pageProperties().pageFormat, PageProperties::Format::A5);
+    EXPECT_EQ(frm->srvTemp->pageProperties().pageFormat, PageProperties::Format::A5);
 }
 
 TEST_F(PropertiesTest, TheFirstPageIsBetween1And1000)

@@ -74,8 +74,8 @@ TEST_F(StartupTest, CommandLineBookAppliesItsPageSettings)
     settings.infTitle = QStringLiteral("Записки");
     start({writeBook(QStringLiteral("b.qvb"), numberedBook({0}, settings))});
 
-    EXPECT_DOUBLE_EQ(frm->srvText->pageSetup().leftMargin, 3.5);
-    EXPECT_EQ(frm->srvTemp->pageSetup().format, PageFormat::A5);
+    EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().leftMargin, 3.5);
+    EXPECT_EQ(frm->srvTemp->pageProperties().pageFormat, PageProperties::Format::A5);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Записки - Quirevane"));
 }
 
