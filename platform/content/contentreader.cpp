@@ -6,10 +6,13 @@
 #include "platform/content/picturestore.h"
 #include "platform/content/propertyvalue.h"
 
+#include <QPen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace qv::content {
@@ -69,6 +72,29 @@ constexpr PropertyRange kRanges[] = {
     borderStyle(QTextFormat::TableCellRightBorderStyle),
 };
 
+// Numbers (and the lengths and pen widths made of them) finite and within kMaxMagnitude.
+bool withinMagnitude(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double: {
+        const double v = value.toDouble();
+        return std::isfinite(v) && std::fabs(v) <= kMaxMagnitude;
+    }
+    case QMetaType::QTextLength:
+        return withinMagnitude(value.value<QTextLength>().rawValue());
+    case QMetaType::QPen:
+        return withinMagnitude(value.value<QPen>().widthF());
+    case QMetaType::QVariantList: {
+        const QVariantList items = value.toList();
+        return std::all_of(items.cbegin(), items.cend(), withinMagnitude);
+    }
+    default:
+        return true;
+    }
+}
+
 bool inRange(int key, const QVariant &value)
 {
     for (const PropertyRange &range : kRanges) {
@@ -123,8 +149,8 @@ QTextFormat readFormatPayload(RecordReader &r)
     while (r.enterRecord(&kind)) {
         const qint32 key = r.i32();
         const QVariant value = readValue(r, kind);
-        const bool bad
-            = r.isShort() || !value.isValid() || isStructureProperty(key) || !inRange(key, value);
+        const bool bad = r.isShort() || !value.isValid() || isStructureProperty(key)
+            || !withinMagnitude(value) || !inRange(key, value);
         r.leaveRecord();
         if (bad)
             damaged = true;  // left out; the other properties still count

@@ -57,8 +57,9 @@
 // What a reader does with damage: it keeps what it built before, skips the damaged record and
 // goes on with the next one, and reports the stream as incomplete. Unknown records and value
 // kinds are skipped the same way. A format id that is out of range or names a format of the
-// wrong type gives the default format. Reals must be finite and within +/-1e7; font sizes,
-// weights, picture sizes and indents must be in the ranges Qt and a page can use.
+// wrong type gives the default format. In formats, numbers must be finite and within +/-1e6;
+// font sizes, weights, picture sizes, indents and enumerations must be in the ranges Qt and a
+// page can use; a property that is not is left out.
 
 #include <QHash>
 #include <QList>

@@ -60,6 +60,8 @@ inline constexpr quint32 kMaxTableColumns = 1000;
 // (about a second of layout).
 inline constexpr qint64 kMaxCellWork = 100000;
 inline constexpr qint64 kMaxPicturePixels = 64LL << 20;  // all decoded pictures together
-inline constexpr double kMaxMagnitude = 1e7;             // any real value
+// Any number in a format: Qt lays text out in 26.6 fixed point, where a few lengths this long
+// still add up without overflowing.
+inline constexpr double kMaxMagnitude = 1e6;
 
 } // namespace qv::content

@@ -7,7 +7,6 @@
 #include <QPen>
 #include <QStringList>
 #include <QTextLength>
-#include <cmath>
 
 namespace qv::content {
 
@@ -15,11 +14,6 @@ namespace {
 
 constexpr int kLastPlainBrushStyle = Qt::DiagCrossPattern;  // beyond: gradients, textures
 constexpr int kLastPlainPenStyle = Qt::DashDotDotLine;      // beyond: custom dash patterns
-
-bool plausible(double v)
-{
-    return std::isfinite(v) && std::fabs(v) <= kMaxMagnitude;
-}
 
 // The kind a value is written as, or 0 when the stream carries no such value.
 quint16 kindOf(const QVariant &value, bool inList)
@@ -151,16 +145,6 @@ void writePayload(RecordWriter &w, quint16 kind, const QVariant &value)
     }
 }
 
-QVariant readReal(RecordReader &r)
-{
-    const double v = r.f64();
-    if (!plausible(v)) {
-        r.markShort();
-        return QVariant();
-    }
-    return v;
-}
-
 QVariant readList(RecordReader &r)
 {
     const quint32 count = r.u32();
@@ -214,7 +198,7 @@ QVariant readValue(RecordReader &r, quint16 kind, bool inList)
     case KindInt64:
         return r.i64();
     case KindReal:
-        return readReal(r);
+        return r.f64();
     case KindString:
         return r.string(kMaxValueBytes);
     case KindStringList: {
@@ -242,7 +226,7 @@ QVariant readValue(RecordReader &r, quint16 kind, bool inList)
         const QColor color = readColor(r);
         const quint8 cap = r.u8();
         const quint8 join = r.u8();
-        if (style > kLastPlainPenStyle || !plausible(width) || width < 0 || cap > 2 || join > 4
+        if (style > kLastPlainPenStyle || !(width >= 0) || cap > 2 || join > 4
             || join == 3)
             break;
         return QPen(QBrush(color), width, Qt::PenStyle(style), Qt::PenCapStyle(cap << 4),
@@ -251,7 +235,7 @@ QVariant readValue(RecordReader &r, quint16 kind, bool inList)
     case KindLength: {
         const quint8 type = r.u8();
         const double v = r.f64();
-        if (type > QTextLength::PercentageLength || !plausible(v))
+        if (type > QTextLength::PercentageLength)
             break;
         return QTextLength(QTextLength::Type(type), v);
     }

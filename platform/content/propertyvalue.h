@@ -15,8 +15,9 @@ namespace qv::content {
 bool writeValue(RecordWriter &w, const QVariant &value, const qint32 *key = nullptr);
 
 // Reads the rest of the payload of a value record of kind `kind` (the key, if any, already read).
-// An unknown kind or a damaged or implausible value (a real that is not finite or beyond
-// +/-1e7, a list nested in a list) gives an invalid QVariant and marks the record short.
+// An unknown kind or a damaged value (a style beyond Qt's, a list nested in a list) gives an
+// invalid QVariant and marks the record short. Whether a value suits a format is the format
+// reader's question.
 QVariant readValue(RecordReader &r, quint16 kind, bool inList = false);
 
 } // namespace qv::content

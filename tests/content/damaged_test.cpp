@@ -393,6 +393,11 @@ INSTANTIATE_TEST_SUITE_P(ContentDamage, HostileRecords,
                     w.endRecord();
                 });
             }},
+        HostileCase{"cell_border_of_a_billion",  // overflowed Qt's fixed point: layout hung
+            [](Craft &c) {
+                property(c, QTextFormat::CharFormat, KindInt, QTextFormat::TableCellBottomBorder,
+                    [](RecordWriter &w) { w.i32(1 << 30); });
+            }},
         HostileCase{"cell_spans_as_properties",
             [](Craft &c) {
                 property(c, QTextFormat::CharFormat, KindInt, QTextFormat::TableCellRowSpan,
