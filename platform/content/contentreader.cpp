@@ -380,7 +380,7 @@ void ContentReader::readBlock(RecordReader &r, QTextCursor &cursor, Next &next)
         if (tag == TagText) {
             const QString text = r.string(kMaxTextBytes);
             if (!r.isShort())
-                cursor.insertText(text, charFormat(formatId));
+                cursor.insertText(text, textFormat(formatId));
         } else if (tag == TagImage) {
             if (!r.isShort())
                 cursor.insertImage(imageFormat(formatId));
@@ -491,13 +491,22 @@ QTextCharFormat ContentReader::blockCharFormat(quint32 id, const QTextCharFormat
     return format;
 }
 
+QTextCharFormat ContentReader::textFormat(quint32 id)
+{
+    // Qt would take an object replacement character in a run of an image format for a picture
+    // and fetch its name from wherever it points: pictures come as Image records only.
+    QTextCharFormat format = charFormat(id);
+    format.clearProperty(QTextFormat::ObjectType);
+    return format;
+}
+
 QTextImageFormat ContentReader::imageFormat(quint32 id)
 {
+    // A picture shows the body the stream gave it, or nothing: Qt would read a name that came
+    // without a body as a file ("/dev/zero" would never end).
     QTextImageFormat image = charFormat(id).toImageFormat();
     image.setObjectType(QTextFormat::ImageObject);
-    const auto renamed = m_pictureNames.constFind(canonicalPictureName(image.name()));
-    if (renamed != m_pictureNames.cend())
-        image.setName(*renamed);
+    image.setName(m_pictureNames.value(canonicalPictureName(image.name())));
     return image;
 }
 

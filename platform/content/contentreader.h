@@ -42,6 +42,8 @@
 //    20  Text          u32 char format; string                       a run of text in a block
 //    21  Image         u32 image format (a character format)         one picture; the format's
 //                                                                    name is a Picture's name
+//                                                                    (a picture without one
+//                                                                    shows nothing)
 //
 // Records 1-6 come first in the order above; then the content records 10-12 of the root frame in
 // document order. Content records inside Frame and Cell are the same 10-12.
@@ -112,6 +114,7 @@ private:
     QTextFormat format(quint32 id, int type);
     QTextCharFormat charFormat(quint32 id);
     QTextCharFormat blockCharFormat(quint32 id, const QTextCharFormat &current);
+    QTextCharFormat textFormat(quint32 id);
     QTextImageFormat imageFormat(quint32 id);
     void addToList(QTextCursor &cursor, quint32 id);
 

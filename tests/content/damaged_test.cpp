@@ -3,10 +3,13 @@
 #include "platform/content/contentrecords.h"
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
+#include "platform/content/propertyvalue.h"
 #include "platform/content/recordstream.h"
 #include "sampledocument.h"
 
+#include <QFile>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -448,6 +451,63 @@ INSTANTIATE_TEST_SUITE_P(ContentDamage, HostileRecords,
             }},
         HostileCase{"garbage_after_the_last_record", [](Craft &c) { c.w.raw("xyz"); }}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A picture in a stream with no body, named after a picture file on disk, or a text run with
+// the same name and an image's object type.
+class PictureNamedAfterAFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(pictureFile("png", {4, 4}, Qt::red));
+    }
+
+    QByteArray stream(quint16 tag, const QString &text)
+    {
+        Craft craft;
+        craft.record(TagFormat, [this](RecordWriter &w) {
+            w.u32(QTextFormat::CharFormat);
+            const QVariant properties[][2] = {{QTextFormat::ObjectType, QTextFormat::ImageObject},
+                {QTextFormat::ImageName, path}};
+            for (const auto &[key, value] : properties) {
+                const qint32 k = key.toInt();
+                qv::content::writeValue(w, value, &k);
+            }
+        });
+        craft.record(TagBlock, [&](RecordWriter &w) {
+            w.u32(0);
+            w.u32(1);
+            w.u32(kNone);
+            w.beginRecord(tag);
+            w.u32(2);
+            if (tag == TagText)
+                w.string(text);
+            w.endRecord();
+        });
+        return craft.stream();
+    }
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath("secret.png");
+};
+
+TEST_F(PictureNamedAfterAFile, ImageRecordDoesNotReadTheFile)
+{
+    QTextDocument doc;
+    EXPECT_TRUE(qv::LoadRVFFromStream(doc, stream(TagImage, {})));
+    const QTextCharFormat format = doc.begin().begin().fragment().charFormat();
+    ASSERT_TRUE(format.isImageFormat());
+    EXPECT_TRUE(qv::pictureBody(doc, format.toImageFormat().name()).isNull());
+}
+
+TEST_F(PictureNamedAfterAFile, TextRunIsNoPicture)
+{
+    QTextDocument doc;
+    EXPECT_TRUE(qv::LoadRVFFromStream(doc, stream(TagText, QString(QChar::ObjectReplacementCharacter))));
+    EXPECT_FALSE(doc.begin().begin().fragment().charFormat().isImageFormat());
+}
 
 TEST(ContentDamage, PictureClaimingHugeSizeIsKeptButNotDecoded)
 {
