@@ -23,8 +23,12 @@ void saveExtractedBookFile(const QByteArray &book)
     const QString path = extractedBookFilePath();
     if (!QFileInfo(path).dir().exists())
         return;
+    // A new file rather than the old one cut to nothing: file systems that guard replaced
+    // contents (ext4) flush a truncated file on close, which would hold up the start by
+    // milliseconds per megabyte.
+    QFile::remove(path);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (file.open(QIODevice::WriteOnly))
         file.write(book);
 }
 

@@ -1,13 +1,15 @@
 // Start-up of a compiled reader until its first chapter is shown: the reader carrying a book of
 // 1,000 chapters against the same program without a book. Only the first chapter may be laid
-// out, so the ratio should stay near 1 (target: at most 1.5).
+// out, so the ratio should stay near 1 (target: at most 1.5). A third program carries the first
+// chapter of the large book alone: the difference between it and the large book is what grows
+// with the book; the difference between it and no book is what showing any chapter costs.
 //
-// Cases 1 and 2 start a process: this program, copied once as it is and once with the book
-// embedded, runs as a reader (its window on its own program file, as quirelume does) and ends
-// as soon as the first chapter is shown; the time is from starting the process to its end.
-// Cases 3 and 4 time only the window's creation inside this process, where start-up costs
-// common to both (loading libraries, the application object) are left out, so the book's own
-// cost shows at its largest.
+// Cases 1 to 3 start a process: this program, copied and given the book, runs as a reader
+// (its window on its own program file, as quirelume does) and ends as soon as the first chapter
+// is shown; the time is from starting the process to the moment it has shown its window (its
+// ending is not counted: Qt's painting may have started threads that take time to wind down).
+// Cases 4 to 6 time only the window's creation inside this process, where start-up costs
+// common to all (loading libraries, the application object, fonts) are left out.
 //
 // Usage: bench_reader_startup [size factor, default 1] [runs, default 20]
 // One line per case: its number, name, median milliseconds, the ratio to the case without a
@@ -34,6 +36,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 
@@ -104,16 +107,25 @@ Shown showWindow(const QString &program)
     return {timer.nsecsElapsed() / 1e6, hashOf(window)};
 }
 
-// A reader process on its own program file, timed from its start to its end.
+qint64 steadyNanoseconds()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A reader process on its own program file, timed from its start until it has shown its
+// window; it reports that moment itself, on the same system-wide clock.
 Shown runProcess(const QString &program)
 {
     QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, {QString::fromLatin1(kChildArgument)});
+    process.start(program, {QString::fromLatin1(kChildArgument), QString::number(steadyNanoseconds())});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         qFatal("the reader process failed: %s", process.readAllStandardError().constData());
-    return {timer.nsecsElapsed() / 1e6, process.readAllStandardOutput().trimmed()};
+    const QList<QByteArray> reply = process.readAllStandardOutput().trimmed().split(' ');
+    if (reply.size() != 2)
+        qFatal("the reader process said no time");
+    return {reply[1].toLongLong() / 1e6, reply[0]};
 }
 
 Shown median(const std::function<Shown()> &run, int runs)
@@ -140,12 +152,14 @@ void print(int number, const QString &name, const Shown &shown, const Shown &bas
 
 int main(int argc, char *argv[])
 {
-    if (argc == 2 && qstrcmp(argv[1], kChildArgument) == 0) {
+    if (argc == 3 && qstrcmp(argv[1], kChildArgument) == 0) {
+        const qint64 started = QByteArray(argv[2]).toLongLong();
         QApplication app(argc, argv);
         TForm1 window;
         window.show();
         QApplication::processEvents();
-        std::printf("%s\n", hashOf(window).constData());
+        const qint64 shown = steadyNanoseconds() - started;
+        std::printf("%s %lld\n", hashOf(window).constData(), shown);
         return 0;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -155,21 +169,36 @@ int main(int argc, char *argv[])
     const int chapters = 1000 * factor;
 
     QTemporaryDir dir;
-    const QString empty = QDir(dir.path()).filePath("reader");
-    const QString compiled = QDir(dir.path()).filePath("compiled");
-    copyProgramFile(QCoreApplication::applicationFilePath(), empty);
-    copyProgramFile(QCoreApplication::applicationFilePath(), compiled);
-    const QByteArray book = largeBook(chapters);
-    updateResource(compiled, kEmbeddedBookType, kEmbeddedBookName, kEmbeddedBookLanguage, book);
-    const QString bookCase = QStringLiteral("%1 chapters, %2 KB").arg(chapters).arg(book.size() / 1024);
+    // The same program three times: without a book, with the first chapter of the large book
+    // alone (what showing any chapter costs), and with the whole large book.
+    struct Case {
+        QString name;
+        QString program;
+    };
+    QList<Case> cases;
+    for (const int n : {0, 1, chapters}) {
+        const QString program = QDir(dir.path()).filePath(QStringLiteral("reader%1").arg(n));
+        copyProgramFile(QCoreApplication::applicationFilePath(), program);
+        QString name = QStringLiteral("no book");
+        if (n > 0) {
+            const QByteArray book = largeBook(n);
+            updateResource(program, kEmbeddedBookType, kEmbeddedBookName, kEmbeddedBookLanguage, book);
+            name = QStringLiteral("%1 chapter(s), %2 KB").arg(n).arg(book.size() / 1024);
+        }
+        cases.append({name, program});
+    }
 
-    const Shown processEmpty = median([&] { return runProcess(empty); }, runs);
-    const Shown processBook = median([&] { return runProcess(compiled); }, runs);
-    const Shown windowEmpty = median([&] { return showWindow(empty); }, runs);
-    const Shown windowBook = median([&] { return showWindow(compiled); }, runs);
-    print(1, "reader start-up, no book", processEmpty, processEmpty);
-    print(2, "reader start-up, " + bookCase, processBook, processEmpty);
-    print(3, "window only, no book", windowEmpty, windowEmpty);
-    print(4, "window only, " + bookCase, windowBook, windowEmpty);
+    int number = 0;
+    for (const bool wholeProcess : {true, false}) {
+        const QString kind = wholeProcess ? QStringLiteral("reader start-up, ") : QStringLiteral("window only, ");
+        Shown base;
+        for (const Case &c : cases) {
+            const Shown shown = wholeProcess ? median([&] { return runProcess(c.program); }, runs)
+                                             : median([&] { return showWindow(c.program); }, runs);
+            if (&c == &cases.front())
+                base = shown;
+            print(++number, kind + c.name, shown, base);
+        }
+    }
     return 0;
 }
