@@ -53,7 +53,7 @@ void TfrmMain::createControls()
     ribbon1->setApplicationMenuCaption(text::applicationMenuCaption);
     setMenuWidget(ribbon1);
 
-    tvContent = new TreeView;
+    tvContent = new ChapterTree;
     tvContent->setObjectName(QStringLiteral("tvContent"));
     tvContent->setIndentation(kTreeIndent);
     new QTreeWidgetItem(tvContent, {text::newChapterTitle});  // the design-time chapter
@@ -123,6 +123,9 @@ void TfrmMain::connectSignals()
 {
     connect(tvContent, &TreeView::anyClick, this, [this] { runHandler(this, [this] { tvContentClick(); }); });
     connect(tvContent, &QTreeWidget::currentItemChanged, this, [this] { runHandler(this, [this] { ReloadButtons(); }); });
+    connect(tvContent, &ChapterTree::chapterDropped, this,
+            [this](QTreeWidgetItem *target) { runHandler(this, [this, target] { tvContentDragDrop(target); }); });
+    connect(tvContent, &ChapterTree::titleEdited, this, [this] { bookModified = true; });
     // Changes while the window is being created are neither stored nor counted.
     connect(srvText, &PageEditor::changed, this, [this] {
         if (m_created)

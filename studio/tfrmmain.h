@@ -6,6 +6,7 @@
 #include "book/booksettings.h"
 #include "platform/ui/filedialogstate.h"
 #include "studio/chaptertable.h"
+#include "studio/chaptertree.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -24,7 +25,6 @@ class Ribbon;
 class TfrmAbout;
 class TfrmPreview;
 class TfrmProperties;
-class TreeView;
 
 class TfrmMain : public QMainWindow, public ChapterTable {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
 
     // Controls.
     Ribbon *ribbon1 = nullptr;
-    TreeView *tvContent = nullptr;
+    ChapterTree *tvContent = nullptr;
     PageEditor *srvText = nullptr;
     PageEditor *srvTemp = nullptr;  // hidden: whole-book output is assembled here
     QMenu *ppmContent = nullptr;
@@ -107,6 +107,7 @@ public:
     void N7Click();
     void N9Click();
     void N10Click();
+    void tvContentDragDrop(QTreeWidgetItem *target);
     void ReloadButtons();
 
     // Compile to reader (tfrmmain_compile.cpp).

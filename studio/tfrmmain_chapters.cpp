@@ -1,54 +1,63 @@
-// Chapter tree commands: new, rename, delete, moves, go-to, selection to chapter, expand and
-// collapse, and the enabled state of the move and go-to commands.
+// Chapter tree commands: new, rename, delete, moves, drop, go-to, selection to chapter, expand
+// and collapse, and the enabled state of the move and go-to commands. The commands themselves
+// live in ChapterTreeCommands; each handler names which one.
 
 #include "studio/tfrmmain.h"
 
-#include "platform/ui/treeview.h"
+#include "platform/ui/pageeditor.h"
+#include "studio/chaptertreecommands.h"
 
 #include <QAction>
 
 namespace qv {
 
-void TfrmMain::rvActionNewRazdelExecute() {}
-void TfrmMain::rvActionNewPodrazdelExecute() {}
-void TfrmMain::rvActionRenameExecute() {}
-void TfrmMain::rvActionDelRazdelExecute() {}
-void TfrmMain::rvActionUpExecute() {}
-void TfrmMain::rvActionDownExecute() {}
-void TfrmMain::rvActionLeftExecute() {}
-void TfrmMain::rvActionRightExecute() {}
-void TfrmMain::rvActionFirstExecute() {}
-void TfrmMain::rvActionBackwardExecute() {}
-void TfrmMain::rvActionLastExecute() {}
-void TfrmMain::rvActionForwardExecute() {}
-void TfrmMain::rvActionToNameExecute() {}
-void TfrmMain::rvActionToNewRazdelExecute() {}
-void TfrmMain::rvActionToNewPodrazdelExecute() {}
-void TfrmMain::N6Click() {}
-void TfrmMain::N7Click() {}
-void TfrmMain::N9Click() {}
-void TfrmMain::N10Click() {}
+namespace {
+
+ChapterTreeCommands commandsOf(TfrmMain &frm)
+{
+    return ChapterTreeCommands(*frm.tvContent, frm, *frm.srvText, frm.bookModified,
+                               {[&frm] { frm.StoreRVE(); }, [&frm] { frm.ReloadRVE(); },
+                                [&frm] { frm.SwitchRazdel(); }, [&frm] { frm.ReloadButtons(); }});
+}
+
+} // namespace
+
+void TfrmMain::rvActionNewRazdelExecute() { commandsOf(*this).newChapter(ChapterPlace::Sibling); }
+void TfrmMain::rvActionNewPodrazdelExecute() { commandsOf(*this).newChapter(ChapterPlace::Child); }
+void TfrmMain::rvActionRenameExecute() { commandsOf(*this).rename(); }
+void TfrmMain::rvActionDelRazdelExecute() { commandsOf(*this).deleteChapter(); }
+void TfrmMain::rvActionUpExecute() { commandsOf(*this).move(ChapterMove::Up); }
+void TfrmMain::rvActionDownExecute() { commandsOf(*this).move(ChapterMove::Down); }
+void TfrmMain::rvActionLeftExecute() { commandsOf(*this).move(ChapterMove::Left); }
+void TfrmMain::rvActionRightExecute() { commandsOf(*this).move(ChapterMove::Right); }
+void TfrmMain::tvContentDragDrop(QTreeWidgetItem *target) { commandsOf(*this).drop(target); }
+void TfrmMain::rvActionFirstExecute() { commandsOf(*this).goTo(ChapterGoTo::First); }
+void TfrmMain::rvActionBackwardExecute() { commandsOf(*this).goTo(ChapterGoTo::Previous); }
+void TfrmMain::rvActionLastExecute() { commandsOf(*this).goTo(ChapterGoTo::Last); }
+void TfrmMain::rvActionForwardExecute() { commandsOf(*this).goTo(ChapterGoTo::Next); }
+void TfrmMain::rvActionToNameExecute() { commandsOf(*this).selectionToTitle(); }
+void TfrmMain::rvActionToNewRazdelExecute() { commandsOf(*this).selectionToNewChapter(ChapterPlace::Sibling); }
+void TfrmMain::rvActionToNewPodrazdelExecute() { commandsOf(*this).selectionToNewChapter(ChapterPlace::Child); }
+
+void TfrmMain::N6Click()
+{
+    if (QTreeWidgetItem *node = tvContent->currentItem())
+        node->setExpanded(true);
+}
+
+void TfrmMain::N7Click()
+{
+    if (QTreeWidgetItem *node = tvContent->currentItem())
+        node->setExpanded(false);
+}
+
+void TfrmMain::N9Click() { tvContent->expandAll(); }
+void TfrmMain::N10Click() { tvContent->collapseAll(); }
 
 void TfrmMain::ReloadButtons()
 {
-    const QTreeWidgetItem *node = tvContent->currentItem();
-    const int index = tvContent->absoluteIndex(node);
-    const int count = int(tvContent->itemsInTreeOrder().size());
-    const bool first = index == 0;
-    const bool last = index + 1 == count;
-    const bool topLevel = node && !node->parent();
-    const bool afterParent = index > 0 && tvContent->itemAtAbsoluteIndex(index - 1) == node->parent();
-    const auto enable = [this, node](const char *name, bool on) {
-        action(QString::fromLatin1(name))->setEnabled(node && on);
-    };
-    enable("rvActionUp", !first);
-    enable("rvActionFirst", !first);
-    enable("rvActionBackward", !first);
-    enable("rvActionDown", !last);
-    enable("rvActionLast", !last);
-    enable("rvActionForward", !last);
-    enable("rvActionLeft", !topLevel);
-    enable("rvActionRight", !afterParent);
+    for (const ChapterActionState &state : chapterActionStates(*tvContent, tvContent->currentItem()))
+        action(QString::fromLatin1(state.action))->setEnabled(state.enabled);
 }
 
 } // namespace qv

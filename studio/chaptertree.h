@@ -1,0 +1,83 @@
+#pragma once
+// The studio's chapter tree: the book's table of contents, one node per chapter.
+//
+// It behaves as the chapter commands need rather than as Qt's item views do by default:
+// - Only the left button selects and clicks. A right click opens the pop-up menu over the
+//   selected chapter without selecting the node under the mouse, and raises no tree click.
+// - A press on empty space followed by a move selects nothing (no rubber-band selection).
+// - Pressing on a node and moving drags that chapter; a drop puts it directly before the node
+//   under the mouse (never "onto" or "after" it), and only the window decides what that does.
+// - Titles are edited in place (a second click on the selected node, F2, or editTitle()).
+// - insertBefore() and makeLastChild() move a node with its whole subtree and keep every node's
+//   data, expansion and the selection, without raising selection signals.
+
+#include "platform/ui/treeview.h"
+
+#include <QPersistentModelIndex>
+
+namespace qv {
+
+class ChapterTree : public TreeView {
+    Q_OBJECT
+public:
+    explicit ChapterTree(QWidget *parent = nullptr);
+
+    // Neighbours in tree order (pre-order over every node, collapsed ones included).
+    QTreeWidgetItem *nodeBefore(const QTreeWidgetItem *node) const;
+    QTreeWidgetItem *nodeAfter(const QTreeWidgetItem *node) const;
+    QTreeWidgetItem *firstNode() const { return topLevelItem(0); }
+    QTreeWidgetItem *lastNode() const;
+    // 0 for a top-level node, one more per parent.
+    static int levelOf(const QTreeWidgetItem *node);
+    // Whether `node` is `root` or lies inside its subtree.
+    static bool isInSubtree(const QTreeWidgetItem *node, const QTreeWidgetItem *root);
+
+    // Takes `node` with its subtree out and puts it into `target`'s parent, directly before
+    // `target`. Does nothing when `target` lies in `node`'s own subtree. True when the tree
+    // changed.
+    bool insertBefore(QTreeWidgetItem *node, QTreeWidgetItem *target);
+    // Makes `node` the last child of `parent`, or the last top-level node for nullptr. Does
+    // nothing when `parent` lies in `node`'s own subtree. True when the tree changed.
+    bool makeLastChild(QTreeWidgetItem *node, QTreeWidgetItem *parent);
+
+    // Selects the node and shows it, expanding its ancestors.
+    void selectNode(QTreeWidgetItem *node);
+    // Starts in-place editing of the node's title.
+    void editTitle(QTreeWidgetItem *node);
+
+    // The drop rule: a dragged chapter may be dropped on any other node.
+    static bool acceptsDrop(const QTreeWidgetItem *dragged, const QTreeWidgetItem *target);
+
+signals:
+    // An in-place edit was confirmed with a title different from the one before.
+    void titleEdited(QTreeWidgetItem *node);
+    // The selected (dragged) chapter was dropped on `target`, which acceptsDrop allowed.
+    void chapterDropped(QTreeWidgetItem *target);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    void commitData(QWidget *editor) override;
+
+private:
+    QTreeWidgetItem *parentOrRoot(const QTreeWidgetItem *node) const;
+    // Puts `node` into `to` before `before` (at the end for nullptr), keeping the selection and
+    // the expansion of the moved subtree.
+    void relocate(QTreeWidgetItem *node, QTreeWidgetItem *to, QTreeWidgetItem *before);
+    // The node under a drag, when the drag is ours and may be dropped there.
+    QTreeWidgetItem *dropTargetAt(const QDropEvent *event) const;
+    void setDropTarget(QTreeWidgetItem *target);
+
+    bool m_pressedOnNode = false;
+    QPersistentModelIndex m_dropTarget;  // where the dragged chapter would land (before it)
+    QPersistentModelIndex m_editedIndex;
+};
+
+} // namespace qv

@@ -1,0 +1,165 @@
+#include "studio/chaptertreecommands.h"
+
+#include "platform/content/contentstream.h"
+#include "platform/core/errors.h"
+#include "studio/bookassembly.h"
+#include "studio/chaptertable.h"
+#include "studio/chaptertree.h"
+#include "studio/studiotexts.h"
+
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <limits>
+
+namespace qv {
+
+namespace {
+
+// The selection as plain text: paragraphs and line breaks become line breaks; pictures and
+// other objects, having no text, leave nothing.
+QString selectedPlainText(const QTextCursor &cursor)
+{
+    QString text = cursor.selection().toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+} // namespace
+
+void requireRoomForChapter(const ChapterTable &table)
+{
+    if (table.lastRazdel + 1 >= table.arrRazdel.size())
+        throw Error(text::noChapterSlotLeft);
+    if (table.maxRazdelId == std::numeric_limits<qint32>::max())
+        throw Error(text::noChapterIdLeft);
+}
+
+qint32 allocateChapterSlot(ChapterTable &table)
+{
+    requireRoomForChapter(table);
+    ++table.lastRazdel;
+    ++table.maxRazdelId;
+    table.arrRazdelId[table.lastRazdel] = table.maxRazdelId;
+    return table.lastRazdel;
+}
+
+ChapterTreeCommands::ChapterTreeCommands(ChapterTree &tree, ChapterTable &table, QTextEdit &editor,
+                                         bool &bookModified, ChapterSwitch window)
+    : m_tree(tree), m_table(table), m_editor(editor), m_bookModified(bookModified), m_window(std::move(window))
+{
+}
+
+QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
+{
+    QTreeWidgetItem *selected = m_tree.currentItem();
+    const qint32 slot = allocateChapterSlot(m_table);
+    auto *node = new QTreeWidgetItem({text::newChapterTitle});
+    setSlot(node, slot);
+    QTreeWidgetItem *parent = place == ChapterPlace::Child ? selected : (selected ? selected->parent() : nullptr);
+    if (parent)
+        parent->addChild(node);
+    else
+        m_tree.addTopLevelItem(node);
+    m_table.curRazdel = slot;
+    m_tree.selectNode(node);
+    m_tree.editTitle(node);
+    return node;
+}
+
+void ChapterTreeCommands::newChapter(ChapterPlace place)
+{
+    requireRoomForChapter(m_table);
+    const bool focusTree = place == ChapterPlace::Sibling;
+    m_window.store();
+    m_bookModified = true;
+    if (focusTree)
+        m_tree.setFocus();
+    addChapterNode(place);
+    if (focusTree)
+        m_tree.setFocus();
+    m_window.reload();
+    m_window.reloadButtons();
+}
+
+void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
+{
+    if (!m_tree.currentItem())
+        return;
+    requireRoomForChapter(m_table);  // before the selection is cut
+    QTextCursor cursor = m_editor.textCursor();
+    const QByteArray fragment = SaveRVFSelectionToStream(cursor);
+    if (cursor.hasSelection())
+        cursor.removeSelectedText();  // an edit: the window stores the shown chapter
+    m_window.store();
+    m_tree.setFocus();
+    m_bookModified = true;
+    QTreeWidgetItem *node = addChapterNode(place);
+    m_tree.setFocus();
+    m_table.arrRazdel[slotOf(node)] = fragment;
+    m_window.reload();
+    m_tree.setFocus();
+    m_tree.editTitle(node);
+    m_window.reloadButtons();
+}
+
+void ChapterTreeCommands::selectionToTitle()
+{
+    QTreeWidgetItem *node = m_tree.currentItem();
+    if (!node)
+        return;
+    node->setText(0, selectedPlainText(m_editor.textCursor()));
+    m_bookModified = true;
+}
+
+void ChapterTreeCommands::rename()
+{
+    QTreeWidgetItem *node = m_tree.currentItem();
+    if (!node)
+        return;
+    m_bookModified = true;
+    m_tree.setFocus();
+    m_tree.editTitle(node);
+}
+
+void ChapterTreeCommands::deleteChapter()
+{
+    QTreeWidgetItem *node = m_tree.currentItem();
+    if (!node || (!node->parent() && m_tree.topLevelItemCount() == 1))
+        return;  // the book keeps at least one chapter
+    m_bookModified = true;
+    QTreeWidgetItem *parent = node->parent();
+    delete node;  // its slots stay as they are; the editor keeps showing what it showed
+    // Qt picks a neighbour as the selected node, or none after an only child: then the parent.
+    m_tree.setCurrentItem(m_tree.currentItem() ? m_tree.currentItem() : parent);
+    m_window.reloadButtons();
+}
+
+void ChapterTreeCommands::treeChanged(bool changed)
+{
+    m_window.reloadButtons();
+    if (changed)
+        m_bookModified = true;
+}
+
+void ChapterTreeCommands::move(ChapterMove move)
+{
+    treeChanged(moveChapter(m_tree, m_tree.currentItem(), move));
+}
+
+void ChapterTreeCommands::drop(QTreeWidgetItem *target)
+{
+    treeChanged(m_tree.insertBefore(m_tree.currentItem(), target));
+}
+
+void ChapterTreeCommands::goTo(ChapterGoTo target)
+{
+    QTreeWidgetItem *node = goToTarget(m_tree, m_tree.currentItem(), target);
+    if (!node)
+        return;
+    m_tree.setFocus();
+    m_tree.selectNode(node);
+    m_window.switchChapter();
+}
+
+} // namespace qv
