@@ -454,7 +454,7 @@ INSTANTIATE_TEST_SUITE_P(ContentDamage, HostileRecords,
 
 // A picture in a stream with no body, named after a picture file on disk, or a text run with
 // the same name and an image's object type.
-class PictureNamedAfterAFile : public ::testing::Test {
+class ContentPictureNamedAfterFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -493,7 +493,7 @@ protected:
     const QString path = folder.filePath("secret.png");
 };
 
-TEST_F(PictureNamedAfterAFile, ImageRecordDoesNotReadTheFile)
+TEST_F(ContentPictureNamedAfterFile, ImageRecordDoesNotReadTheFile)
 {
     QTextDocument doc;
     EXPECT_TRUE(qv::LoadRVFFromStream(doc, stream(TagImage, {})));
@@ -502,7 +502,7 @@ TEST_F(PictureNamedAfterAFile, ImageRecordDoesNotReadTheFile)
     EXPECT_TRUE(qv::pictureBody(doc, format.toImageFormat().name()).isNull());
 }
 
-TEST_F(PictureNamedAfterAFile, TextRunIsNoPicture)
+TEST_F(ContentPictureNamedAfterFile, TextRunIsNoPicture)
 {
     QTextDocument doc;
     EXPECT_TRUE(qv::LoadRVFFromStream(doc, stream(TagText, QString(QChar::ObjectReplacementCharacter))));
