@@ -128,18 +128,25 @@ Shown runProcess(const QString &program)
     return {reply[1].toLongLong() / 1e6, reply[0]};
 }
 
-Shown median(const std::function<Shown()> &run, int runs)
+// Median times of each case; the cases take turns, run after run, so that a passing load on
+// the machine falls on all of them alike.
+QList<Shown> medians(const QList<std::function<Shown()>> &cases, int runs)
 {
-    run();  // warm-up: fonts load, caches fill
-    QList<double> times;
-    QByteArray hash;
+    QList<QList<double>> times(cases.size());
+    QList<Shown> result(cases.size());
+    for (const auto &run : cases)
+        run();  // warm-up: fonts load, caches fill
     for (int i = 0; i < runs; ++i) {
-        const Shown s = run();
-        times << s.milliseconds;
-        hash = s.hash;
+        for (qsizetype c = 0; c < cases.size(); ++c) {
+            result[c] = cases[c]();
+            times[c] << result[c].milliseconds;
+        }
     }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], hash};
+    for (qsizetype c = 0; c < cases.size(); ++c) {
+        std::sort(times[c].begin(), times[c].end());
+        result[c].milliseconds = times[c][times[c].size() / 2];
+    }
+    return result;
 }
 
 void print(int number, const QString &name, const Shown &shown, const Shown &base)
@@ -191,14 +198,15 @@ int main(int argc, char *argv[])
     int number = 0;
     for (const bool wholeProcess : {true, false}) {
         const QString kind = wholeProcess ? QStringLiteral("reader start-up, ") : QStringLiteral("window only, ");
-        Shown base;
+        QList<std::function<Shown()>> runners;
         for (const Case &c : cases) {
-            const Shown shown = wholeProcess ? median([&] { return runProcess(c.program); }, runs)
-                                             : median([&] { return showWindow(c.program); }, runs);
-            if (&c == &cases.front())
-                base = shown;
-            print(++number, kind + c.name, shown, base);
+            const QString program = c.program;
+            runners.append(wholeProcess ? std::function<Shown()>([program] { return runProcess(program); })
+                                        : std::function<Shown()>([program] { return showWindow(program); }));
         }
+        const QList<Shown> shown = medians(runners, runs);
+        for (qsizetype c = 0; c < cases.size(); ++c)
+            print(++number, kind + cases[c].name, shown[c], shown.front());
     }
     return 0;
 }
