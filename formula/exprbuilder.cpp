@@ -125,8 +125,8 @@ ExprRow SignThen(char16_t sign, ExprRow operand)
     return row;
 }
 
-// Raises the nesting count for the rest of the factor being read; restores it when the factor
-// is complete.
+// Gives the nesting count back when a factor is complete: the factor and each of its scripts
+// raise it while they are read.
 class NestingScope {
 public:
     explicit NestingScope(int &depth) : m_depth(depth), m_saved(depth) {}
@@ -155,10 +155,8 @@ TExprClass *TExprBuilder::BuildExpr(const QString &Expr)
     Depth = 0;
     FactorReads = 0;
     // Folding keeps at least a third of the characters: a longer text cannot fit.
-    if (Expr.size() > 3 * qsizetype(kMaxFormulaLength)) {
-        S = QStringLiteral(" ");
+    if (Expr.size() > 3 * qsizetype(kMaxFormulaLength))
         Fail(exprtext::formulaTooLong, kMaxFormulaLength + 1);
-    }
     S = FoldOperators(Expr) + u' ';
     if (S.size() - 1 > kMaxFormulaLength)
         Fail(exprtext::formulaTooLong, kMaxFormulaLength + 1);
