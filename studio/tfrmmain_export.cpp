@@ -3,15 +3,73 @@
 
 #include "studio/tfrmmain.h"
 
+#include "platform/ui/folderdialog.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/shellopen.h"
+#include "studio/bookassembly.h"
+#include "studio/clearfolder.h"
+#include "studio/helpcompiler.h"
+#include "studio/helpproject.h"
+#include "studio/htmlsite.h"
+#include "studio/studiotexts.h"
+
+#include <QDir>
+#include <QTimer>
+
 namespace qv {
 
 void TfrmMain::Action3Execute() {}
 void TfrmMain::rvActionExportDOCXExecute() {}
 void TfrmMain::rvActionExportRTFExecute() {}
 void TfrmMain::rvActionExportTXTExecute() {}
-void TfrmMain::rvActionExportHTMLExecute() {}
-void TfrmMain::Action4Execute() {}
-void TfrmMain::Timer1Timer() {}
+
+void TfrmMain::rvActionExportHTMLExecute()
+{
+    const QString folder = selectFolder(nullptr, {text::htmlFolderCaption, QString()});
+    if (folder.isEmpty())
+        return;
+    writeHtmlSite(folder, collectBook(*tvContent, *this, settings).chapters);
+    shellOpen(folder + QLatin1Char('/') + text::htmlFramePageName);
+}
+
+// The compiler of the HTML Help export lives as long as the window, polled by Timer1.
+static HelpCompiler *helpCompilerOf(TfrmMain *window)
+{
+    auto *compiler = window->findChild<HelpCompiler *>(QString(), Qt::FindDirectChildrenOnly);
+    return compiler ? compiler : new HelpCompiler(window);
+}
+
+void TfrmMain::Action4Execute()
+{
+    sd.setDefaultExt(text::helpExtension);
+    sd.setFileName(text::helpDefaultFileName);
+    sd.setFilter(text::helpFilter);
+    if (!sd.execute(this))
+        return;
+    const QString folder = helpProjectFolder();
+    QDir(QDir::tempPath()).mkdir(text::helpFolderName);  // one level; an existing folder is fine
+    clearFolder(folder, this);  // a failed clean-up has been shown; the export overwrites what it can
+    writeHelpProject(folder, collectBook(*tvContent, *this, settings));
+    const QString compiler = findOrPickHelpCompiler(this, od);
+    if (compiler.isEmpty())
+        return;  // the project stays in the folder
+    if (!helpCompilerOf(this)->start(compiler, folder, sd.fileName())) {
+        messageBox(this, {text::helpCompilerNotStarted, text::programName, QMessageBox::Critical, QMessageBox::Ok});
+        return;
+    }
+    Timer1->start();
+}
+
+void TfrmMain::Timer1Timer()
+{
+    HelpCompiler *compiler = helpCompilerOf(this);
+    if (compiler->isRunning())
+        return;
+    Timer1->stop();  // before delivering: a failed delivery is shown once, not at every tick
+    compiler->deliver();
+    shellOpen(compiler->target());
+}
+
 void TfrmMain::rvActionExportRazdelExecute() {}
 
 } // namespace qv

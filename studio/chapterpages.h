@@ -1,0 +1,13 @@
+#pragma once
+// The chapter pages that the HTML site and the HTML Help project share: one page per chapter,
+// named after its chapter id, with the chapter's title as the page title.
+
+#include "book/bookfile.h"
+
+namespace qv {
+
+// Writes "<folder>/<id>.html" for every chapter, its pictures as "<id>_<n>.<ext>"; raises
+// FileError at the first page or picture that cannot be written.
+void writeChapterPages(const QString &folder, const QList<ChapterRecord> &chapters);
+
+} // namespace qv

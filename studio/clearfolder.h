@@ -1,0 +1,21 @@
+#pragma once
+// Emptying the HTML Help work folder before each export.
+
+#include <QString>
+
+class QWidget;
+
+namespace qv {
+
+namespace text {
+inline const QString cannotEnterFolder = QStringLiteral("Не могу войти в каталог: ");
+inline const QString cannotDeleteFile = QStringLiteral("Не могу удалить файл: ");
+} // namespace text
+
+// Deletes every file and subfolder inside `dir`, keeping `dir`; true when all went well. A
+// folder that cannot be entered or a file that cannot be deleted is named in a message box owned
+// by `owner` and ends the clean-up with false; a subfolder that cannot be removed raises
+// FileError. A symbolic link is deleted itself, never followed, so nothing outside `dir` goes.
+bool clearFolder(const QString &dir, QWidget *owner);
+
+} // namespace qv
