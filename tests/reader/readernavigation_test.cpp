@@ -200,6 +200,45 @@ TEST_P(Navigation, EachStepShowsTheRightChapterHistoryAndStates)
 INSTANTIATE_TEST_SUITE_P(Table, Navigation, testing::ValuesIn(kScenarios),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The same rules without a window: what each command returns, never a node outside the tree
+// or an entry outside the history.
+TEST(ReaderNavigationRules, CommandsStayInsideTheTreeAndTheHistory)
+{
+    ReaderNavigation nav;
+    nav.reset(3);
+    EXPECT_EQ(nav.click(-1), std::nullopt);
+    EXPECT_EQ(nav.click(3), std::nullopt);
+    EXPECT_EQ(nav.click(0), std::nullopt);  // the node clicked last
+    EXPECT_EQ(nav.previousItem(), std::nullopt);
+    EXPECT_EQ(nav.nextItem(), std::nullopt);
+    EXPECT_EQ(nav.click(2), 2);
+    EXPECT_EQ(nav.click(1), 1);
+    EXPECT_EQ(nav.previousItem(), 2);
+    EXPECT_EQ(nav.previousItem(), 0);
+    EXPECT_EQ(nav.previousItem(), std::nullopt);
+    EXPECT_EQ(nav.historyPosition(), 0);
+    EXPECT_EQ(nav.click(1), std::nullopt);  // still the node clicked last
+    EXPECT_EQ(nav.click(2), 2);
+    EXPECT_EQ(nav.history(), (QList<int>{0, 2}));
+    EXPECT_EQ(nav.nextItem(), std::nullopt);
+
+    EXPECT_EQ(nav.first(), 0);
+    EXPECT_EQ(nav.last(), 2);
+    EXPECT_EQ(nav.next(1), 2);
+    EXPECT_EQ(nav.back(1), 0);
+    EXPECT_THROW(nav.back(0), Error);
+    EXPECT_THROW(nav.next(2), Error);
+    EXPECT_EQ(nav.history(), (QList<int>{0, 2}));
+
+    nav.reset(0);
+    EXPECT_THROW(nav.first(), Error);
+    EXPECT_THROW(nav.last(), Error);
+    EXPECT_THROW(nav.next(-1), Error);
+    EXPECT_EQ(nav.click(0), std::nullopt);
+    EXPECT_EQ(nav.nextItem(), std::nullopt);
+    EXPECT_EQ(nav.states(-1), ReaderNavigation::States({true, true, false, false, false, false}));
+}
+
 TEST(ReaderZoom, AChapterLoadKeepsTheZoomTheUserSet)
 {
     ReaderWindow r(kNestedLevels);
