@@ -1,7 +1,9 @@
 #include "reader/chapterview.h"
 
 #include "platform/content/contentstream.h"
+#include "platform/editing/clipboardcontent.h"
 
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWheelEvent>
@@ -78,6 +80,13 @@ void ChapterView::scaleContentFonts(double factor)
 }
 
 void ChapterView::clearContent() { document()->clear(); }
+
+QMimeData *ChapterView::createMimeDataFromSelection() const
+{
+    QMimeData *mime = QTextEdit::createMimeDataFromSelection();
+    mime->setData(editing::kContentMimeType, SaveRVFSelectionToStream(textCursor()));
+    return mime;
+}
 
 void ChapterView::wheelEvent(QWheelEvent *event)
 {

@@ -36,6 +36,9 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
+    // A copy carries the selection as a content stream besides HTML and text, so that pasting
+    // it into the studio keeps its formats and pictures.
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
     // Multiplies the font sizes the content sets itself.

@@ -4,6 +4,7 @@
 #include "testbook.h"
 
 #include "platform/content/contentstream.h"
+#include "platform/editing/clipboardcontent.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
@@ -12,6 +13,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QScreen>
 #include <QSlider>
 #include <QSplitter>
@@ -95,6 +98,20 @@ TEST_F(ReaderWindowTest, TheTreeIsLeftOfAReadOnlyPage)
     EXPECT_TRUE(w->rveText->isReadOnly());
     QTest::keyClicks(w->rveText, "typed");
     EXPECT_EQ(w->rveText->toPlainText(), "Текст главы 0");
+}
+
+TEST_F(ReaderWindowTest, ACopyCarriesTextHtmlAndTheContentStream)
+{
+    const auto w = open();
+    w->rveText->selectAll();
+    w->rveText->copy();
+    const QMimeData *mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->text(), "Текст главы 0");
+    EXPECT_TRUE(mime->hasHtml());
+    QTextDocument pasted;
+    ASSERT_TRUE(LoadRVFFromStream(pasted, mime->data(editing::kContentMimeType)));
+    EXPECT_EQ(pasted.toPlainText(), "Текст главы 0");
 }
 
 TEST_F(ReaderWindowTest, TheZoomPanelAndCtrlWheelSetTheZoomTogether)
