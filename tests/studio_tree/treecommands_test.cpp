@@ -1,0 +1,337 @@
+// New chapter and subchapter, rename, delete: where the node goes, which slot and id it gets,
+// what the editor shows afterwards, and the limits (the last slot, the only chapter).
+
+#include "treewindow.h"
+
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/pageeditor.h"
+#include "studio/chaptertree.h"
+#include "studio/studiotexts.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextCursor>
+#include <limits>
+#include <ostream>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+using TreeCommandsTest = TreeWindowTest;
+
+TEST_F(TreeCommandsTest, NewChapterGoesAfterTheLastSiblingAndIsSelectedShownAndInEditing)
+{
+    openShape(QStringLiteral("A .B .C .D E"));
+    type(QStringLiteral("+"));  // into A, the shown chapter
+    select(QStringLiteral("B"));
+    frm->action(QStringLiteral("rvActionNewRazdel"))->trigger();
+
+    EXPECT_EQ(shape(), QStringLiteral("A .B .C .D .Новый раздел E"));
+    QTreeWidgetItem *added = frm->tvContent->currentItem();
+    EXPECT_EQ(added, frm->tvContent->itemAtAbsoluteIndex(4));
+    EXPECT_EQ(added->data(0, Qt::UserRole).toInt(), 5);
+    EXPECT_EQ(frm->lastRazdel, 5);
+    EXPECT_EQ(frm->maxRazdelId, 5);
+    EXPECT_EQ(frm->arrRazdelId[5], 5);
+    EXPECT_EQ(frm->curRazdel, 5);
+    EXPECT_EQ(shownText(), QString());
+    EXPECT_TRUE(frm->arrRazdel[5].isEmpty());
+    EXPECT_EQ(slotText(0), QStringLiteral("+Текст A"));  // the shown chapter was stored first
+    ASSERT_NE(titleEditor(), nullptr);
+    EXPECT_EQ(titleEditor()->text(), QStringLiteral("Новый раздел"));
+    EXPECT_TRUE(frm->bookModified);
+}
+
+TEST_F(TreeCommandsTest, NewSubchapterGoesAfterTheLastSubchapter)
+{
+    openShape(QStringLiteral("A .A1 .A2 B"));
+    frm->action(QStringLiteral("rvActionNewPodrazdel"))->trigger();
+
+    EXPECT_EQ(shape(), QStringLiteral("A .A1 .A2 .Новый раздел B"));
+    EXPECT_EQ(selectedName(), QStringLiteral("Новый раздел"));
+    EXPECT_EQ(frm->curRazdel, 4);
+    EXPECT_EQ(shownText(), QString());
+    EXPECT_NE(titleEditor(), nullptr);
+}
+
+struct TitleEditCase {
+    const char *name;
+    void (TfrmMain::*command)();  // nullptr: F2 in the tree
+    const char *typed;            // nullptr: nothing typed
+    Qt::Key key;
+    const char *title;
+    bool modified;
+    friend void PrintTo(const TitleEditCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class TitleEditTest : public TreeWindowTest, public testing::WithParamInterface<TitleEditCase> {};
+
+TEST_P(TitleEditTest, TheTitleIsWhatTheEditLeaves)
+{
+    const TitleEditCase &c = GetParam();
+    openShape(QStringLiteral("A B"));
+    select(QStringLiteral("B"));
+    if (c.command) {
+        (frm.get()->*c.command)();
+    } else {
+        frm->tvContent->setFocus();
+        QTest::keyClick(frm->tvContent, Qt::Key_F2);
+    }
+    QLineEdit *editor = titleEditor();
+    ASSERT_NE(editor, nullptr);
+    if (c.typed)
+        typeInto(editor, QString::fromUtf8(c.typed));
+    QTest::keyClick(editor, c.key);
+    QCoreApplication::processEvents();  // Enter commits through a queued call
+
+    EXPECT_EQ(frm->tvContent->currentItem()->text(0), QString::fromUtf8(c.title));
+    EXPECT_EQ(frm->bookModified, c.modified);
+    EXPECT_EQ(titleEditor(), nullptr);
+}
+
+using M = TfrmMain;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TitleEditTest,
+    testing::Values(
+        TitleEditCase{"newChapterEnterKeepsTheTypedTitle", &M::rvActionNewRazdelExecute, "Введение", Qt::Key_Return, "Введение", true},
+        TitleEditCase{"newChapterEscapeKeepsTheDefaultTitle", &M::rvActionNewRazdelExecute, "Введение", Qt::Key_Escape, "Новый раздел", true},
+        TitleEditCase{"renameEnterKeepsTheTypedTitle", &M::rvActionRenameExecute, "Итоги", Qt::Key_Return, "Итоги", true},
+        TitleEditCase{"renameMarksTheBookEvenWhenCancelled", &M::rvActionRenameExecute, "Итоги", Qt::Key_Escape, "B", true},
+        TitleEditCase{"editInTheTreeMarksAChangedTitle", nullptr, "Итоги", Qt::Key_Return, "Итоги", true},
+        TitleEditCase{"editInTheTreeLeavesAnUnchangedTitleUnmarked", nullptr, nullptr, Qt::Key_Return, "B", false},
+        TitleEditCase{"editInTheTreeCancelledIsNoChange", nullptr, "Итоги", Qt::Key_Escape, "B", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TreeCommandsTest, ANewChapterGetsTheLargestIdPlusOneAndTheNextUnusedSlotAfterDeletions)
+{
+    start();
+    frm->rvActionNewRazdelExecute();
+    frm->rvActionNewRazdelExecute();
+    frm->rvActionDelRazdelExecute();  // the second new chapter: slot 2, id 2
+    frm->rvActionDelRazdelExecute();  // the first one: slot 1, id 1
+    ASSERT_EQ(frm->tvContent->itemsInTreeOrder().size(), 1);
+
+    frm->rvActionNewRazdelExecute();
+    QTreeWidgetItem *added = frm->tvContent->currentItem();
+    EXPECT_EQ(added->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(frm->arrRazdelId[3], 3);
+    EXPECT_EQ(frm->maxRazdelId, 3);
+}
+
+TEST_F(TreeCommandsTest, AfterAnOpenSlotsFollowTheRecordsAndIdsTheLargestInTheFile)
+{
+    BookData book = bookOfShape(QStringLiteral("A .B C"));
+    book.chapters[0].id = 4;
+    book.chapters[1].id = 9;
+    book.chapters[2].id = 2;
+    start();
+    frm->rvActionNewRazdelExecute();
+    frm->rvActionNewRazdelExecute();  // slots 1 and 2 of the book replaced by the open
+    openAnswer = writeBook(QStringLiteral("ids.qvb"), book);
+    answers.push_back(QMessageBox::No);  // the two new chapters are not saved
+    frm->rvActionOpen1Execute();
+    select(QStringLiteral("B"));
+
+    frm->rvActionNewPodrazdelExecute();
+    EXPECT_EQ(shape(), QStringLiteral("A .B ..Новый раздел C"));
+    EXPECT_EQ(frm->tvContent->currentItem()->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(frm->arrRazdelId[3], 10);
+    EXPECT_EQ(frm->maxRazdelId, 10);
+}
+
+TEST_F(TreeCommandsTest, DeletingTheShownChapterKeepsItsContentInItsSlotUntilTheNextSwitch)
+{
+    openShape(QStringLiteral("A B C"));
+    clickChapter(1);
+    frm->action(QStringLiteral("rvActionDelRazdel"))->trigger();
+
+    EXPECT_EQ(shape(), QStringLiteral("A C"));
+    EXPECT_NE(frm->tvContent->currentItem(), nullptr);
+    EXPECT_EQ(shownText(), QStringLiteral("Текст B"));
+    EXPECT_EQ(frm->curRazdel, 1);
+    EXPECT_TRUE(frm->bookModified);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(slotText(1), QStringLiteral("xТекст B"));
+
+    clickChapter(0);
+    EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
+    EXPECT_EQ(slotText(1), QStringLiteral("xТекст B"));
+    EXPECT_EQ(slotText(2), QStringLiteral("Текст C"));
+    saveAnswer = path(QStringLiteral("saved.qvb"));
+    frm->rvActionSaveAs1Execute();
+    const BookData saved = loadBookFile(path(QStringLiteral("saved.qvb")), {});
+    ASSERT_EQ(saved.chapters.size(), 2);
+    EXPECT_EQ(plainText(saved.chapters[0].content), QStringLiteral("Текст A"));
+    EXPECT_EQ(plainText(saved.chapters[1].content), QStringLiteral("Текст C"));
+}
+
+TEST_F(TreeCommandsTest, DeletingAChapterRemovesItsSubchaptersAndSwitchesNothing)
+{
+    openShape(QStringLiteral("A .A1 ..A11 B"));
+    frm->rvActionDelRazdelExecute();
+
+    EXPECT_EQ(shape(), QStringLiteral("B"));
+    EXPECT_EQ(selectedName(), QStringLiteral("B"));
+    EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
+    EXPECT_EQ(frm->curRazdel, 0);
+}
+
+TEST_F(TreeCommandsTest, DeletingAnOnlySubchapterSelectsItsParent)
+{
+    openShape(QStringLiteral("A B .B1 C"));
+    select(QStringLiteral("B1"));
+    frm->rvActionDelRazdelExecute();
+
+    EXPECT_EQ(shape(), QStringLiteral("A B C"));
+    EXPECT_EQ(selectedName(), QStringLiteral("B"));
+    EXPECT_TRUE(frm->tvContent->currentItem()->isSelected());
+    EXPECT_TRUE(frm->action(QStringLiteral("rvActionUp"))->isEnabled());
+    EXPECT_FALSE(frm->action(QStringLiteral("rvActionLeft"))->isEnabled());
+}
+
+TEST_F(TreeCommandsTest, TheOnlyTopLevelChapterIsNeverDeleted)
+{
+    for (const char *book : {"A", "A .A1 .A2"}) {
+        openShape(QString::fromUtf8(book));
+        frm->rvActionDelRazdelExecute();
+        EXPECT_EQ(shape(), QString::fromUtf8(book));
+        EXPECT_EQ(selectedName(), QStringLiteral("A"));
+        EXPECT_FALSE(frm->bookModified);
+        frm.reset();
+    }
+}
+
+struct LimitCase {
+    const char *name;
+    void (TfrmMain::*command)();
+    friend void PrintTo(const LimitCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class ChapterLimitTest : public TreeWindowTest, public testing::WithParamInterface<LimitCase> {
+protected:
+    // Runs the command through the handler guard, as a ribbon button does.
+    void runCommand() { runHandler(frm.get(), [this] { (frm.get()->*GetParam().command)(); }); }
+
+    void expectNothingChanged(const QString &message)
+    {
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, message);
+        EXPECT_EQ(shape(), QStringLiteral("A B"));
+        EXPECT_EQ(selectedName(), QStringLiteral("A"));
+        EXPECT_EQ(frm->curRazdel, 0);
+        EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
+        EXPECT_EQ(frm->arrRazdel.size(), kMaxChapters);
+        EXPECT_EQ(frm->arrRazdelId.size(), kMaxChapters);
+        EXPECT_FALSE(frm->bookModified);
+        boxes.clear();
+    }
+};
+
+TEST_P(ChapterLimitTest, WithoutASlotOrAnIdLeftTheCommandSaysSoAndChangesNothing)
+{
+    openShape(QStringLiteral("A B"));
+    QTextCursor cursor = frm->srvText->textCursor();
+    cursor.select(QTextCursor::Document);
+    frm->srvText->setTextCursor(cursor);  // the selection commands would take all of it
+
+    frm->lastRazdel = kMaxChapters - 1;
+    runCommand();
+    expectNothingChanged(text::noChapterSlotLeft);
+    EXPECT_EQ(frm->lastRazdel, kMaxChapters - 1);
+    EXPECT_EQ(frm->maxRazdelId, 1);
+
+    frm->lastRazdel = 1;
+    frm->maxRazdelId = std::numeric_limits<qint32>::max();  // a book file may carry any id
+    runCommand();
+    expectNothingChanged(text::noChapterIdLeft);
+    EXPECT_EQ(frm->lastRazdel, 1);
+
+    frm->lastRazdel = kMaxChapters - 2;  // the very last slot is still handed out
+    frm->maxRazdelId = 1;
+    runCommand();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_EQ(frm->curRazdel, kMaxChapters - 1);
+    EXPECT_EQ(frm->arrRazdelId[kMaxChapters - 1], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChapterLimitTest,
+                         testing::Values(LimitCase{"newChapter", &M::rvActionNewRazdelExecute},
+                                         LimitCase{"newSubchapter", &M::rvActionNewPodrazdelExecute},
+                                         LimitCase{"selectionToNewChapter", &M::rvActionToNewRazdelExecute},
+                                         LimitCase{"selectionToNewSubchapter", &M::rvActionToNewPodrazdelExecute}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(TreeCommandsTest, CommandsWithoutASelectedChapterDoNothing)
+{
+    openShape(QStringLiteral("A .A1 B"));
+    QTextCursor cursor = frm->srvText->textCursor();
+    cursor.select(QTextCursor::Document);
+    frm->srvText->setTextCursor(cursor);
+    frm->tvContent->setCurrentItem(nullptr);
+    for (const QString &name : {"rvActionUp", "rvActionDown", "rvActionLeft", "rvActionRight", "rvActionFirst",
+                                "rvActionBackward", "rvActionLast", "rvActionForward"})
+        EXPECT_FALSE(frm->action(name)->isEnabled()) << name.toStdString();
+
+    // Shortcuts and direct calls still reach the handlers.
+    for (void (TfrmMain::*command)() :
+         {&M::rvActionUpExecute, &M::rvActionDownExecute, &M::rvActionLeftExecute, &M::rvActionRightExecute,
+          &M::rvActionFirstExecute, &M::rvActionBackwardExecute, &M::rvActionLastExecute,
+          &M::rvActionForwardExecute, &M::rvActionRenameExecute, &M::rvActionDelRazdelExecute,
+          &M::rvActionToNameExecute, &M::rvActionToNewRazdelExecute, &M::rvActionToNewPodrazdelExecute,
+          &M::N6Click, &M::N7Click})
+        (frm.get()->*command)();
+
+    EXPECT_EQ(shape(), QStringLiteral("A .A1 B"));
+    EXPECT_EQ(frm->tvContent->currentItem(), nullptr);
+    EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
+    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_EQ(frm->lastRazdel, 2);
+    EXPECT_FALSE(frm->bookModified);
+    EXPECT_EQ(titleEditor(), nullptr);
+}
+
+TEST_F(TreeCommandsTest, MovesChangeTheTreeOnlyAndMarkTheBookOnlyWhenItChanged)
+{
+    openShape(QStringLiteral("A B C"));
+    frm->rvActionRightExecute();  // the first chapter: enabled, but nothing moves
+    EXPECT_FALSE(frm->bookModified);
+
+    select(QStringLiteral("C"));
+    EXPECT_FALSE(frm->action(QStringLiteral("rvActionDown"))->isEnabled());
+    frm->action(QStringLiteral("rvActionUp"))->trigger();
+
+    EXPECT_EQ(shape(), QStringLiteral("A C B"));
+    EXPECT_EQ(selectedName(), QStringLiteral("C"));
+    EXPECT_TRUE(frm->action(QStringLiteral("rvActionDown"))->isEnabled());
+    EXPECT_TRUE(frm->bookModified);
+    EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
+    EXPECT_EQ(frm->curRazdel, 0);
+    type(QStringLiteral("a"));
+    EXPECT_EQ(slotText(0), QStringLiteral("aТекст A"));
+    EXPECT_EQ(slotText(2), QStringLiteral("Текст C"));
+}
+
+TEST_F(TreeCommandsTest, ThePopUpExpandsAndCollapsesTheSelectedChapterOrAll)
+{
+    openShape(QStringLiteral("A .A1 ..A11 B .B1"));
+    frm->N10Click();
+    const auto expanded = [this](const char *name) { return node(QString::fromUtf8(name))->isExpanded(); };
+    EXPECT_FALSE(expanded("A") || expanded("A1") || expanded("B"));
+
+    frm->N6Click();  // A, one level
+    EXPECT_TRUE(expanded("A"));
+    EXPECT_FALSE(expanded("A1"));
+    frm->N7Click();
+    EXPECT_FALSE(expanded("A"));
+
+    frm->N9Click();
+    EXPECT_TRUE(expanded("A") && expanded("A1") && expanded("B"));
+    frm->N10Click();
+    EXPECT_FALSE(expanded("A") || expanded("A1") || expanded("B"));
+}
+
+} // namespace
