@@ -4,6 +4,7 @@
 
 #include "testbook.h"
 
+#include "platform/core/errors.h"
 #include "platform/resources/resourceblock.h"
 #include "platform/resources/programfile.h"
 #include "platform/ui/messagebox.h"
@@ -185,6 +186,21 @@ TEST_F(CompileCommands, WithoutTheTemporaryFolderNoDialogIsShownAndNothingStarte
     EXPECT_EQ(messages.size(), 2);
     EXPECT_EQ(dialogs, 0);
     EXPECT_FALSE(QFile::exists(target()));
+    EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(CompileCommands, AnUnreadableTemporaryBookShowsTheOpenErrorAndStartsNothing)
+{
+    const ReaderCompiler compiler(standInProgramDir());
+    QDir(QDir::tempPath()).mkdir("QVMS");
+    try {
+        compiler.compileAndStart(target());
+        FAIL() << "no error";
+    } catch (const Error &e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(ReaderCompiler::temporaryBookFile())))
+            << e.message().toStdString();
+    }
+    EXPECT_EQ(contents(target()), kStandInReader);  // what the copy gave it, and no book
     EXPECT_TRUE(started.isEmpty());
 }
 
