@@ -411,6 +411,11 @@ bool ContentReader::readTable(RecordReader &r, QTextCursor &cursor, int depth)
     m_cellWorkLeft -= work;
     QTextTableFormat tableFormat = format(formatId, QTextFormat::FrameFormat).toTableFormat();
     tableFormat.setObjectType(QTextFormat::TableObject);
+    if (tableFormat.headerRowCount() > int(rows)) {
+        // More header rows than rows crash Qt's layout of a table with collapsed borders.
+        tableFormat.setHeaderRowCount(int(rows));
+        m_complete = false;
+    }
     QTextTable *table = cursor.insertTable(int(rows), int(columns), tableFormat);
     quint16 tag = 0;
     while (r.enterRecord(&tag)) {

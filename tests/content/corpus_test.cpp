@@ -3,6 +3,7 @@
 // found and what it broke) loads without harm, and what it left saves and loads back unchanged.
 #include "platform/content/contentstream.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
@@ -39,6 +40,8 @@ TEST(ContentCorpus, HostileStreamsLoadWithoutHarm)
     for (const QByteArray &stream : filesIn(QStringLiteral(QV_TEST_DATA "/hostile"))) {
         QTextDocument doc;
         qv::LoadRVFFromStream(doc, stream);
+        doc.setTextWidth(600);
+        doc.documentLayout()->documentSize();
         doc.toHtml();
         const QByteArray saved = qv::SaveRVFToStream(doc);
         QTextDocument again;

@@ -7,6 +7,7 @@
 #include "platform/content/recordstream.h"
 #include "sampledocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -191,6 +192,25 @@ TEST(ContentDamage, TablesStayWithinTheLayoutAllowance)
         EXPECT_EQ(qv::LoadRVFFromStream(doc, nestedTable(c.depth, c.rows, c.columns)), c.loads)
             << c.name;
     }
+}
+
+TEST(ContentDamage, MoreHeaderRowsThanRowsAreCut)
+{
+    // Qt's layout crashed on a table with collapsed borders and more header rows than rows.
+    QTextDocument doc;
+    QTextTableFormat format;
+    format.setBorderCollapse(true);
+    format.setHeaderRowCount(5);
+    QTextCursor(&doc).insertTable(3, 3, format);
+    const QByteArray stream = qv::SaveRVFToStream(doc);
+
+    QTextDocument loaded;
+    EXPECT_FALSE(qv::LoadRVFFromStream(loaded, stream));
+    auto *table = qobject_cast<QTextTable *>(loaded.rootFrame()->childFrames().value(0));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->format().headerRowCount(), 3);
+    loaded.setTextWidth(600);
+    loaded.documentLayout()->documentSize();
 }
 
 TEST(ContentDamage, RefusedTableLeavesTheParagraphsApart)
