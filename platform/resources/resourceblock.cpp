@@ -1,6 +1,6 @@
 #include "platform/resources/resourceblock.h"
 
-#include "platform/resources/crc32.h"
+#include "platform/resources/crc32c.h"
 
 #include <QtEndian>
 #include <optional>

@@ -1,7 +1,7 @@
 // The block reader against damaged program files: whatever the bytes, it finds nothing rather
 // than trusting part of a block, and never reads outside the file.
 
-#include "platform/resources/crc32.h"
+#include "platform/resources/crc32c.h"
 #include "platform/resources/resourceblock.h"
 #include "platform/resources/resources.h"
 

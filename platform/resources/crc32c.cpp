@@ -1,4 +1,4 @@
-#include "platform/resources/crc32.h"
+#include "platform/resources/crc32c.h"
 
 #include <QtEndian>
 #include <array>
