@@ -1,0 +1,41 @@
+#pragma once
+// A formula text made into the picture the formula window shows and the studio inserts: the
+// parsed formula after a blank variable, drawn on white from the top-left corner of a fixed
+// drawing area, then cut to the formula's size with a margin of 2 pixels on the right and at the
+// bottom. No window is needed, so tests call it directly.
+//
+// A text that does not parse or draw, or a font size that is not an integer, renders nothing:
+// the result then holds the drawing area as the failure left it (all white when the failure
+// came before drawing) and the failure's message.
+
+#include "platform/canvas/color.h"
+#include "platform/canvas/tfont.h"
+
+#include <QImage>
+#include <QString>
+
+namespace qv {
+
+// How the whole formula looks: the window's size, colour and style controls.
+struct FormulaLook {
+    QString fontSizeText = QStringLiteral("10");  // points, converted as an integer
+    TColor color = clBlack;
+    TFontStyles style = 0;  // fsBold, fsItalic, fsUnderline
+};
+
+struct FormulaRendering {
+    QImage bitmap;
+    bool rendered = false;
+    QString error;  // why nothing was rendered
+};
+
+// Formulas are drawn into an area of this size; what lies beyond it is cut off.
+inline constexpr int kFormulaAreaWidth = 2000;
+inline constexpr int kFormulaAreaHeight = 1000;
+// A picture never grows past these sides: beyond the drawing area it only adds white.
+inline constexpr int kMaxFormulaPictureWidth = 2 * kFormulaAreaWidth;
+inline constexpr int kMaxFormulaPictureHeight = 2 * kFormulaAreaHeight;
+
+FormulaRendering renderFormula(const QString &text, const FormulaLook &look);
+
+} // namespace qv
