@@ -1,0 +1,135 @@
+// The HTML Help project: the project file and the contents file byte for byte (ANSI code page,
+// CR LF), and the pages beside them.
+
+#include "htmltesting.h"
+
+#include "platform/core/ansicodepage.h"
+#include "studio/helpproject.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+using namespace qv::test;
+
+QByteArray ansiLines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += toAnsi(line) + "\r\n";
+    return bytes;
+}
+
+QStringList expectedProject(const QString &defaultTopic, const QString &title, const QString &homePage)
+{
+    return {"[OPTIONS]",
+            "Binary Index=No",
+            "Compatibility=1.1 or later",
+            "Compiled File=temp.chm",
+            "Contents File=content.hhc",
+            "Default Window=main",
+            "Default Topic=" + defaultTopic,
+            "Display compile progress=No",
+            QStringLiteral("Language=0x419 Русский"),
+            "Title=" + title,
+            "Binary TOC=No",
+            "Default Font=",
+            "Full-text search=Yes",
+            "Auto Index=Yes",
+            "Create CHI file=No",
+            "Full text search stop list file=",
+            "Display compile notes=No",
+            "[WINDOWS]",
+            QStringLiteral("main=\"Заголовок нашей справки\",\"Content.hhc\",\"Index.hhk\",\"%1\",\"%1\",,,,,0x72120,0,"
+                           "0x60305E,[0,0,800,580],0x100B0000,,,,,,0")
+                .arg(homePage),
+            "[FILES]"};
+}
+
+class HelpProjectTest : public testing::Test {
+protected:
+    HelpProjectTest()
+    {
+        book.settings.infTitle = QStringLiteral("Моя книга");
+        book.chapters = chaptersOf({0, 1, 0}, {0, 1, 2}, {"A", "A.1", QStringLiteral("Б & \"В\"")});
+    }
+    QString file(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    BookData book;
+};
+
+TEST_F(HelpProjectTest, ProjectFileBytes)
+{
+    writeHelpProject(dir.path(), book);
+    EXPECT_EQ(fileBytes(file("content.hhp")), ansiLines(expectedProject("0.html", QStringLiteral("Моя книга"), "0.html")));
+}
+
+TEST_F(HelpProjectTest, ContentsFileBytes)
+{
+    writeHelpProject(dir.path(), book);
+    const QString item = QStringLiteral("<LI> <OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"%1\">"
+                                        "<param name=\"Local\" value=\"%2\"></OBJECT></LI>");
+    EXPECT_EQ(fileBytes(file("content.hhc")),
+              ansiLines({"<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML//EN\"><HTML><HEAD></HEAD><BODY><OBJECT "
+                         "type=\"text/site properties\"><param name=\"Window Styles\" value=\"0x800025\"></OBJECT><UL>"
+                         + item.arg("A", "0.html") + "<ul>" + item.arg("A.1", "1.html") + "</ul>"
+                         + item.arg(QStringLiteral("Б &amp; &quot;В&quot;"), "2.html") + "</UL></BODY></HTML>"}));
+}
+
+TEST_F(HelpProjectTest, PagesBesideTheProjectFiles)
+{
+    writeHelpProject(dir.path(), book);
+    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "1.html", "2.html", "content.hhc", "content.hhp"}));
+    EXPECT_EQ(pageText(fileBytes(file("2.html"))), QStringLiteral("Текст 2"));
+}
+
+struct TopicCase {
+    const char *name;
+    QList<qint32> ids;
+    const char *defaultTopic;
+    const char *homePage;
+};
+
+void PrintTo(const TopicCase &c, std::ostream *os) { *os << c.name; }
+
+class HelpProjectTopics : public testing::TestWithParam<TopicCase> {};
+
+// The default topic is the first chapter's page; the window's pages stay on chapter 0's while
+// the book has it (regression: they named 0.html after chapter 0 was deleted).
+TEST_P(HelpProjectTopics, DefaultTopicAndWindowPages)
+{
+    BookData book;
+    book.settings.infTitle = QStringLiteral("T");
+    for (qint32 id : GetParam().ids)
+        book.chapters.append({0, id, QStringLiteral("c"), {}});
+    EXPECT_EQ(helpProjectLines(book), expectedProject(GetParam().defaultTopic, "T", GetParam().homePage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, HelpProjectTopics,
+                         testing::Values(TopicCase{"ChapterZeroFirst", {0, 1}, "0.html", "0.html"},
+                                         TopicCase{"ChapterFiveFirstZeroLater", {5, 0}, "5.html", "0.html"},
+                                         TopicCase{"ChapterZeroDeleted", {5, 6}, "5.html", "5.html"}),
+                         [](const testing::TestParamInfo<TopicCase> &info) { return std::string(info.param.name); });
+
+TEST_F(HelpProjectTest, TitleOutsideTheCodePageCarriesReplacementCharacters)
+{
+    book.settings.infTitle = QStringLiteral("Книга αβ");
+    writeHelpProject(dir.path(), book);
+    EXPECT_TRUE(fileBytes(file("content.hhp")).contains("\r\nTitle=\xCA\xED\xE8\xE3\xE0 ??\r\n"));
+}
+
+// Regression: a line break in the book title split the title line, and the project's next line
+// was read from the rest of the title.
+TEST_F(HelpProjectTest, LineBreaksInTheTitleBecomeBlanks)
+{
+    book.settings.infTitle = QStringLiteral("Часть 1\r\nCompiled File=other.chm\nконец");
+    const QStringList lines = helpProjectLines(book);
+    ASSERT_EQ(lines.size(), 20);
+    EXPECT_EQ(lines[9], QStringLiteral("Title=Часть 1  Compiled File=other.chm конец"));
+}
+
+} // namespace
+} // namespace qv
