@@ -1,0 +1,31 @@
+#pragma once
+// One small interface for every document format a document is saved in (DOCX, RTF, text, HTML,
+// the content stream). A writer never changes the document; it writes the file safely: the
+// target is replaced only when every byte was written, and on failure the previous file stays.
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace qv {
+
+class DocumentWriter {
+public:
+    virtual ~DocumentWriter() = default;
+    // Saves the document as `fileName`; throws Error (the message the user sees) on failure.
+    virtual void save(const QTextDocument &doc, const QString &fileName) const = 0;
+};
+
+// A format that is one file of bytes.
+class SingleFileWriter : public DocumentWriter {
+public:
+    void save(const QTextDocument &doc, const QString &fileName) const final;
+    // The whole file.
+    virtual QByteArray bytes(const QTextDocument &doc) const = 0;
+};
+
+// Writes the bytes to `fileName` through a temporary file renamed over it.
+void saveBytes(const QString &fileName, const QByteArray &bytes);
+
+} // namespace qv

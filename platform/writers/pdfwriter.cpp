@@ -1,0 +1,27 @@
+#include "platform/writers/pdfwriter.h"
+
+#include "platform/writers/documentwriter.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace qv {
+
+void savePdf(const QString &fileName, const QString &title, const std::function<void(QPagedPaintDevice &)> &paint)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(title);
+        pdf.setCreator(QStringLiteral("Quirevane"));
+        paint(pdf);
+        if (bytes.isEmpty())
+            QPainter(&pdf).end();  // nothing painted: one empty page, still a PDF file
+    }
+    saveBytes(fileName, bytes);
+}
+
+} // namespace qv
