@@ -5,17 +5,9 @@
 
 namespace qv {
 
-namespace {
-FolderDialogAnswerer::Answer &installedAnswer()
-{
-    static FolderDialogAnswerer::Answer answer;
-    return answer;
-}
-} // namespace
-
 QString selectFolder(QWidget *parent, const FolderDialogRequest &request)
 {
-    if (const auto &answer = installedAnswer())
+    if (const auto &answer = FolderDialogAnswerer::current())
         return answer(request).value_or(QString());
     const QString start = request.startFolder.isEmpty()
                               ? QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)
@@ -24,12 +16,5 @@ QString selectFolder(QWidget *parent, const FolderDialogRequest &request)
     return QFileDialog::getExistingDirectory(parent, request.caption, start,
                                              QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
 }
-
-FolderDialogAnswerer::FolderDialogAnswerer(Answer answer) : m_previous(std::move(installedAnswer()))
-{
-    installedAnswer() = std::move(answer);
-}
-
-FolderDialogAnswerer::~FolderDialogAnswerer() { installedAnswer() = std::move(m_previous); }
 
 } // namespace qv

@@ -2,8 +2,9 @@
 // The folder-selection dialog: asks for an existing folder, showing folders only and offering no
 // button for making a new one. Tests answer it without a window through an answerer.
 
+#include "platform/core/scopedoverride.h"
+
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QWidget;
@@ -18,18 +19,9 @@ struct FolderDialogRequest {
 // The chosen folder, or an empty text when the user cancelled.
 QString selectFolder(QWidget *parent, const FolderDialogRequest &request);
 
-// While an object of this class lives, folder dialogs are answered by `answer` (the chosen
+// While an object of this type lives, folder dialogs are answered by its function (the chosen
 // folder, or nothing for Cancel) without a window.
-class FolderDialogAnswerer {
-public:
-    using Answer = std::function<std::optional<QString>(const FolderDialogRequest &)>;
-    explicit FolderDialogAnswerer(Answer answer);
-    ~FolderDialogAnswerer();
-    FolderDialogAnswerer(const FolderDialogAnswerer &) = delete;
-    FolderDialogAnswerer &operator=(const FolderDialogAnswerer &) = delete;
-
-private:
-    Answer m_previous;
-};
+using FolderDialogAnswerer =
+    ScopedOverride<std::optional<QString>(const FolderDialogRequest &request), struct FolderDialogTag>;
 
 } // namespace qv

@@ -3,8 +3,9 @@
 // its type: started without waiting and without looking at the result. Tests watch what would
 // be opened instead of opening it.
 
+#include "platform/core/scopedoverride.h"
+
 #include <QString>
-#include <functional>
 
 class QUrl;
 
@@ -15,17 +16,7 @@ void shellOpen(const QString &path);
 // Opens an address (a web or mail address, or a file URL).
 void shellOpenUrl(const QUrl &url);
 
-// While an object of this class lives, what would be opened is handed to `open` instead.
-class ShellOpenOverride {
-public:
-    using Open = std::function<void(const QUrl &url)>;
-    explicit ShellOpenOverride(Open open);
-    ~ShellOpenOverride();
-    ShellOpenOverride(const ShellOpenOverride &) = delete;
-    ShellOpenOverride &operator=(const ShellOpenOverride &) = delete;
-
-private:
-    Open m_previous;
-};
+// While an object of this type lives, what would be opened is handed to its function instead.
+using ShellOpenOverride = ScopedOverride<void(const QUrl &url), struct ShellOpenTag>;
 
 } // namespace qv
