@@ -45,6 +45,15 @@ protected:
         out.setPermissions(out.permissions() | QFile::ExeOwner);
         return file;
     }
+    // Starts the help export of the open book to `target` with a compiler on the search path
+    // made of `script`.
+    void exportHelpWith(const QByteArray &script, const QString &target)
+    {
+        compilerPathOnly();
+        program("chmcmd", script);
+        saveAnswer = target;
+        frm->action("Action4")->trigger();
+    }
     QString helpFolder() const { return QDir::tempPath() + "/chmDir"; }
     // Lets the timer poll until the compile has been delivered or has failed.
     void waitForDelivery() { QTRY_VERIFY_WITH_TIMEOUT(!frm->Timer1->isActive(), 20000); }
@@ -189,10 +198,7 @@ TEST_F(HtmlCommandsTest, PickedCompilerRunsInTheProjectFolderAndItsFileIsDeliver
 TEST_F(HtmlCommandsTest, HelpFileGoesToTheNameChosenForItWhateverTheDialogHoldsLater)
 {
     startWithBook();
-    compilerPathOnly();
-    program("chmcmd", "printf CHM > temp.chm");
-    saveAnswer = path("help.chm");
-    frm->action("Action4")->trigger();
+    exportHelpWith("printf CHM > temp.chm", path("help.chm"));
     frm->sd.setFileName(path("book.qvb"));  // another command used the dialog meanwhile
     const QByteArray book = fileBytes(path("book.qvb"));
     waitForDelivery();
@@ -205,10 +211,7 @@ TEST_F(HtmlCommandsTest, HelpFileGoesToTheNameChosenForItWhateverTheDialogHoldsL
 TEST_F(HtmlCommandsTest, CompilerThatMakesNoFileIsReportedWithItsOutput)
 {
     startWithBook();
-    compilerPathOnly();
-    program("chmcmd", "echo 'Error: no TOC'");
-    saveAnswer = path("help.chm");
-    frm->action("Action4")->trigger();
+    exportHelpWith("echo 'Error: no TOC'", path("help.chm"));
     waitForDelivery();
 
     ASSERT_EQ(boxes.size(), 1);
@@ -221,10 +224,7 @@ TEST_F(HtmlCommandsTest, CompilerThatMakesNoFileIsReportedWithItsOutput)
 TEST_F(HtmlCommandsTest, TargetThatCannotBeWrittenIsReportedOnce)
 {
     startWithBook();
-    compilerPathOnly();
-    program("chmcmd", "printf CHM > temp.chm");
-    saveAnswer = path("nofolder/help.chm");
-    frm->action("Action4")->trigger();
+    exportHelpWith("printf CHM > temp.chm", path("nofolder/help.chm"));
     waitForDelivery();
 
     ASSERT_EQ(boxes.size(), 1);
@@ -237,7 +237,9 @@ TEST_F(HtmlCommandsTest, RealCompilerMakesTheHelpFileOfEveryChapter)
     const QString chmcmd = QStandardPaths::findExecutable("chmcmd");
     if (chmcmd.isEmpty())
         GTEST_SKIP() << "chmcmd (fp-utils) is not installed";
-    startWithBook();
+    BookData book = numberedBook({0, 1, 0});
+    book.chapters[1].content = chapterWithPicture(QStringLiteral("Текст 1"), pngFile(qRgb(0, 128, 0)));
+    start({writeBook(QStringLiteral("book.qvb"), book)});
     saveAnswer = path("book.chm");
     frm->action("Action4")->trigger();
     waitForDelivery();
@@ -245,7 +247,8 @@ TEST_F(HtmlCommandsTest, RealCompilerMakesTheHelpFileOfEveryChapter)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.value(0).text.toStdString();
     const QByteArray chm = fileBytes(path("book.chm"));
     ASSERT_TRUE(chm.startsWith("ITSF")) << "a compiled help file";
-    for (const char *name : {"/0.html", "/1.html", "/2.html", "/content.hhc"})
+    // The compiler took the pages from the contents file and the picture from its page.
+    for (const char *name : {"/0.html", "/1.html", "/2.html", "/content.hhc", "/1_1.png"})
         EXPECT_TRUE(chm.contains(name)) << name;
     EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(path("book.chm"))}));
 }
@@ -253,15 +256,9 @@ TEST_F(HtmlCommandsTest, RealCompilerMakesTheHelpFileOfEveryChapter)
 TEST_F(HtmlCommandsTest, NewExportWhileCompilingRestartsTheCompile)
 {
     startWithBook();
-    compilerPathOnly();
-    program("chmcmd", "exec sleep 30");
-    saveAnswer = path("first.chm");
-    frm->action("Action4")->trigger();
+    exportHelpWith("exec sleep 30", path("first.chm"));
     EXPECT_TRUE(frm->Timer1->isActive());
-
-    program("chmcmd", "printf SECOND > temp.chm");
-    saveAnswer = path("second.chm");
-    frm->action("Action4")->trigger();
+    exportHelpWith("printf SECOND > temp.chm", path("second.chm"));
     waitForDelivery();
 
     EXPECT_FALSE(QFile::exists(path("first.chm")));
