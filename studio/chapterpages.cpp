@@ -1,7 +1,7 @@
 #include "studio/chapterpages.h"
 
 #include "platform/content/contentstream.h"
-#include "studio/chapterhtmlpage.h"
+#include "platform/writers/htmlwriter.h"
 #include "studio/chapterlist.h"
 
 #include <QFont>
@@ -11,12 +11,13 @@ namespace qv {
 
 void writeChapterPages(const QString &folder, const QList<ChapterRecord> &chapters)
 {
+    const QFont normalText(QStringLiteral("Arial"), 10);  // the editors' text without a font of its own
     for (const ChapterRecord &chapter : chapters) {
         QTextDocument doc;
-        doc.setDefaultFont(QFont(QStringLiteral("Arial"), 10));  // the editors' normal text
+        doc.setDefaultFont(normalText);
         LoadRVFFromStream(doc, chapter.content);  // a damaged chapter gives what could be read
-        writeChapterHtmlPage(folder + QLatin1Char('/') + chapterPageName(chapter.id), doc, chapter.title,
-                             QString::number(chapter.id) + QLatin1Char('_'));
+        HtmlWriter(HtmlWriter::Kind::Simple, chapter.title, normalText)
+            .save(doc, folder + QLatin1Char('/') + chapterPageName(chapter.id));
     }
 }
 

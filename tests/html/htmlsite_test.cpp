@@ -57,11 +57,11 @@ protected:
 TEST_F(HtmlSiteTest, WritesTheFramesetTheListAndOnePagePerChapterWithItsPictures)
 {
     writeHtmlSite(dir.path(), book);
-    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "0_1.png", "1.html", "2.html", "3.html", "3_1.png",
+    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "1.html", "2.html", "3.html", "img1.png", "img2.png",
                                                 "index.html", "menu.html"}));
     // Each chapter's picture in a file of its own, as stored.
-    EXPECT_EQ(fileBytes(file("0_1.png")), red);
-    EXPECT_EQ(fileBytes(file("3_1.png")), blue);
+    EXPECT_EQ(fileBytes(file("img1.png")), red);
+    EXPECT_EQ(fileBytes(file("img2.png")), blue);
 }
 
 TEST_F(HtmlSiteTest, FramesetPageBytes)
@@ -94,8 +94,8 @@ TEST_F(HtmlSiteTest, ChapterPagesCarryTheirTextTitleAndPictures)
         EXPECT_EQ(pageText(page).remove(QChar::ObjectReplacementCharacter), QStringLiteral("Текст %1").arg(chapter.id));
         EXPECT_EQ(pageTitle(page), chapter.title);
     }
-    EXPECT_TRUE(fileBytes(file("0.html")).contains("<img src=\"0_1.png\""));
-    EXPECT_TRUE(fileBytes(file("3.html")).contains("<img src=\"3_1.png\""));
+    EXPECT_TRUE(fileBytes(file("0.html")).contains("<img src=\"img1.png\""));
+    EXPECT_TRUE(fileBytes(file("3.html")).contains("<img src=\"img2.png\""));
     EXPECT_FALSE(fileBytes(file("3.html")).contains("<&>")) << "the title is escaped in the page too";
 }
 
@@ -115,8 +115,8 @@ TEST_F(HtmlSiteTest, PictureShownTwiceInAChapterIsWrittenOnce)
     book[0].content = SaveRVFToStream(doc);
 
     writeHtmlSite(dir.path(), book);
-    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "0_1.png", "index.html", "menu.html"}));
-    EXPECT_EQ(fileBytes(file("0.html")).count("<img src=\"0_1.png\""), 2);
+    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "img1.png", "index.html", "menu.html"}));
+    EXPECT_EQ(fileBytes(file("0.html")).count("<img src=\"img1.png\""), 2);
 }
 
 // Regression: with its first chapter deleted the site opened on the page of chapter 0, which is

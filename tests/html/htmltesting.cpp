@@ -57,7 +57,7 @@ QString pageText(const QByteArray &html)
 {
     QTextDocument doc;
     doc.setHtml(QString::fromUtf8(html));
-    return doc.toPlainText();
+    return doc.toPlainText().trimmed();
 }
 
 QString pageTitle(const QByteArray &html)

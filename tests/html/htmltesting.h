@@ -7,6 +7,10 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <ostream>
+
+// Failure reports show texts as text.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace qv::test {
 
@@ -20,7 +24,8 @@ QList<ChapterRecord> chaptersOf(const QList<qint32> &levels, const QList<qint32>
 QByteArray fileBytes(const QString &path);
 // The names of the files in the folder, sorted.
 QStringList filesIn(const QString &folder);
-// The plain text and the title of an HTML page, as a browser would show them.
+// The plain text (without the blanks a browser does not show at its ends) and the title of an
+// HTML page.
 QString pageText(const QByteArray &html);
 QString pageTitle(const QByteArray &html);
 
