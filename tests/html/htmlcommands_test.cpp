@@ -106,6 +106,22 @@ TEST_F(HtmlCommandsTest, SiteIntoAFolderThatCannotBeWrittenShowsTheErrorAndOpens
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// Regression: a chapter page that could not be written went unreported and the site was opened
+// as if it were whole.
+TEST_F(HtmlCommandsTest, ChapterPageThatCannotBeWrittenIsReportedAndTheSiteNotOpened)
+{
+    startWithBook();
+    QDir().mkpath(path("site/1.html"));  // a folder where the page of chapter 1 goes
+    folderAnswer = path("site");
+    frm->action("rvActionExportHTML")->trigger();
+
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("File access denied."));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(QFile::exists(path("site/0.html"))) << "what was written before stays";
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(HtmlCommandsTest, HelpExportSetsTheSaveDialogAndCancelWritesNothing)
 {
     startWithBook();
