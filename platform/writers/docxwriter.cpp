@@ -146,8 +146,11 @@ QByteArray numberingPart(const QList<const QTextList *> &lists)
             out.writeAttribute(QStringLiteral("w:ilvl"), QStringLiteral("0"));
             valueElement(out, QStringLiteral("w:start"), QStringLiteral("1"));
             valueElement(out, QStringLiteral("w:numFmt"), numberFormat(format.style()));
+            // Qt numbers "1." when a list sets no suffix of its own.
+            const QString suffix = format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix()
+                                                                                      : QStringLiteral(".");
             const QString text = isNumberedList(format.style())
-                                     ? format.numberPrefix() + QStringLiteral("%1") + format.numberSuffix()
+                                     ? format.numberPrefix() + QStringLiteral("%1") + suffix
                                      : listMarker(lists[k]->item(0));
             valueElement(out, QStringLiteral("w:lvlText"), xmlText(text));
             valueElement(out, QStringLiteral("w:lvlJc"), QStringLiteral("left"));
