@@ -1,6 +1,7 @@
 // Content stream against Qt's HTML on one chapter: about 15,000 characters of formatted text with
 // a list, a table, links and three pictures. Targets: saving takes no longer than toHtml(),
-// loading at most half as long as setHtml().
+// loading at most half as long as setHtml(). Neither load decodes pictures: the stream's are
+// decoded when first shown, and HTML carries none.
 //
 // Usage: bench_contentstream [size factor]  (repetitions = 20 x factor)
 // One line per case: number, name, milliseconds per run, hash of what it produced; then the
