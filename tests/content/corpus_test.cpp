@@ -2,8 +2,8 @@
 // the same bytes; every hostile stream kept in data/hostile (each named after the day it was
 // found and what it broke) loads without harm, and what it left saves and loads back unchanged.
 #include "platform/content/contentstream.h"
+#include "streamexercise.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
@@ -37,17 +37,10 @@ TEST(ContentCorpus, SeedsLoadCompletelyAndSaveUnchanged)
 
 TEST(ContentCorpus, HostileStreamsLoadWithoutHarm)
 {
-    for (const QByteArray &stream : filesIn(QStringLiteral(QV_TEST_DATA "/hostile"))) {
-        QTextDocument doc;
-        qv::LoadRVFFromStream(doc, stream);
-        doc.setTextWidth(600);
-        doc.documentLayout()->documentSize();
-        doc.toHtml();
-        const QByteArray saved = qv::SaveRVFToStream(doc);
-        QTextDocument again;
-        EXPECT_TRUE(qv::LoadRVFFromStream(again, saved));
-        EXPECT_EQ(qv::SaveRVFToStream(again), saved);
-    }
+    const QList<QByteArray> streams = filesIn(QStringLiteral(QV_TEST_DATA "/hostile"));
+    ASSERT_FALSE(streams.isEmpty());
+    for (const QByteArray &stream : streams)
+        EXPECT_TRUE(exerciseStream(stream));
 }
 
 } // namespace

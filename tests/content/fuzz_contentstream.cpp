@@ -1,12 +1,8 @@
-// Feeds arbitrary bytes to the content stream reader, as a load and as an insertion, lays the
-// result out and writes it again: whatever was loaded must save and load back completely, and
-// save to the same bytes a second time.
-#include "platform/content/contentstream.h"
+// Feeds arbitrary bytes to the content stream reader (streamexercise.h): whatever was loaded
+// must save and load back completely, and save to the same bytes a second time.
+#include "streamexercise.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <cstdlib>
 
 namespace {
@@ -32,22 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray stream
         = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    QTextDocument doc;
-    qv::LoadRVFFromStream(doc, stream);
-    doc.setTextWidth(600);
-    doc.documentLayout()->documentSize();
-    doc.toHtml();
-
-    const QByteArray saved = qv::SaveRVFToStream(doc);
-    QTextDocument again;
-    if (!qv::LoadRVFFromStream(again, saved) || qv::SaveRVFToStream(again) != saved)
+    if (!exerciseStream(stream))
         std::abort();
-
-    QTextDocument target;
-    target.setPlainText("before after");
-    QTextCursor cursor(&target);
-    cursor.setPosition(7);
-    qv::InsertRVFFromStream(cursor, stream);
-    target.toHtml();
     return 0;
 }
