@@ -1,8 +1,29 @@
 #include "studio/chapterlist.h"
 
+#include "platform/core/ansicodepage.h"
+
 #include <algorithm>
 
 namespace qv {
+
+namespace {
+
+// A title as HTML text: markup characters escaped, and characters the ANSI code page lacks as
+// character references, so the list written in that code page still shows them.
+QString htmlText(const QString &title)
+{
+    QString html;
+    for (const char32_t c : title.toHtmlEscaped().toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        if (c != U'?' && toAnsi(character) == "?")
+            html += QStringLiteral("&#%1;").arg(quint32(c));
+        else
+            html += character;
+    }
+    return html;
+}
+
+} // namespace
 
 void insertRazdel(ChapterList &list, qint32 level, const QString &item)
 {
@@ -22,13 +43,13 @@ QString chapterPageName(qint32 id) { return QString::number(id) + QLatin1String(
 QString siteListItem(const ChapterRecord &chapter)
 {
     return QLatin1String("<li><a href=\"") + chapterPageName(chapter.id) + QLatin1String("\" target=\"content\">")
-           + chapter.title.toHtmlEscaped() + QLatin1String("</a></li>");
+           + htmlText(chapter.title) + QLatin1String("</a></li>");
 }
 
 QString helpContentsItem(const ChapterRecord &chapter)
 {
     return QLatin1String("<LI> <OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"")
-           + chapter.title.toHtmlEscaped() + QLatin1String("\"><param name=\"Local\" value=\"")
+           + htmlText(chapter.title) + QLatin1String("\"><param name=\"Local\" value=\"")
            + chapterPageName(chapter.id) + QLatin1String("\"></OBJECT></LI>");
 }
 

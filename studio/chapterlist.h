@@ -1,7 +1,8 @@
 #pragma once
 // The chapter list of the HTML site's list page and of the HTML Help contents: one item per
 // chapter in tree order, nested by level with "<ul>" and "</ul>". Each chapter's page is named
-// after its chapter id. Titles are escaped, so a title with "<", "&" or a quote stays text.
+// after its chapter id. Titles are escaped, so a title with "<", "&" or a quote stays text, and
+// its characters outside the ANSI code page the list is written in become character references.
 
 #include "book/bookfile.h"
 

@@ -96,6 +96,15 @@ TEST(ChapterListHtml, TitlesWithMarkupCharactersStayText)
                              "value=\"4.html\"></OBJECT></LI>"));
 }
 
+// Regression: characters the ANSI code page lacks became "?" in the list and the contents.
+TEST(ChapterListHtml, TitleCharactersOutsideTheCodePageBecomeCharacterReferences)
+{
+    const ChapterRecord chapter{0, 0, QString::fromUtf8("\xE2\x88\x91 x? \xF0\x9D\x90\x80 Ёж"), {}};
+    EXPECT_EQ(siteListItem(chapter), QStringLiteral("<li><a href=\"0.html\" target=\"content\">"
+                                                    "&#8721; x? &#119808; Ёж</a></li>"));
+    EXPECT_TRUE(helpContentsItem(chapter).contains(QStringLiteral("value=\"&#8721; x? &#119808; Ёж\"")));
+}
+
 TEST(StartPage, ChapterZeroWhileTheBookHasItElseTheFirstChapter)
 {
     auto withIds = [](const QList<qint32> &ids) {

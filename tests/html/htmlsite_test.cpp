@@ -78,7 +78,7 @@ TEST_F(HtmlSiteTest, ListPageBytesInTheAnsiCodePageWithEscapedTitles)
         + QStringLiteral("<li><a href=\"0.html\" target=\"content\">Глава А</a></li><ul>"
                          "<li><a href=\"1.html\" target=\"content\">A.1</a></li>"
                          "<li><a href=\"2.html\" target=\"content\">A.2</a></li></ul>"
-                         "<li><a href=\"3.html\" target=\"content\">B &lt;&amp;&gt; &quot;q&quot; ?</a></li>")
+                         "<li><a href=\"3.html\" target=\"content\">B &lt;&amp;&gt; &quot;q&quot; &#8721;</a></li>")
         + kMenuEnd);
     EXPECT_EQ(fileBytes(file("menu.html")), expected);
     EXPECT_TRUE(fileBytes(file("menu.html")).contains("\xC3\xEB\xE0\xE2\xE0 \xC0")) << "Windows-1251 bytes";
