@@ -2,6 +2,7 @@
 
 #include "platform/editing/actionset.h"
 #include "platform/editing/editinggroups.h"
+#include "platform/editing/styleinspector.h"
 
 #include <QTextEdit>
 
@@ -9,9 +10,12 @@ namespace qv {
 
 class EditingActions::Private {
 public:
-    Private(QTextEdit *editor, QWidget *dialogParent) : set(editor, dialogParent, nullptr) {}
+    Private(QTextEdit *editor, QWidget *dialogParent) : set(editor, dialogParent, nullptr), inspector(dialogParent)
+    {
+    }
 
     editing::ActionSet set;
+    StyleInspector inspector;
 };
 
 EditingActions::EditingActions(QTextEdit *editor, QWidget *dialogParent, QObject *parent)
@@ -24,9 +28,11 @@ EditingActions::EditingActions(QTextEdit *editor, QWidget *dialogParent, QObject
     editing::addParagraphActions(set);
     editing::addFindActions(set);
     editing::addStyleActions(set);
+    editing::addStyleInspectorAction(set, d->inspector);
     editing::addInsertActions(set);
     editing::addTableActions(set);
     editing::addObjectActions(set);
+    editing::addHyperlinkActions(set);
 
     const auto refresh = [this] { d->set.refresh(); };
     connect(editor, &QTextEdit::cursorPositionChanged, this, refresh);
@@ -50,6 +56,11 @@ QAction *EditingActions::action(const QString &name) const
 QStringList EditingActions::names() const
 {
     return d->set.names();
+}
+
+StyleInspector *EditingActions::styleInspector() const
+{
+    return &d->inspector;
 }
 
 void EditingActions::setDialogs(EditingDialogs *dialogs)

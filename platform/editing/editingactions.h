@@ -22,7 +22,8 @@
 //                       drop-down)
 //   find                rvActionFind1, rvActionFindNext1 (F3), rvActionReplace1, rvActionSelectAll1
 //   styles              rvActionStyleNormal, rvActionStyleHeading1..3, rvActionStyleTemplates1
-//                       (their drop-down), rvActionClearFormat1, rvActionBackground1
+//                       (their drop-down), rvActionClearFormat1, rvActionBackground1,
+//                       rvActionStyleInspector1 (shows the style inspector, styleinspector.h)
 //   insert              rvActionInsertPicture1, rvActionInsertFile1 (a link to a file),
 //                       rvActionInsertTable1, rvActionInsertSymbol1, rvActionInsertHLine1,
 //                       rvActionInsertPageBreak1 (Ctrl+Enter)
@@ -41,6 +42,9 @@
 //                       rvActionTableCellTopBorder1, rvActionTableCellRightBorder1,
 //                       rvActionTableCellBottomBorder1, rvActionTableProperties1
 //   pop-up              rvActionObjectProperties1 (picture size, or table properties)
+//   links               rvActionInsertHyperlink1 (the link dialog: a new link, or the one at
+//                       the caret or selected), rvActionRemoveHyperlinks1 (the selection's
+//                       links, or the one at the caret)
 // A drop-down carrier's QAction::menu() holds its items; carriers have no handler and stay
 // enabled, except actRotateCell. The editor's own copy, cut and paste keys run the clipboard
 // commands too (see clipboardkeys.h).
@@ -58,6 +62,7 @@ class QWidget;
 namespace qv {
 
 class EditingDialogs;
+class StyleInspector;
 
 class EditingActions : public QObject {
     Q_OBJECT
@@ -70,6 +75,9 @@ public:
     QAction *action(const QString &name) const;
     // Every action's name, in creation order.
     QStringList names() const;
+
+    // The style inspector that rvActionStyleInspector1 shows; owned by this object.
+    StyleInspector *styleInspector() const;
 
     // Answers the commands' questions instead of dialogs (tests); nullptr brings the dialogs
     // back. Not owned.

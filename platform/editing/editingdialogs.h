@@ -32,6 +32,12 @@ struct SymbolChoice {
     QString family; // empty: the font at the caret
 };
 
+struct HyperlinkChoice {
+    QString text;              // what the link shows
+    QString target;            // an address or a file path; empty: no link
+    bool textEditable = true;  // false for a picture, or a selection the text cannot replace
+};
+
 class EditingDialogs {
 public:
     virtual ~EditingDialogs() = default;
@@ -49,6 +55,8 @@ public:
     virtual std::optional<QSizeF> editPictureSize(const QSizeF &current) = 0;
     // A file to open; `filter` in Qt's form ("Pictures (*.png *.jpg)").
     virtual std::optional<QString> chooseFile(const QString &title, const QString &filter) = 0;
+    // A link's text and target. A test that gives no answer here cancels.
+    virtual std::optional<HyperlinkChoice> editHyperlink(const HyperlinkChoice &) { return std::nullopt; }
     // A notice that needs no answer ("not found", "3 replacements").
     virtual void inform(const QString &message) = 0;
 };

@@ -14,5 +14,6 @@ void addStyleActions(ActionSet &set);
 void addInsertActions(ActionSet &set);
 void addTableActions(ActionSet &set);
 void addObjectActions(ActionSet &set);
+void addHyperlinkActions(ActionSet &set);
 
 } // namespace qv::editing

@@ -87,6 +87,15 @@ void magnifier(QPainter &p)
     p.drawLine(QPoint(19, 19), QPoint(28, 28));
 }
 
+// Two links of a chain, across the icon.
+void chain(QPainter &p)
+{
+    p.setPen(QPen(kMark, 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(2, 11, 16, 9), 4.5, 4.5);
+    p.drawRoundedRect(QRectF(13, 11, 16, 9), 4.5, 4.5);
+}
+
 void page(QPainter &p, QRect r)
 {
     p.setPen(QPen(kInk, 1.5));
@@ -336,6 +345,19 @@ const std::pair<const char *, Draw> kIcons[] = {
          glyph(p, QStringLiteral("⚙"), {.pixelSize = 16}, QRect(16, 16, 16, 16));
      }},
     {"rvActionObjectProperties1", [](QPainter &p) { glyph(p, QStringLiteral("⚙"), {.pixelSize = 26}); }},
+    {"rvActionInsertHyperlink1", chain},
+    {"rvActionRemoveHyperlinks1",
+     [](QPainter &p) {
+         chain(p);
+         sign(p, false);
+     }},
+    {"rvActionStyleInspector1",
+     [](QPainter &p) {
+         lines(p, {{0, 8}, {0, 5}, {0, 7}}, 4);
+         p.scale(0.6, 0.6);
+         p.translate(20, 20);
+         magnifier(p);
+     }},
 };
 
 } // namespace

@@ -57,6 +57,7 @@ const ActionText kRows[] = {
     {"rvActionStyleHeading3", u"Heading 3"},
     {"rvActionClearFormat1", u"&Clear Formatting"},
     {"rvActionBackground1", u"&Background Color..."},
+    {"rvActionStyleInspector1", u"&Inspect Styles"},
     {"rvActionInsertPicture1", u"&Picture..."},
     {"rvActionInsertFile1", u"Link to &File..."},
     {"rvActionInsertTable1", u"&Table..."},
@@ -91,6 +92,8 @@ const ActionText kRows[] = {
     {"rvActionTableCellBottomBorder1", u"&Bottom Border"},
     {"rvActionTableProperties1", u"Table &Properties..."},
     {"rvActionObjectProperties1", u"&Object Properties..."},
+    {"rvActionInsertHyperlink1", u"Hypertext &Link..."},
+    {"rvActionRemoveHyperlinks1", u"&Remove Hyperlinks"},
 };
 } // namespace
 

@@ -57,6 +57,7 @@ const ActionText kRows[] = {
     {"rvActionStyleHeading3", u"Заголовок 3"},
     {"rvActionClearFormat1", u"&Очистить формат"},
     {"rvActionBackground1", u"Цвет &фона..."},
+    {"rvActionStyleInspector1", u"&Инспектор стилей"},
     {"rvActionInsertPicture1", u"&Рисунок..."},
     {"rvActionInsertFile1", u"Ссылка на &файл..."},
     {"rvActionInsertTable1", u"&Таблица..."},
@@ -91,6 +92,8 @@ const ActionText kRows[] = {
     {"rvActionTableCellBottomBorder1", u"&Нижняя граница"},
     {"rvActionTableProperties1", u"&Свойства таблицы..."},
     {"rvActionObjectProperties1", u"Сво&йства объекта..."},
+    {"rvActionInsertHyperlink1", u"&Гиперссылка..."},
+    {"rvActionRemoveHyperlinks1", u"&Удалить гиперссылки"},
 };
 } // namespace
 

@@ -57,6 +57,7 @@ const ActionText kRows[] = {
     {"rvActionStyleHeading3", u"Заголовок 3"},
     {"rvActionClearFormat1", u"&Очистити формат"},
     {"rvActionBackground1", u"Колір &тла..."},
+    {"rvActionStyleInspector1", u"&Інспектор стилів"},
     {"rvActionInsertPicture1", u"&Малюнок..."},
     {"rvActionInsertFile1", u"Посилання на &файл..."},
     {"rvActionInsertTable1", u"&Таблиця..."},
@@ -91,6 +92,8 @@ const ActionText kRows[] = {
     {"rvActionTableCellBottomBorder1", u"&Нижня межа"},
     {"rvActionTableProperties1", u"&Властивості таблиці..."},
     {"rvActionObjectProperties1", u"Власт&ивості об'єкта..."},
+    {"rvActionInsertHyperlink1", u"&Гіперпосилання..."},
+    {"rvActionRemoveHyperlinks1", u"&Видалити гіперпосилання"},
 };
 } // namespace
 

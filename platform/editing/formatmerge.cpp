@@ -10,30 +10,6 @@ namespace qv::editing {
 
 namespace {
 
-struct Run {
-    int from;
-    int to;
-    QTextCharFormat format;
-};
-
-QList<Run> runsIn(const QTextDocument *document, const QList<std::pair<int, int>> &ranges)
-{
-    QList<Run> runs;
-    for (const auto &[first, last] : ranges) {
-        for (QTextBlock block = document->findBlock(first); block.isValid() && block.position() < last;
-             block = block.next()) {
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextFragment fragment = it.fragment();
-                const int from = std::max(first, fragment.position());
-                const int to = std::min(last, fragment.position() + fragment.length());
-                if (from < to)
-                    runs.append({from, to, fragment.charFormat()});
-            }
-        }
-    }
-    return runs;
-}
-
 // The word the caret stands inside; at a word's edge or between words, nothing, so that the
 // change goes to what is typed next only.
 QTextCursor wordAround(const QTextCursor &caret)
@@ -86,6 +62,24 @@ QList<QTextBlock> blocksIn(const QTextDocument *document, const QList<std::pair<
         } while (block.isValid() && block.position() < last);
     }
     return blocks;
+}
+
+QList<Run> runsIn(const QTextDocument *document, const QList<std::pair<int, int>> &ranges)
+{
+    QList<Run> runs;
+    for (const auto &[first, last] : ranges) {
+        for (QTextBlock block = document->findBlock(first); block.isValid() && block.position() < last;
+             block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const int from = std::max(first, fragment.position());
+                const int to = std::min(last, fragment.position() + fragment.length());
+                if (from < to)
+                    runs.append({from, to, fragment.charFormat()});
+            }
+        }
+    }
+    return runs;
 }
 
 QList<QTextBlock> selectedBlocks(const QTextCursor &cursor)

@@ -24,12 +24,21 @@ enum class FormatMode {
     Replace, // the change is the run's whole new format; pictures are left alone
 };
 
+// A stretch of one character format inside a range: text, or pictures.
+struct Run {
+    int from;
+    int to;
+    QTextCharFormat format;
+};
+
 // [first, last) document positions the selection covers: one range, or one per selected cell.
 QList<std::pair<int, int>> selectedRanges(const QTextCursor &cursor);
 // The paragraphs the ranges touch, in document order; a range ending at the very start of a
 // paragraph does not touch it.
 QList<QTextBlock> blocksIn(const QTextDocument *document, const QList<std::pair<int, int>> &ranges);
 QList<QTextBlock> selectedBlocks(const QTextCursor &cursor);
+// The runs inside the ranges, in document order.
+QList<Run> runsIn(const QTextDocument *document, const QList<std::pair<int, int>> &ranges);
 
 // Changes the character format of the runs inside `selection`; no caret format.
 void changeCharFormat(const QTextCursor &selection, const CharChange &change,

@@ -1,6 +1,7 @@
 #include "platform/editing/widgetdialogs.h"
 
 #include "platform/editing/finddialog.h"
+#include "platform/editing/hyperlinkdialog.h"
 #include "platform/editing/paragraphdialog.h"
 #include "platform/editing/picturesizedialog.h"
 #include "platform/editing/symboldialog.h"
@@ -74,6 +75,11 @@ std::optional<QString> WidgetEditingDialogs::chooseFile(const QString &title, co
 {
     const QString path = QFileDialog::getOpenFileName(m_parent, title, QString(), filter);
     return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+std::optional<HyperlinkChoice> WidgetEditingDialogs::editHyperlink(const HyperlinkChoice &current)
+{
+    return ask(&editing::HyperlinkDialog::choice, current, m_parent);
 }
 
 void WidgetEditingDialogs::inform(const QString &message)

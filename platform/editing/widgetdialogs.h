@@ -1,6 +1,6 @@
 #pragma once
 // The editing commands' questions as the studio asks them: Qt's font, colour and file
-// dialogs, our paragraph, find, table, symbol and picture dialogs, and message boxes.
+// dialogs, our paragraph, find, table, symbol, picture and link dialogs, and message boxes.
 
 #include "platform/editing/editingdialogs.h"
 
@@ -21,6 +21,7 @@ public:
     std::optional<QTextTableFormat> editTable(const QTextTableFormat &current) override;
     std::optional<QSizeF> editPictureSize(const QSizeF &current) override;
     std::optional<QString> chooseFile(const QString &title, const QString &filter) override;
+    std::optional<HyperlinkChoice> editHyperlink(const HyperlinkChoice &current) override;
     void inform(const QString &message) override;
 
 private:

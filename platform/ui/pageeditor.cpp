@@ -3,10 +3,14 @@
 #include "platform/content/contentstream.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QButtonGroup>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QToolButton>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <utility>
@@ -14,11 +18,9 @@
 namespace qv {
 
 namespace {
-constexpr int kPageGap = 12;            // grey space above and beside the page, in pixels
-constexpr int kMinTextWidth = 40;       // keeps a column to type in whatever the margins say
 constexpr float kMinZoom = 10.0f;
 constexpr float kMaxZoom = 500.0f;
-const QColor kDeskColour(0xAC, 0xA8, 0x99);
+const QColor kPageOutline(0x40, 0x40, 0x40);
 } // namespace
 
 PageEditor::PageEditor(QWidget *parent) : QTextEdit(parent), m_baseFont(font())
@@ -31,6 +33,8 @@ PageEditor::PageEditor(QWidget *parent) : QTextEdit(parent), m_baseFont(font())
         if (m_silent == 0)
             emit changed();
     });
+    connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &PageEditor::showScrollHint);
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
     updatePageGeometry();
 }
 
@@ -38,6 +42,64 @@ void PageEditor::setPageProperties(const PageProperties &page)
 {
     m_page = page;
     updatePageGeometry();
+}
+
+void PageEditor::setPageView(const PageView &view)
+{
+    m_view = view;
+    updatePageGeometry();
+}
+
+void PageEditor::setCanUpdate(bool canUpdate)
+{
+    m_canUpdate = canUpdate;
+    setUpdatesEnabled(canUpdate);
+    updatePageGeometry();
+}
+
+QToolButton *PageEditor::addMenuHButton(const QString &caption, const QIcon &icon)
+{
+    if (!m_menuH) {
+        m_menuH = new QButtonGroup(this);
+        connect(m_menuH, &QButtonGroup::idClicked, this, &PageEditor::hMenuClickButton);
+        auto *bar = new QWidget;
+        auto *layout = new QHBoxLayout(bar);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        addScrollBarWidget(bar, Qt::AlignLeft);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // the bar shows with its scroll bar
+    }
+    auto *button = new QToolButton;
+    button->setText(caption);
+    button->setToolTip(caption);
+    button->setIcon(icon);
+    button->setCheckable(true);
+    button->setAutoRaise(true);
+    m_menuH->addButton(button, int(m_menuH->buttons().size()));
+    scrollBarWidgets(Qt::AlignLeft).constFirst()->layout()->addWidget(button);
+    return button;
+}
+
+QList<QToolButton *> PageEditor::menuHButtons() const
+{
+    QList<QToolButton *> buttons;
+    if (m_menuH) {
+        for (QAbstractButton *button : m_menuH->buttons())
+            buttons << static_cast<QToolButton *>(button);
+    }
+    return buttons;
+}
+
+void PageEditor::showScrollHint(int value)
+{
+    if (!m_view.showScrollHint)
+        return;
+    const QSizeF paper = pageSizeMillimetres(m_page.pageFormat, m_page.orientation);
+    const int pageHeight = std::max(1, qRound(paper.height() * pixelsPerMillimetre()));
+    QScrollBar *bar = verticalScrollBar();
+    const QPoint at = bar->mapToGlobal(QPoint(0, bar->height() * (value - bar->minimum())
+                                                     / std::max(1, bar->maximum() - bar->minimum() + bar->pageStep())));
+    QToolTip::showText(at, kScrollHintFormat.arg(1 + value / pageHeight), bar);
 }
 
 void PageEditor::setZoomPercent(float percent)
@@ -125,34 +187,27 @@ double PageEditor::pixelsPerMillimetre() const
     return logicalDpiX() / 25.4 * m_zoom / 100.0;
 }
 
-QRect PageEditor::pageRect() const
+PageGeometry PageEditor::pageLayout() const
 {
-    const QSizeF paper = pageSizeMillimetres(m_page.pageFormat, m_page.orientation);
-    const int pageWidth = qRound(paper.width() * pixelsPerMillimetre());
-    const QRect area = contentsRect();
-    const int room = area.width() - verticalScrollBar()->sizeHint().width();
-    const int left = area.left() + std::max(kPageGap, (room - pageWidth) / 2);
-    return QRect(left, area.top() + kPageGap, pageWidth, std::max(0, area.height() - kPageGap));
+    QRect area = contentsRect();
+    area.setWidth(area.width() - verticalScrollBar()->sizeHint().width());
+    return pageGeometry(m_view, m_page, area, pixelsPerMillimetre());
 }
 
 void PageEditor::updatePageGeometry()
 {
-    const double px = pixelsPerMillimetre() * 10.0;  // pixels per centimetre
-    const QRect page = pageRect();
-    const int left = std::max(0, qRound(m_page.leftMargin * px));
-    const int right = std::max(0, qRound(m_page.rightMargin * px));
-    const int top = std::max(0, qRound(m_page.topMargin * px));
-    const int textWidth = std::max(kMinTextWidth, page.width() - left - right);
+    if (!m_canUpdate)
+        return;
+    const QRect text = pageLayout().text;
     const QRect area = contentsRect();
-    const int marginLeft = page.left() - area.left() + left;
-    const int marginRight = std::max(0, area.right() - (page.left() + left + textWidth)
-                                            - verticalScrollBar()->sizeHint().width());
+    const int marginRight =
+        std::max(0, area.right() - (text.left() + text.width()) - verticalScrollBar()->sizeHint().width());
     // Either call lays the whole document out again, even for the same values.
-    const QMargins margins(marginLeft, kPageGap + top, marginRight, 0);
+    const QMargins margins(text.left() - area.left(), text.top() - area.top(), marginRight, 0);
     if (margins != viewportMargins())
         setViewportMargins(margins);
-    if (textWidth != lineWrapColumnOrWidth())
-        setLineWrapColumnOrWidth(textWidth);
+    if (text.width() != lineWrapColumnOrWidth())
+        setLineWrapColumnOrWidth(text.width());
     update();
 }
 
@@ -161,8 +216,13 @@ bool PageEditor::event(QEvent *event)
     if (event->type() == QEvent::Paint) {
         // The desk and the paper around the text column; the column is the viewport.
         QPainter painter(this);
-        painter.fillRect(contentsRect(), kDeskColour);
-        painter.fillRect(pageRect(), Qt::white);
+        const QRect paper = pageLayout().paper;
+        painter.fillRect(contentsRect(), m_view.color);
+        painter.fillRect(paper, Qt::white);
+        if (m_view.pageViewMode && m_view.borderPenStyle != Qt::NoPen) {
+            painter.setPen(QPen(kPageOutline, 1, m_view.borderPenStyle));
+            painter.drawRect(paper.adjusted(-1, -1, 0, 0));
+        }
     }
     return QTextEdit::event(event);
 }

@@ -3,17 +3,29 @@
 // width, with the page's margins, at a zoom. The document is one chapter; the editor raises
 // `changed()` after every edit of it and never while content is loaded, cleared or formatted.
 //
+// Its presentation (page view, or a continuous document as wide as the page or the window) is
+// a PageView; a small tool bar beside the horizontal scroll bar may carry buttons that choose it.
+//
 // What this stand-in does not do: it shows one continuous page instead of separate pages, so
 // page numbers and mirror margins are kept as properties (for printing) but not drawn; zoom
 // scales the default font and the page, not text whose size is set explicitly.
 
 #include "platform/core/pageproperties.h"
+#include "platform/ui/pageview.h"
 
 #include <QByteArray>
 #include <QFont>
+#include <QList>
 #include <QTextEdit>
 
+class QButtonGroup;
+class QIcon;
+class QToolButton;
+
 namespace qv {
+
+// The scroll hint: the number of the page at the top of the view.
+inline const QString kScrollHintFormat = QStringLiteral("Страница %1");
 
 class PageEditor : public QTextEdit {
     Q_OBJECT
@@ -22,6 +34,19 @@ public:
 
     const PageProperties &pageProperties() const { return m_page; }
     void setPageProperties(const PageProperties &page);
+
+    const PageView &pageView() const { return m_view; }
+    void setPageView(const PageView &view);
+
+    // While false, changes of the page and the view are kept without laying the document out
+    // or painting; true brings the display up to date with all of them at once.
+    bool canUpdate() const { return m_canUpdate; }
+    void setCanUpdate(bool canUpdate);
+
+    // The buttons of the tool bar beside the horizontal scroll bar, in the order added (their
+    // index). They form one group: exactly one is down, and the editor keeps that itself.
+    QToolButton *addMenuHButton(const QString &caption, const QIcon &icon);
+    QList<QToolButton *> menuHButtons() const;
 
     // Zoom in percent (100 = paper size on screen).
     float zoomPercent() const { return m_zoom; }
@@ -61,6 +86,8 @@ signals:
     void changed();
     // Before the editor handles a key press.
     void keyDown(QKeyEvent *event);
+    // A button of the tool bar beside the horizontal scroll bar was clicked.
+    void hMenuClickButton(int index);
 
 protected:
     bool event(QEvent *event) override;
@@ -70,8 +97,9 @@ protected:
 
 private:
     void updatePageGeometry();
-    QRect pageRect() const;
+    PageGeometry pageLayout() const;
     double pixelsPerMillimetre() const;
+    void showScrollHint(int value);
 
     // The stream the shown document was read from or last written to, while it is unchanged.
     mutable QByteArray m_shownStream;
@@ -80,6 +108,9 @@ private:
     QByteArray m_spareStream;
 
     PageProperties m_page;
+    PageView m_view;
+    bool m_canUpdate = true;
+    QButtonGroup *m_menuH = nullptr;
     float m_zoom = 100.0f;
     QFont m_baseFont;
     int m_silent = 0;
