@@ -19,11 +19,26 @@ QString FileDialogState::qtFilter() const
     return filters.join(QStringLiteral(";;"));
 }
 
+QString FileDialogState::extensionFor(int index) const
+{
+    const QStringList parts = m_filter.split(QLatin1Char('|'));
+    const qsizetype patterns = 2 * qsizetype(index) - 1;
+    if (index >= 1 && patterns < parts.size()) {
+        const QString first = parts[patterns].section(QLatin1Char(';'), 0, 0).trimmed();
+        const QString extension = first.mid(2);
+        if (first.startsWith(QLatin1String("*.")) && !extension.isEmpty()
+            && !extension.contains(QLatin1Char('*')) && !extension.contains(QLatin1Char('?')))
+            return extension;
+    }
+    return m_defaultExt;
+}
+
 QString FileDialogState::withDefaultExt(const QString &path) const
 {
-    if (m_defaultExt.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+    const QString extension = extensionFor(m_filterIndex);
+    if (m_defaultExt.isEmpty() || extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
-    return path + QLatin1Char('.') + m_defaultExt;
+    return path + QLatin1Char('.') + extension;
 }
 
 bool FileDialogState::execute(QWidget *parent)
@@ -37,13 +52,25 @@ bool FileDialogState::execute(QWidget *parent)
         dialog.setFileMode(m_kind == Kind::Open && m_options.testFlag(Option::FileMustExist)
                                ? QFileDialog::ExistingFile
                                : QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(m_defaultExt);
+        const QStringList filters = dialog.nameFilters();
+        if (m_filterIndex >= 1 && m_filterIndex <= filters.size())
+            dialog.selectNameFilter(filters[m_filterIndex - 1]);
+        // Entries with the same label cannot be told apart: the first of them counts as chosen.
+        auto chosenIndex = [&dialog, &filters] { return int(filters.indexOf(dialog.selectedNameFilter())) + 1; };
+        if (!m_defaultExt.isEmpty()) {
+            dialog.setDefaultSuffix(extensionFor(m_filterIndex));
+            QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                             [&] { dialog.setDefaultSuffix(extensionFor(chosenIndex())); });
+        }
         if (!m_options.testFlag(Option::OverwritePrompt))
             dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (!m_fileName.isEmpty())
             dialog.selectFile(m_fileName);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
             answer = dialog.selectedFiles().constFirst();
+            if (chosenIndex() >= 1)
+                m_filterIndex = chosenIndex();
+        }
     }
     if (!answer || answer->isEmpty())
         return false;
