@@ -2,11 +2,33 @@
 
 #include "studio/tfrmmain.h"
 
+#include "platform/ui/shellopen.h"
+#include "studio/printtexts.h"
+#include "studio/tfrmabout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
 namespace qv {
 
-void TfrmMain::rvActionHelpExecute() {}
-void TfrmMain::rvActionMailExecute() {}
-void TfrmMain::rvActionWebExecute() {}
-void TfrmMain::rvActionAboutExecute() {}
+// "help.pdf" beside the program, opened by the desktop; without it nothing happens.
+void TfrmMain::rvActionHelpExecute()
+{
+    const QString help = QDir(programDir).absoluteFilePath(text::helpFileName);
+    if (QFileInfo(help).isFile())
+        shellOpen(help);
+}
+
+void TfrmMain::rvActionMailExecute() { shellOpenUrl(QUrl(text::developersMailAddress)); }
+
+void TfrmMain::rvActionWebExecute() { shellOpenUrl(QUrl(text::programWebAddress)); }
+
+// The one about window, centred over the main window wherever that stands.
+void TfrmMain::rvActionAboutExecute()
+{
+    frmAbout->move(TfrmAbout::centredOver(frameGeometry(), frmAbout->size()));
+    frmAbout->exec();
+}
 
 } // namespace qv

@@ -1,12 +1,78 @@
-// Printing and print preview of the whole book and of one chapter.
+// Printing and print preview of the whole book and of one chapter. Each command fills the hidden
+// page editor `srvTemp`, then prints its pages (the print step) or previews them first (the
+// preview step). The pages come from a PageRenderer over `srvTemp`, which stands where the print
+// component bound to it stood; the print dialog and the printer are currentPrinter()'s.
 
 #include "studio/tfrmmain.h"
 
+#include "platform/content/contentstream.h"
+#include "platform/ui/pageeditor.h"
+#include "platform/ui/treeview.h"
+#include "studio/bookassembly.h"
+#include "studio/pagerenderer.h"
+#include "studio/printer.h"
+#include "studio/tfrmpreview.h"
+
+#include <QTextCursor>
+
 namespace qv {
 
+namespace {
+
+// The print dialog, then every page as one job titled with the book title (also for a chapter).
+void printStep(TfrmMain &frm, const PageRenderer &pages)
+{
+    Printer &printer = currentPrinter();
+    if (!printer.execDialog(&frm))
+        return;
+    if (pages.pageCount() > 0)
+        pages.render(printer.startJob(frm.settings.infTitle, 1, false));
+}
+
+void printStep(TfrmMain &frm) { printStep(frm, PageRenderer(*frm.srvTemp)); }
+
+// A preview window of its own for each preview; printing from it prints the pages it showed.
+void previewStep(TfrmMain &frm)
+{
+    const PageRenderer pages(*frm.srvTemp);
+    TfrmPreview preview(&frm);
+    preview.setPages(&pages);
+    preview.count = pages.pageCount();
+    preview.exec();
+    if (preview.print)
+        printStep(frm, pages);
+}
+
+// `srvTemp` := the selected chapter's slot as it is. False when no chapter is selected (the tree
+// is empty): the chapter commands then do nothing.
+bool fillWithSelectedChapter(TfrmMain &frm)
+{
+    const qint32 slot = slotOf(frm.tvContent->currentItem());
+    if (!frm.isHandedOut(slot))
+        return false;
+    frm.srvTemp->clearContent();
+    QTextCursor caret(frm.srvTemp->document());
+    InsertRVFFromStream(caret, frm.arrRazdel[slot]);  // what cannot be read stays out, as in the editor
+    frm.srvTemp->formatContent();
+    return true;
+}
+
+} // namespace
+
 void TfrmMain::rvActionPrint1Execute() {}
+
 void TfrmMain::rvActionPrintPreview1Execute() {}
-void TfrmMain::rvActionPrintPreviewRazdelExecute() {}
-void TfrmMain::rvActionPrintRazdelExecute() {}
+
+void TfrmMain::rvActionPrintPreviewRazdelExecute()
+{
+    if (fillWithSelectedChapter(*this))
+        previewStep(*this);
+}
+
+void TfrmMain::rvActionPrintRazdelExecute()
+{
+    if (fillWithSelectedChapter(*this))
+        printStep(*this);
+}
 
 } // namespace qv

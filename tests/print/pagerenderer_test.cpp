@@ -1,0 +1,351 @@
+// Page rendering: how many pages a document takes, the sheet, the margins (mirrored on facing
+// pages), the page numbers with their first number, position and alignment, and pictures, read
+// back from PDF files and images.
+
+#include "printtesting.h"
+
+#include "platform/content/picture.h"
+#include "studio/pagerenderer.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+using Props = PageProperties;
+constexpr double kTolerance = 2.0;  // points: glyph side bearings and ascent boxes
+
+const QFont kFont(QStringLiteral("Arial"), 10);
+
+// Paragraphs; each text of `pages` after the first starts on a new page. No digits, so that the
+// page numbers are the only numbers on a page.
+void fillPages(QTextDocument &doc, const QStringList &pages)
+{
+    QTextCursor cursor(&doc);
+    for (int k = 0; k < pages.size(); ++k) {
+        if (k > 0) {
+            QTextBlockFormat breakBefore;
+            breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.insertBlock(breakBefore);
+        }
+        cursor.insertText(pages[k]);
+    }
+}
+
+QStringList chapterTexts(int count)
+{
+    static const QStringList names = {QStringLiteral("один"), QStringLiteral("два"), QStringLiteral("три"),
+                                      QStringLiteral("четыре"), QStringLiteral("пять")};
+    QStringList texts;
+    for (int k = 0; k < count; ++k)
+        texts << QStringLiteral("Глава ") + names[k % names.size()];
+    return texts;
+}
+
+QString longText(int words)
+{
+    QStringList all;
+    for (int k = 0; k < words; ++k)
+        all << QStringLiteral("слово");
+    return all.join(QLatin1Char(' '));
+}
+
+class PageRendererTest : public testing::Test {
+protected:
+    QString renderPdf(const QTextDocument &doc, const Props &page)
+    {
+        const QString file = m_dir.filePath(QStringLiteral("pages-%1.pdf").arg(++m_files));
+        QPdfWriter writer(file);
+        PageRenderer(doc, page, kFont).render(writer);
+        return file;
+    }
+
+    QList<PdfPage> pdfPages(const QTextDocument &doc, const Props &page)
+    {
+        return readPdf(renderPdf(doc, page));
+    }
+
+    void SetUp() override
+    {
+        if (!canReadPdf())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    }
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+};
+
+// Page counts need no PDF reader.
+TEST(PageCountTest, CountsPagesAndBreaks)
+{
+    struct Case {
+        const char *name;
+        QStringList pages;
+        int expected;
+    };
+    const Case cases[] = {
+        {"empty document", {}, 1},
+        {"one line", {QStringLiteral("Строка")}, 1},
+        {"three page breaks", chapterTexts(4), 4},
+        {"a break before an empty paragraph", {QStringLiteral("Текст"), QString()}, 2},
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        fillPages(doc, c.pages);
+        EXPECT_EQ(PageRenderer(doc, Props(), kFont).pageCount(), c.expected) << c.name;
+    }
+}
+
+TEST(PageCountTest, SmallerPaperAndWiderMarginsTakeMorePages)
+{
+    QTextDocument doc;
+    fillPages(doc, {longText(6000)});
+    Props a4;
+    Props a5;
+    a5.pageFormat = Props::Format::A5;
+    Props wide;
+    wide.leftMargin = wide.rightMargin = 6.0;
+    const int onA4 = PageRenderer(doc, a4, kFont).pageCount();
+    EXPECT_GT(onA4, 1);
+    EXPECT_GT(PageRenderer(doc, a5, kFont).pageCount(), onA4);
+    EXPECT_GT(PageRenderer(doc, wide, kFont).pageCount(), onA4);
+    Props landscape;
+    landscape.orientation = Props::Orientation::Landscape;
+    EXPECT_NE(PageRenderer(doc, landscape, kFont).pageCount(), onA4);
+}
+
+// Margins of any size end in finitely many pages: the text keeps at least 1 cm each way.
+TEST(PageCountTest, MarginsWiderThanThePaperStillEnd)
+{
+    QTextDocument doc;
+    fillPages(doc, {longText(300)});
+    Props page;
+    page.leftMargin = page.rightMargin = 40.0;
+    page.topMargin = page.bottomMargin = 50.0;
+    const int count = PageRenderer(doc, page, kFont).pageCount();
+    EXPECT_GT(count, 1);
+    EXPECT_LT(count, 1000);
+}
+
+TEST_F(PageRendererTest, SheetsHaveThePageFormatAndOrientation)
+{
+    struct Case {
+        const char *name;
+        Props::Format format;
+        Props::Orientation orientation;
+        QSizeF points;
+    };
+    const Case cases[] = {
+        {"A4 portrait", Props::Format::A4, Props::Orientation::Portrait, {595.28, 841.89}},
+        {"A4 landscape", Props::Format::A4, Props::Orientation::Landscape, {841.89, 595.28}},
+        {"A5 portrait", Props::Format::A5, Props::Orientation::Portrait, {419.53, 595.28}},
+        {"Letter portrait", Props::Format::Letter, Props::Orientation::Portrait, {612.0, 792.0}},
+    };
+    QTextDocument doc;
+    fillPages(doc, chapterTexts(2));
+    for (const Case &c : cases) {
+        Props page;
+        page.pageFormat = c.format;
+        page.orientation = c.orientation;
+        const QList<PdfPage> pages = pdfPages(doc, page);
+        ASSERT_EQ(pages.size(), 2) << c.name;
+        for (const PdfPage &p : pages) {
+            EXPECT_NEAR(p.size.width(), c.points.width(), 1.0) << c.name;
+            EXPECT_NEAR(p.size.height(), c.points.height(), 1.0) << c.name;
+        }
+    }
+}
+
+// A left-aligned and a right-aligned line on each page show where the text column stands.
+TEST_F(PageRendererTest, TextStandsInsideTheMarginsMirroredOnFacingPages)
+{
+    struct Case {
+        const char *name;
+        double left, right, top;  // millimetres
+        bool mirror;
+        int sheet;
+        double expectLeft, expectRight, expectTop;  // millimetres from the paper's edges
+    };
+    const Case cases[] = {
+        {"default margins", 20, 20, 20, false, 0, 20, 20, 20},
+        {"margins of their own", 35, 12, 15, false, 1, 35, 12, 15},
+        {"mirror margins, first sheet", 30, 10, 20, true, 0, 30, 10, 20},
+        {"mirror margins, second sheet", 30, 10, 20, true, 1, 10, 30, 20},
+        {"mirror margins, third sheet", 30, 10, 20, true, 2, 30, 10, 20},
+        {"negative margins are the paper's edge", -5, -8, -3, false, 0, 0, 0, 0},
+    };
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) {
+            QTextBlockFormat breakBefore;
+            breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.insertBlock(breakBefore);
+        }
+        cursor.insertText(QStringLiteral("Слева"));
+        QTextBlockFormat right;
+        right.setAlignment(Qt::AlignRight);
+        cursor.insertBlock(right);
+        cursor.insertText(QStringLiteral("Справа"));
+    }
+
+    for (const Case &c : cases) {
+        Props page;
+        page.leftMargin = c.left / 10;
+        page.rightMargin = c.right / 10;
+        page.topMargin = c.top / 10;
+        page.mirrorMargins = c.mirror;
+        const QList<PdfPage> pages = pdfPages(doc, page);
+        ASSERT_EQ(pages.size(), 3) << c.name;
+        const PdfPage &p = pages[c.sheet];
+        ASSERT_EQ(p.words.size(), 2) << c.name << ": " << p.text().toStdString();
+        EXPECT_EQ(p.words[0].text, QStringLiteral("Слева"));
+        EXPECT_NEAR(p.words[0].box.left(), points(c.expectLeft), kTolerance) << c.name;
+        EXPECT_NEAR(p.words[0].box.top(), points(c.expectTop), kTolerance) << c.name;
+        EXPECT_NEAR(p.words[1].box.right(), p.size.width() - points(c.expectRight), kTolerance) << c.name;
+    }
+}
+
+// Rows of a page painted at four pixels a millimetre that carry ink: the first and the last.
+std::pair<int, int> inkedRows(const PageRenderer &pages, int index)
+{
+    QImage sheet(210 * 4, 297 * 4, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    pages.paintPage(painter, index, sheet.rect());
+    painter.end();
+    int first = -1, last = -1;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+        if (std::any_of(row, row + sheet.width(), [](QRgb p) { return qGray(p) < 128; })) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    }
+    return {first, last};
+}
+
+// Measured on images: a PDF carries the clipped-away parts of lines at page edges as hidden text.
+TEST(PageMarginTest, TextEndsAboveTheBottomMarginAndGoesOnOnTheNextPage)
+{
+    QTextDocument doc;
+    fillPages(doc, {longText(1500).toUpper()});
+    Props page;
+    page.bottomMargin = 6.0;
+    page.topMargin = 1.0;
+    const PageRenderer pages(doc, page, kFont);
+    ASSERT_GE(pages.pageCount(), 2);
+    const int textBottom = (297 - 60) * 4;
+    const auto [firstTop, firstBottom] = inkedRows(pages, 0);
+    EXPECT_LE(firstBottom, textBottom);
+    EXPECT_GT(firstBottom, textBottom - 7 * 4);  // the page is full: less than a line stays free
+    const auto [nextTop, nextBottom] = inkedRows(pages, 1);
+    EXPECT_GE(nextTop, 10 * 4);
+    EXPECT_LE(nextTop, 12 * 4);
+    EXPECT_EQ(firstTop, nextTop);
+}
+
+struct NumberCase {
+    const char *name;
+    qint32 first;
+    Props::VAlign vertical;
+    Props::HAlign horizontal;
+    bool mirror;
+};
+
+TEST_F(PageRendererTest, PageNumbersStandWhereTheSettingsSay)
+{
+    const NumberCase cases[] = {
+        {"top left from 1", 1, Props::VAlign::Up, Props::HAlign::Left, false},
+        {"bottom centre from 5", 5, Props::VAlign::Down, Props::HAlign::Center, false},
+        {"bottom right from 0", 0, Props::VAlign::Down, Props::HAlign::Right, false},
+        {"top right with mirror margins", 1, Props::VAlign::Up, Props::HAlign::Right, true},
+        {"first number far on", 999, Props::VAlign::Up, Props::HAlign::Center, false},
+    };
+    QTextDocument doc;
+    fillPages(doc, chapterTexts(3));
+    for (const NumberCase &c : cases) {
+        Props page;
+        page.pageNoVisible = true;
+        page.pageNoFirst = c.first;
+        page.pageNoVAlign = c.vertical;
+        page.pageNoHAlign = c.horizontal;
+        page.leftMargin = 3.0;
+        page.rightMargin = 1.5;
+        page.topMargin = 2.5;
+        page.bottomMargin = 3.5;
+        page.mirrorMargins = c.mirror;
+        const QList<PdfPage> pages = pdfPages(doc, page);
+        ASSERT_EQ(pages.size(), 3) << c.name;
+        for (int sheet = 0; sheet < 3; ++sheet) {
+            const PdfPage &p = pages[sheet];
+            const auto number = std::find_if(p.words.begin(), p.words.end(),
+                                             [](const PdfWord &w) { return w.text.front().isDigit(); });
+            ASSERT_NE(number, p.words.end()) << c.name << ", sheet " << sheet;
+            EXPECT_EQ(number->text, QString::number(c.first + sheet)) << c.name;
+            const bool facing = c.mirror && sheet % 2 == 1;
+            const double left = points(facing ? 15 : 30);
+            const double right = p.size.width() - points(facing ? 30 : 15);
+            const QRectF box = number->box;
+            switch (c.horizontal) {
+            case Props::HAlign::Left: EXPECT_NEAR(box.left(), left, kTolerance) << c.name; break;
+            case Props::HAlign::Center: EXPECT_NEAR(box.center().x(), (left + right) / 2, kTolerance) << c.name; break;
+            case Props::HAlign::Right: EXPECT_NEAR(box.right(), right, kTolerance) << c.name; break;
+            }
+            if (c.vertical == Props::VAlign::Up) {
+                EXPECT_GT(box.top(), 0) << c.name;
+                EXPECT_LT(box.bottom(), points(25)) << c.name;
+            } else {
+                EXPECT_GT(box.top(), p.size.height() - points(35)) << c.name;
+                EXPECT_LT(box.bottom(), p.size.height()) << c.name;
+            }
+        }
+    }
+}
+
+TEST_F(PageRendererTest, NoPageNumbersWhenTheyAreNotShown)
+{
+    QTextDocument doc;
+    fillPages(doc, chapterTexts(2));
+    Props page;
+    page.pageNoFirst = 7;
+    for (const PdfPage &p : pdfPages(doc, page))
+        for (const PdfWord &w : p.words)
+            EXPECT_FALSE(w.text.front().isDigit()) << w.text.toStdString();
+}
+
+// Pictures live in the document's resources; the pages are laid out on a copy of the document,
+// which must show them too.
+TEST(PagePictureTest, PicturesArePrinted)
+{
+    QImage red(300, 150, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    cursor.insertImage(addPicture(doc, encodePicture(red, "png")));
+
+    const PageRenderer pages(doc, Props(), kFont);
+    QImage sheet(210, 297, QImage::Format_RGB32);  // one pixel a millimetre
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    pages.paintPage(painter, 0, sheet.rect());
+    painter.end();
+    // 300 × 150 pixels at 96 dpi is 79 × 40 mm, from the 20 mm margins on.
+    EXPECT_EQ(sheet.pixelColor(25, 25), QColor(Qt::red));
+    EXPECT_EQ(sheet.pixelColor(95, 55), QColor(Qt::red));
+    EXPECT_EQ(sheet.pixelColor(15, 25), QColor(Qt::white));
+    EXPECT_EQ(sheet.pixelColor(25, 65), QColor(Qt::white));
+}
+
+} // namespace

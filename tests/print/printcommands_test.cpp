@@ -1,0 +1,160 @@
+// The four print commands of the main window, run from their actions, with a printer that
+// answers its dialog and prints into PDF files: what is printed, under which title, after which
+// dialog, and the preview window in between.
+
+#include "printtesting.h"
+#include "../studio/studiotesting.h"
+
+#include "platform/ui/pageeditor.h"
+#include "platform/ui/treeview.h"
+#include "studio/printtexts.h"
+#include "studio/tfrmpreview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPrintPreviewWidget>
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Моя книга");
+
+class PrintCommandsTest : public StudioTest {
+protected:
+    PrintCommandsTest() { QDir().mkpath(path(QStringLiteral("jobs"))); }
+
+    // Opens a book of chapters at the given levels, "Текст k" in chapter k.
+    void startWithBook(const QList<qint32> &levels, qint32 pageBreakPolicy = 0)
+    {
+        BookSettings settings;
+        settings.infTitle = kTitle;
+        settings.numbPageBreak = pageBreakPolicy;
+        start({writeBook(QStringLiteral("book.qvb"), numberedBook(levels, settings))});
+    }
+
+    void run(const char *action) { frm->action(QString::fromLatin1(action))->trigger(); }
+
+    // The text of each sheet of a job, sheets parted by " | ".
+    std::string sheetTexts(const PrintJob &job) const
+    {
+        QStringList texts;
+        for (const PdfPage &page : readPdf(job.file))
+            texts << page.text();
+        return texts.join(QStringLiteral(" | ")).toStdString();
+    }
+
+    FakePrinter printer{path(QStringLiteral("jobs"))};
+};
+
+TEST_F(PrintCommandsTest, ChapterPrintPrintsTheSelectedChapterUnderTheBookTitle)
+{
+    startWithBook({0, 0, 1});
+    clickChapter(2);
+    type(QStringLiteral("Ещё "));
+    const QString shown = shownText();
+
+    run("rvActionPrintRazdel");
+    EXPECT_EQ(printer.dialogsShown, 1);
+    ASSERT_EQ(printer.jobs.size(), 1);
+    const PrintJob &job = printer.jobs[0];
+    EXPECT_EQ(job.title, kTitle);  // the book's title, not the chapter's
+    EXPECT_EQ(job.copies, 1);
+    EXPECT_FALSE(job.collate);
+    EXPECT_EQ(job.sheets(), 1);
+    EXPECT_EQ(frm->srvTemp->toPlainText(), QStringLiteral("Ещё Текст 2"));
+    if (canReadPdf())
+        EXPECT_EQ(sheetTexts(job), "Ещё Текст 2");
+    // Printing changes nothing of the book.
+    EXPECT_EQ(shownText(), shown);
+    EXPECT_EQ(plainText(frm->arrRazdel[2]), QStringLiteral("Ещё Текст 2"));
+}
+
+// The chapter commands take the selected chapter, also when the selection moved without a
+// click and the editor still shows another one.
+TEST_F(PrintCommandsTest, ChapterPrintTakesTheSelectedNotTheShownChapter)
+{
+    startWithBook({0, 0});
+    frm->tvContent->setCurrentItem(frm->tvContent->itemAtAbsoluteIndex(1));
+    run("rvActionPrintRazdel");
+    ASSERT_EQ(printer.jobs.size(), 1);
+    EXPECT_EQ(frm->srvTemp->toPlainText(), QStringLiteral("Текст 1"));
+    EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
+}
+
+TEST_F(PrintCommandsTest, CancellingThePrintDialogPrintsNothing)
+{
+    startWithBook({0, 1});
+    for (const char *action : {"rvActionPrintRazdel"}) {
+        printer.answers = {false};
+        run(action);
+        EXPECT_TRUE(printer.jobs.isEmpty()) << action;
+    }
+    EXPECT_EQ(printer.dialogsShown, 1);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(PrintCommandsTest, PreviewOfAOneSheetChapterShowsOneOfOneWithNavigationOff)
+{
+    startWithBook({0, 0});
+    clickChapter(1);
+    bool checked = false;
+    inNextModal([&](QWidget *modal) {
+        auto *preview = qobject_cast<TfrmPreview *>(modal);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->windowTitle(), QStringLiteral("frmPreview"));
+        EXPECT_EQ(preview->count, 1);
+        EXPECT_EQ(preview->rvpp->pageCount(), 1);
+        EXPECT_EQ(preview->Label1->text(), QStringLiteral("1 of 1"));
+        for (QToolButton *b : {preview->ToolButton1, preview->ToolButton2, preview->ToolButton3, preview->ToolButton4})
+            EXPECT_FALSE(b->isEnabled());
+        EXPECT_EQ(preview->cmb->currentText(), QStringLiteral("Full page"));
+        checked = true;
+        preview->close();  // the window's close box
+    });
+    run("rvActionPrintPreviewRazdel");
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(printer.dialogsShown, 0);  // closing the preview never prints
+    EXPECT_EQ(frm->srvTemp->toPlainText(), QStringLiteral("Текст 1"));
+}
+
+// A job the printer cannot take is reported, not passed over as printed.
+TEST_F(PrintCommandsTest, APrinterThatCannotPrintIsReported)
+{
+    startWithBook({0});
+    printer.nextJobFile = path(QStringLiteral("no such folder/job.pdf"));
+    run("rvActionPrintRazdel");
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, text::printerNotValid + QLatin1Char('.'));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+}
+
+TEST_F(PrintCommandsTest, ChapterCommandsDoNothingWithoutASelectedChapter)
+{
+    startWithBook({0, 0});
+    frm->tvContent->clear();
+    bool previewShown = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            previewShown = true;
+            modal->close();
+        }
+    });
+    run("rvActionPrintPreviewRazdel");
+    run("rvActionPrintRazdel");
+    settle();
+    EXPECT_FALSE(previewShown);
+    EXPECT_EQ(printer.dialogsShown, 0);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+} // namespace
