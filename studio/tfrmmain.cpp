@@ -85,6 +85,7 @@ void TfrmMain::createControls()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerInterval);
     editingActions = new EditingActions(srvText, this, this);
+    createLinksAndViews();
 }
 
 void TfrmMain::createRibbon()
@@ -152,6 +153,7 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     tvContent->setCurrentItem(first);
     srvText->loadContent(arrRazdel[0]);
     srvText->formatContent();
+    updateInspectorControl();
     srvText->document()->setModified(false);
 
     const QString readme = FindProgramFile(programDir, text::readmeFileName);

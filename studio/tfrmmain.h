@@ -13,8 +13,10 @@
 #include <QStringList>
 
 class QAction;
+class QDockWidget;
 class QKeyEvent;
 class QMenu;
+class QTextCharFormat;
 class QTimer;
 
 namespace qv {
@@ -140,6 +142,14 @@ public:
     void rvActionWebExecute();
     void rvActionAboutExecute();
 
+    // Links, view modes and the style inspector (tfrmmain_links.cpp, with RichViewEdit1KeyDown).
+    void RichViewEdit1Jump(int position);
+    void TerminateHyperlink();
+    static QTextCharFormat GetNonHypertextStyleNo(const QTextCharFormat &style);
+    void srvTextHMenuClickButton(int index);
+    void rvActionStyleInspector1Showing(QDockWidget *form);
+    void updateInspectorControl();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -160,6 +170,8 @@ private:
     void saveBookAs(const QString &fileName);
     void showNewBook();
     void setDocumentName();
+    // The editor's view-mode buttons, link following and inspector docking.
+    void createLinksAndViews();
 
     QHash<QString, QAction *> m_actions;
     QStringList m_actionOrder;
