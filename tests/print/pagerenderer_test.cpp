@@ -349,3 +349,51 @@ TEST(PagePictureTest, PicturesArePrinted)
 }
 
 } // namespace
+
+namespace {
+
+// A page of a book as it prints, kept as a picture in the build tree for a person to look at.
+TEST(PagePictureTest, BookPagesRenderToPictures)
+{
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    QTextCharFormat heading;
+    heading.setFontPointSize(18);
+    heading.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("Глава первая"), heading);
+    cursor.insertBlock();
+    cursor.setCharFormat(QTextCharFormat());
+    cursor.insertText(longText(1100));
+    cursor.insertBlock();
+    QImage picture(240, 120, QImage::Format_RGB32);
+    picture.fill(QColor(60, 110, 190));
+    cursor.insertImage(addPicture(doc, encodePicture(picture, "png")));
+    cursor.insertBlock();
+    cursor.insertTable(3, 3);
+
+    Props page;
+    page.pageNoVisible = true;
+    page.pageNoVAlign = Props::VAlign::Down;
+    page.pageNoHAlign = Props::HAlign::Center;
+    page.mirrorMargins = true;
+    page.leftMargin = 3.0;
+    const PageRenderer pages(doc, page, kFont);
+    ASSERT_GE(pages.pageCount(), 2);
+
+    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/print/artifacts");
+    QDir().mkpath(folder);
+    for (int index = 0; index < pages.pageCount(); ++index) {
+        QImage sheet(827, 1169, QImage::Format_RGB32);  // A4 at 100 dpi
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        pages.paintPage(painter, index, sheet.rect());
+        painter.end();
+        const QString file = folder + QStringLiteral("/page-%1.png").arg(index + 1);
+        ASSERT_TRUE(sheet.save(file));
+        const QImage saved(file);
+        EXPECT_EQ(saved.size(), sheet.size());
+        EXPECT_GT(inkedRows(pages, index).second, inkedRows(pages, index).first);
+    }
+}
+
+} // namespace
