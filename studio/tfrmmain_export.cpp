@@ -7,21 +7,23 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/shellopen.h"
 #include "studio/bookassembly.h"
+#include "studio/chapterexport.h"
 #include "studio/clearfolder.h"
 #include "studio/helpcompiler.h"
 #include "studio/helpproject.h"
 #include "studio/htmlsite.h"
 #include "studio/studiotexts.h"
+#include "studio/wholebookexport.h"
 
 #include <QDir>
 #include <QTimer>
 
 namespace qv {
 
-void TfrmMain::Action3Execute() {}
-void TfrmMain::rvActionExportDOCXExecute() {}
-void TfrmMain::rvActionExportRTFExecute() {}
-void TfrmMain::rvActionExportTXTExecute() {}
+void TfrmMain::Action3Execute() { exportWholeBook(*this, pdfExport()); }
+void TfrmMain::rvActionExportDOCXExecute() { exportWholeBook(*this, docxExport()); }
+void TfrmMain::rvActionExportRTFExecute() { exportWholeBook(*this, rtfExport()); }
+void TfrmMain::rvActionExportTXTExecute() { exportWholeBook(*this, txtExport()); }
 
 void TfrmMain::rvActionExportHTMLExecute()
 {
@@ -70,6 +72,6 @@ void TfrmMain::Timer1Timer()
     shellOpen(compiler->target());
 }
 
-void TfrmMain::rvActionExportRazdelExecute() {}
+void TfrmMain::rvActionExportRazdelExecute() { exportChapter(*this); }
 
 } // namespace qv

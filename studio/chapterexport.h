@@ -1,0 +1,36 @@
+#pragma once
+// The one-chapter export: the chapter the editor shows saved as a document of the type chosen
+// in the save dialog (content stream, DOCX, RTF, text, HTML with a style sheet, simpler HTML).
+// A save that fails, or a type outside the list, is reported with one fixed message; the file is
+// not opened afterwards.
+
+#include <QString>
+
+class QTextDocument;
+
+namespace qv {
+
+class PageEditor;
+class TfrmMain;
+
+namespace text {
+inline const QString chapterExportTitle = QStringLiteral("Save & Export");
+inline const QString chapterExportFilter = QStringLiteral(
+    "Файлы формата RichView (*.rvf)|*.rvf|Документы Microsoft Word (*.docx)|*.docx|Файлы RTF (*.rtf)|*.rtf|"
+    "Текстовые файлы (*.txt)|*.txt|HTML (*.htm;*.html)|*.htm;*.html|HTML (*.htm;*.html)|*.htm;*.html");
+inline const QString chapterExportExtension = QStringLiteral("rvf");
+inline const QString savingFailed = QStringLiteral("Error during saving");
+inline const QString savingFailedCaption = QStringLiteral("Error");
+} // namespace text
+
+// Line width of the chapter's text export: horizontal lines become this many hyphens.
+inline constexpr int kChapterTextLineWidth = 80;
+
+// Saves the editor's chapter as the filter entry `filterIndex` (1 to 6) says, with `title` as an
+// HTML page's title. False when the entry is none of them or the file could not be written.
+bool saveChapter(const PageEditor &editor, int filterIndex, const QString &fileName, const QString &title);
+
+// The export command on the main window.
+void exportChapter(TfrmMain &frm);
+
+} // namespace qv
