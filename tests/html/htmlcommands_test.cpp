@@ -25,7 +25,9 @@ protected:
     HtmlCommandsTest()
     {
         QDir().mkpath(path("bin"));
-        QDir(helpFolder()).removeRecursively();  // the work folder is the test program's, not the test's
+        // The work folder is the test program's, not the test's.
+        QDir(helpFolder()).removeRecursively();
+        QFile::remove(helpFolder());
     }
     ~HtmlCommandsTest() override { qputenv("PATH", m_savedPath); }
 
@@ -159,6 +161,23 @@ TEST_F(HtmlCommandsTest, CompilerMissingAndDeclinedLeavesTheProjectAndStartsNoTi
     EXPECT_FALSE(QDir(helpFolder() + "/old").exists()) << "the folder is emptied first";
     EXPECT_FALSE(frm->Timer1->isActive());
     EXPECT_TRUE(openAsked.isEmpty());
+}
+
+TEST_F(HtmlCommandsTest, WorkFolderThatCannotBeEnteredIsNamedAndTheExportStops)
+{
+    startWithBook();
+    compilerPathOnly();
+    QFile occupied(helpFolder());  // a file where the work folder belongs
+    ASSERT_TRUE(occupied.open(QIODevice::WriteOnly));
+    occupied.close();
+    saveAnswer = path("help.chm");
+    frm->action("Action4")->trigger();
+
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Не могу войти в каталог: ") + helpFolder());
+    EXPECT_EQ(boxes[1].text, QStringLiteral("File not found."));
+    EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
+    EXPECT_FALSE(frm->Timer1->isActive());
 }
 
 TEST_F(HtmlCommandsTest, CompilerMissingAndItsChoiceCancelledStartsNothing)
