@@ -1,9 +1,13 @@
 #include "studio/studiowindows.h"
 
+#include "formula/tfrmformuls.h"
+#include "platform/ui/messagebox.h"
 #include "studio/tfrmabout.h"
 #include "studio/tfrmmain.h"
 #include "studio/tfrmpreview.h"
 #include "studio/tfrmproperties.h"
+
+#include <QGuiApplication>
 
 namespace qv {
 
@@ -11,6 +15,12 @@ std::unique_ptr<TfrmMain> createStudioWindows(const QStringList &arguments, cons
 {
     auto frmMain = std::make_unique<TfrmMain>(arguments, programDir);
     frmMain->frmProperties = new TfrmProperties(frmMain.get());
+    frmMain->frmFormuls = new TfrmFormuls(frmMain.get());
+    QObject::connect(frmMain->frmFormuls, &TfrmFormuls::AcceptRefused, frmMain->frmFormuls,
+                     [window = frmMain->frmFormuls](const QString &message) {
+                         messageBox(window, {message, QGuiApplication::applicationDisplayName(), QMessageBox::Warning,
+                                             QMessageBox::Ok});
+                     });
     frmMain->frmAbout = new TfrmAbout(frmMain.get());
     frmMain->frmPreview = new TfrmPreview(frmMain.get());
     return frmMain;

@@ -136,6 +136,7 @@ void TfrmMain::connectSignals()
         runHandler(this, [this, event] { RichViewEdit1KeyDown(event); });
     });
     connect(Timer1, &QTimer::timeout, this, [this] { runHandler(this, [this] { Timer1Timer(); }); });
+    connectEditorCommands();
 }
 
 void TfrmMain::FormCreate(const QStringList &arguments)

@@ -25,6 +25,7 @@ class EditingActions;
 class PageEditor;
 class Ribbon;
 class TfrmAbout;
+class TfrmFormuls;
 class TfrmPreview;
 class TfrmProperties;
 
@@ -54,6 +55,7 @@ public:
 
     // The other windows of the program, created after this one (program entry).
     TfrmProperties *frmProperties = nullptr;
+    TfrmFormuls *frmFormuls = nullptr;
     TfrmAbout *frmAbout = nullptr;
     TfrmPreview *frmPreview = nullptr;
 
@@ -135,6 +137,9 @@ public:
     // Editor integration (tfrmmain_editor.cpp).
     void RichViewEdit1KeyDown(QKeyEvent *event);
     void rvActionOLEExecute();
+    void srvTextRVDblClick(const QByteArray &ClickedWord, int Style);
+    void saveFormula();
+    void rvActionInsertTable1Execute();
 
     // Help commands (tfrmmain_help.cpp).
     void rvActionHelpExecute();
@@ -159,6 +164,8 @@ private:
     void createRibbon();
     void createPopupMenus();
     void connectSignals();
+    // The editor's double-click and the studio's own insert-table command (tfrmmain_editor.cpp).
+    void connectEditorCommands();
     QAction *registerAction(const QString &name, QAction *action);
 
     // One close prompt for every command that may discard changes: true when the command may

@@ -1,9 +1,76 @@
-// The page editor's own events and the formula command.
+// The page editor's own events, the formula command and the studio's own insert-table command.
 
 #include "studio/tfrmmain.h"
 
+#include "formula/formulaimage.h"
+#include "formula/tfrmformuls.h"
+#include "platform/editing/tableedit.h"
+#include "platform/editing/tablesizedialog.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/pageeditor.h"
+#include "studio/actioncomponent.h"
+#include "studio/editordoubleclick.h"
+#include "studio/formulapicture.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QLineEdit>
+#include <QTextCursor>
+
 namespace qv {
 
-void TfrmMain::rvActionOLEExecute() {}
+void TfrmMain::connectEditorCommands()
+{
+    auto *doubleClick = new EditorDoubleClick(srvText);
+    connect(doubleClick, &EditorDoubleClick::RVDblClick, this, [this](const QByteArray &word, int style) {
+        runHandler(this, [&] { srvTextRVDblClick(word, style); });
+    });
+    // The studio opens the table-size picker itself, in place of the editing command's own run.
+    QAction *insertTable = action(QStringLiteral("rvActionInsertTable1"));
+    disconnect(insertTable, &QAction::triggered, insertTable->parent(), nullptr);
+    connectHandler(insertTable, this, &TfrmMain::rvActionInsertTable1Execute);
+}
+
+void TfrmMain::rvActionOLEExecute()
+{
+    FormulaEditMode = 0;
+    saveFormula();
+}
+
+void TfrmMain::srvTextRVDblClick(const QByteArray &ClickedWord, int Style)
+{
+    const QString clicked = doubleClickedText(ClickedWord, Style);
+    if (!isFormulaItemName(clicked))
+        return;
+    FormulaEditMode = 1;
+    // The window shows the clicked formula, not whichever formula it held last.
+    frmFormuls->editInsert->setText(formulaTextOf(clicked));
+    saveFormula();
+}
+
+// The accepted formula takes the place of the selection: after a double-click, the formula
+// picture or word that was double-clicked.
+void TfrmMain::saveFormula()
+{
+    if (frmFormuls->exec() != QDialog::Accepted)
+        return;
+    const editing::PictureFile picture = formulaBitmapFile(frmFormuls->Image->Picture());
+    QTextCursor cursor = srvText->textCursor();
+    insertFormulaPicture(cursor, formulaItemName(frmFormuls->editInsert->text()), picture);
+    srvText->setTextCursor(cursor);
+}
+
+// The picker opens under the pressed ribbon button, or at the mouse pointer.
+void TfrmMain::rvActionInsertTable1Execute()
+{
+    editing::TableSizeDialog picker(TableSize{}, this);
+    const QWidget *control = actionComponent(*action(QStringLiteral("rvActionInsertTable1")));
+    picker.move(control ? control->mapToGlobal(QPoint(0, control->height())) : QCursor::pos());
+    if (picker.exec() != QDialog::Accepted)
+        return;
+    QTextCursor cursor = srvText->textCursor();
+    editing::insertTable(cursor, picker.size());
+    srvText->setTextCursor(cursor);
+}
 
 } // namespace qv

@@ -1,0 +1,376 @@
+// Formulas in a chapter: the formula command inserts the formula window's picture as a hot
+// picture named after the formula text; a double-click on it opens the window again in edit
+// mode with its text, and the accepted formula takes its place. Also the studio's own
+// insert-table command.
+
+#include "inkbox.h"
+
+#include "../studio/studiotesting.h"
+
+#include "formula/formulaimage.h"
+#include "formula/formularendering.h"
+#include "formula/tfrmformuls.h"
+#include "platform/content/contentstream.h"
+#include "platform/content/picture.h"
+#include "platform/content/picturestore.h"
+#include "platform/content/contentrecords.h"
+#include "platform/core/errors.h"
+#include "platform/editing/tablesizedialog.h"
+#include "platform/ui/pageeditor.h"
+#include "platform/ui/ribbon.h"
+#include "studio/formulapicture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextTable>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+struct FoundPicture {
+    int position;
+    QTextImageFormat format;
+};
+
+// The pictures of a document in order.
+QList<FoundPicture> picturesOf(const QTextDocument &doc)
+{
+    QList<FoundPicture> found;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                for (int i = 0; i < it.fragment().length(); ++i)
+                    found.append({it.fragment().position() + i, it.fragment().charFormat().toImageFormat()});
+    return found;
+}
+
+class FormulaInsertion : public StudioTest {
+protected:
+    // Tests run side by side: each has a temporary folder of its own for the bitmap file.
+    FormulaInsertion() : m_tmpdir(qgetenv("TMPDIR"))
+    {
+        QDir().mkpath(path(QStringLiteral("tmp")));
+        qputenv("TMPDIR", path(QStringLiteral("tmp")).toLocal8Bit());
+        start();
+    }
+    ~FormulaInsertion() override { qputenv("TMPDIR", m_tmpdir); }
+
+    const QByteArray m_tmpdir;
+
+    TfrmFormuls &window() { return *frm->frmFormuls; }
+    QTextDocument &chapter() { return *frm->srvText->document(); }
+
+    // Runs `author` on the formula window once it is shown modally.
+    void whenWindowShows(std::function<void(TfrmFormuls &)> author)
+    {
+        QTimer::singleShot(0, frm.get(), [this, author] {
+            if (QApplication::activeModalWidget() != frm->frmFormuls) {
+                ADD_FAILURE() << "the formula window is not shown modally";
+                frm->frmFormuls->reject();
+                return;
+            }
+            author(window());
+            if (window().isVisible()) {
+                ADD_FAILURE() << "the formula window stayed open";
+                window().reject();
+            }
+        });
+    }
+
+    // Types a formula and accepts it.
+    void acceptFormula(const QString &text)
+    {
+        whenWindowShows([text](TfrmFormuls &w) {
+            w.editInsert->setText(text);
+            QTest::mouseClick(w.Button1, Qt::LeftButton);
+        });
+    }
+
+    // The formula command with the given formula accepted.
+    void insertFormula(const QString &text)
+    {
+        acceptFormula(text);
+        frm->action(QStringLiteral("rvActionOLE"))->trigger();
+    }
+
+    // Double-clicks the picture at the document position with the mouse.
+    void doubleClickPicture(int position)
+    {
+        QTextCursor c(&chapter());
+        c.setPosition(position);
+        const QRect left = frm->srvText->cursorRect(c);
+        c.setPosition(position + 1);
+        const QPoint middle = left.united(frm->srvText->cursorRect(c)).center();
+        QTest::mouseDClick(frm->srvText->viewport(), Qt::LeftButton, {}, middle);
+    }
+
+    void doubleClickWordAt(int position)
+    {
+        QTextCursor c(&chapter());
+        c.setPosition(position);
+        const QPoint at = frm->srvText->cursorRect(c).center() + QPoint(2, 0);
+        QTest::mouseDClick(frm->srvText->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    QString slotPictureName(int index)
+    {
+        QTextDocument stored;
+        LoadRVFFromStream(stored, frm->arrRazdel[frm->curRazdel]);
+        const QList<FoundPicture> pictures = picturesOf(stored);
+        return index < pictures.size() ? pictureItemName(pictures[index].format) : QString();
+    }
+};
+
+TEST_F(FormulaInsertion, FormulaCommandInsertsAHotPictureNamedAfterTheText)
+{
+    type(QStringLiteral("Площадь: "));
+    EXPECT_EQ(frm->action(QStringLiteral("rvActionOLE"))->text(), QStringLiteral("Формула"));
+    frm->bookModified = false;
+    insertFormula(QStringLiteral("x^2"));
+
+    EXPECT_EQ(FormulaEditMode, 0);
+    const QList<FoundPicture> pictures = picturesOf(chapter());
+    ASSERT_EQ(pictures.size(), 1);
+    const QTextImageFormat &f = pictures[0].format;
+    EXPECT_EQ(pictures[0].position, 9) << "at the caret";
+    EXPECT_EQ(pictureItemName(f), QStringLiteral("@_@x^2"));
+    EXPECT_TRUE(isHotPicture(f));
+    EXPECT_EQ(f.verticalAlignment(), QTextCharFormat::AlignMiddle);
+
+    const QImage expected = renderFormula(QStringLiteral("x^2"), {}).bitmap;
+    const PictureBody body = pictureBody(chapter(), f.name());
+    EXPECT_EQ(body.format, QByteArray("bmp"));
+    const QImage shown = content::decodePicture(body, content::kMaxPicturePixels);
+    EXPECT_EQ(shown.size(), expected.size());
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected);
+    EXPECT_EQ(QSizeF(f.width(), f.height()), QSizeF(expected.size()));
+    EXPECT_TRUE(QFile::exists(formulaBitmapPath())) << "the bitmap file stays after use";
+
+    EXPECT_TRUE(frm->bookModified);
+    EXPECT_EQ(slotPictureName(0), QStringLiteral("@_@x^2")) << "the chapter's slot holds the picture";
+}
+
+// The content stream keeps everything that makes the formula picture: its body, name, hot flag,
+// alignment and size.
+TEST_F(FormulaInsertion, ContentStreamRoundTripsTheFormulaPicture)
+{
+    insertFormula(QStringLiteral("a/b"));
+    const QByteArray stream = SaveRVFToStream(chapter());
+    QTextDocument loaded;
+    ASSERT_TRUE(LoadRVFFromStream(loaded, stream));
+    const QList<FoundPicture> before = picturesOf(chapter());
+    const QList<FoundPicture> after = picturesOf(loaded);
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(pictureItemName(after[0].format), QStringLiteral("@_@a/b"));
+    EXPECT_TRUE(isHotPicture(after[0].format));
+    EXPECT_EQ(after[0].format.verticalAlignment(), QTextCharFormat::AlignMiddle);
+    EXPECT_EQ(after[0].format.width(), before[0].format.width());
+    EXPECT_EQ(after[0].format.height(), before[0].format.height());
+    EXPECT_EQ(pictureBody(loaded, after[0].format.name()), pictureBody(chapter(), before[0].format.name()));
+    EXPECT_EQ(SaveRVFToStream(loaded), stream);
+}
+
+TEST_F(FormulaInsertion, CancelChangesNothing)
+{
+    type(QStringLiteral("abc"));
+    frm->bookModified = false;
+    const QByteArray before = SaveRVFToStream(chapter());
+    whenWindowShows([](TfrmFormuls &w) {
+        w.editInsert->setText(QStringLiteral("x+y"));
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+    });
+    frm->rvActionOLEExecute();
+    EXPECT_EQ(SaveRVFToStream(chapter()), before);
+    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(QFile::exists(formulaBitmapPath()));
+}
+
+// Accepting an empty or broken formula would insert a blank 2000 x 1000 picture; the window
+// says why it cannot accept and keeps the text, and nothing is inserted.
+TEST_F(FormulaInsertion, FormulaThatDoesNotRenderIsNotInserted)
+{
+    whenWindowShows([this](TfrmFormuls &w) {
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        w.editInsert->setText(QStringLiteral("(x"));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.editInsert->text(), QStringLiteral("(x"));
+        ASSERT_EQ(boxes.size(), 2);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Введите формулу"));
+        EXPECT_EQ(boxes[1].text, QStringLiteral("Ожидается \")\" в позиции 3"));
+        EXPECT_EQ(boxes[1].icon, QMessageBox::Warning);
+        w.editInsert->setText(QStringLiteral("(x)"));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    });
+    frm->rvActionOLEExecute();
+    const QList<FoundPicture> pictures = picturesOf(chapter());
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictureItemName(pictures[0].format), QStringLiteral("@_@(x)"));
+}
+
+TEST_F(FormulaInsertion, DoubleClickReopensThePictureInEditModeAndReplacesIt)
+{
+    insertFormula(QStringLiteral("a+b"));
+    type(QStringLiteral(" и "));
+    insertFormula(QStringLiteral("x^2"));
+    ASSERT_EQ(picturesOf(chapter()).size(), 2);
+
+    QString shownText;
+    QString acceptCaption;
+    whenWindowShows([&](TfrmFormuls &w) {
+        shownText = w.editInsert->text();
+        acceptCaption = w.Button1->text();
+        w.editInsert->setText(QStringLiteral("a-b"));
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    });
+    doubleClickPicture(picturesOf(chapter())[0].position);
+
+    EXPECT_EQ(FormulaEditMode, 1);
+    EXPECT_EQ(shownText, QStringLiteral("a+b")) << "the clicked formula's own text, not the last one's";
+    EXPECT_EQ(acceptCaption, QStringLiteral("Изменить"));
+    const QList<FoundPicture> pictures = picturesOf(chapter());
+    ASSERT_EQ(pictures.size(), 2);
+    EXPECT_EQ(pictures[0].position, 0);
+    EXPECT_EQ(pictureItemName(pictures[0].format), QStringLiteral("@_@a-b"));
+    EXPECT_EQ(pictureItemName(pictures[1].format), QStringLiteral("@_@x^2"));
+    EXPECT_EQ(chapter().toPlainText().mid(1, 3), QStringLiteral(" и "));
+    EXPECT_EQ(slotPictureName(0), QStringLiteral("@_@a-b"));
+}
+
+TEST_F(FormulaInsertion, DoubleClickThenCancelLeavesThePictureSelected)
+{
+    type(QStringLiteral("x = "));
+    insertFormula(QStringLiteral("y/2"));
+    const QByteArray before = SaveRVFToStream(chapter());
+    whenWindowShows([](TfrmFormuls &w) { QTest::mouseClick(w.Button2, Qt::LeftButton); });
+    doubleClickPicture(4);
+    EXPECT_EQ(SaveRVFToStream(chapter()), before);
+    const QTextCursor selection = frm->srvText->textCursor();
+    EXPECT_EQ(selection.selectionStart(), 4);
+    EXPECT_EQ(selection.selectionEnd(), 5);
+}
+
+// A word that begins with "@_@" counts as a formula: the window opens in edit mode with the rest
+// of the word, and the accepted formula replaces the word.
+TEST_F(FormulaInsertion, DoubleClickOnAFormulaWordReplacesTheWord)
+{
+    type(QStringLiteral("см. @_@y^3 выше"));
+    QString shownText;
+    whenWindowShows([&](TfrmFormuls &w) {
+        shownText = w.editInsert->text();
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    });
+    doubleClickWordAt(7);
+    EXPECT_EQ(shownText, QStringLiteral("y^3"));
+    const QList<FoundPicture> pictures = picturesOf(chapter());
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictureItemName(pictures[0].format), QStringLiteral("@_@y^3"));
+    EXPECT_EQ(chapter().toPlainText(), QStringLiteral("см. ") + QChar::ObjectReplacementCharacter + QStringLiteral(" выше"));
+}
+
+TEST_F(FormulaInsertion, DoubleClickOnOrdinaryWordsAndPicturesOpensNothing)
+{
+    type(QStringLiteral("слово "));
+    QTextCursor end(&chapter());
+    end.movePosition(QTextCursor::End);
+    QImage plain(30, 20, QImage::Format_RGB32);
+    plain.fill(Qt::blue);
+    QTextImageFormat image = addPicture(chapter(), encodePicture(plain, "png"));
+    image.setWidth(30);
+    image.setHeight(20);
+    end.insertImage(image);
+    const QByteArray before = SaveRVFToStream(chapter());
+
+    bool shown = false;
+    QTimer::singleShot(0, frm.get(), [&] { shown = QApplication::activeModalWidget() != nullptr; });
+    doubleClickWordAt(2);
+    doubleClickPicture(6);
+    QApplication::processEvents();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(SaveRVFToStream(chapter()), before);
+    const QTextCursor selection = frm->srvText->textCursor();
+    EXPECT_EQ(selection.selectionStart(), 6) << "the picture is selected as the editor selects it";
+    EXPECT_EQ(selection.selectionEnd(), 7);
+}
+
+// The name keeps the formula text in the ANSI code page: Cyrillic stays, Greek becomes "?".
+TEST_F(FormulaInsertion, CharactersOutsideTheCodePageBecomeQuestionMarks)
+{
+    insertFormula(QStringLiteral("String(α+β)=сумма"));
+    const QList<FoundPicture> pictures = picturesOf(chapter());
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictureItemName(pictures[0].format), QStringLiteral("@_@String(?+?)=сумма"));
+}
+
+TEST_F(FormulaInsertion, UnwritableBitmapFileIsReportedAndNothingInserted)
+{
+    ASSERT_TRUE(QDir().mkpath(formulaBitmapPath()));  // a folder where the file should go
+    insertFormula(QStringLiteral("x"));
+    EXPECT_TRUE(picturesOf(chapter()).isEmpty());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, text::fileAccessDenied + QLatin1Char('.'));
+}
+
+class InsertTable : public StudioTest, public testing::WithParamInterface<const char *> {};
+
+// The picker opens under the pressed ribbon button of either group; the chosen table is inserted
+// at the caret, once.
+TEST_P(InsertTable, PickerOpensAtThePressedRibbonButton)
+{
+    start();
+    type(QStringLiteral("До таблицы"));
+    Ribbon &ribbon = *frm->ribbon1;
+    const QString tabName = QString::fromLatin1(GetParam());
+    RibbonTab *tab = ribbon.tab(tabName);
+    for (int i = 0; i < ribbon.tabs()->count(); ++i)
+        if (ribbon.tabs()->widget(i)->isAncestorOf(tab))
+            ribbon.tabs()->setCurrentIndex(i);
+    QToolButton *button = nullptr;
+    for (QToolButton *b : tab->findChildren<QToolButton *>())
+        if (b->defaultAction() == frm->action(QStringLiteral("rvActionInsertTable1")))
+            button = b;
+    ASSERT_NE(button, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(button->isVisible());
+
+    QList<QPoint> pickersAt;
+    std::function<void()> answer = [&] {
+        auto *picker = qobject_cast<editing::TableSizeDialog *>(QApplication::activeModalWidget());
+        if (!picker)
+            return;
+        pickersAt << picker->pos();
+        const QList<QSpinBox *> spins = picker->findChildren<QSpinBox *>();
+        spins[0]->setValue(3);
+        spins[1]->setValue(4);
+        picker->accept();
+    };
+    QTimer::singleShot(0, frm.get(), answer);
+    QTimer::singleShot(50, frm.get(), answer);  // a second picker, if one came, is answered too
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::qWait(80);
+
+    ASSERT_EQ(pickersAt.size(), 1);
+    EXPECT_EQ(pickersAt[0], button->mapToGlobal(QPoint(0, button->height())));
+    QTextCursor c = frm->srvText->textCursor();
+    ASSERT_NE(c.currentTable(), nullptr);
+    EXPECT_EQ(c.currentTable()->rows(), 3);
+    EXPECT_EQ(c.currentTable()->columns(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(RibbonGroups, InsertTable, testing::Values("ribAdvanced", "ribTable"),
+                         [](const auto &info) { return std::string(info.param); });
+
+} // namespace
