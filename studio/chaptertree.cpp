@@ -22,7 +22,9 @@ void collectExpanded(QTreeWidgetItem *node, QList<QTreeWidgetItem *> &expanded)
 
 ChapterTree::ChapterTree(QWidget *parent) : TreeView(parent)
 {
-    setDragDropMode(QAbstractItemView::InternalMove);
+    // Not InternalMove: that mode refuses the copy action with which a drop tells the view not to
+    // remove the dragged rows itself after moving them.
+    setDragDropMode(QAbstractItemView::DragDrop);
     setDefaultDropAction(Qt::MoveAction);
     // Qt's indicator offers "on" and "after" a node; a chapter only ever lands before one.
     setDropIndicatorShown(false);
@@ -166,11 +168,7 @@ void ChapterTree::mousePressEvent(QMouseEvent *event)
     const QTreeWidgetItem *node = itemAt(at);
     // On a title, not on empty space or an expand button: only such a press may start a drag.
     m_pressedOnNode = node && visualItemRect(node).contains(at);
-    // A plain press: with Ctrl, Qt would deselect the selected node and leave none selected.
-    QMouseEvent plain(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
-                      event->button(), event->buttons(), Qt::NoModifier, event->pointingDevice());
-    TreeView::mousePressEvent(&plain);
-    event->setAccepted(plain.isAccepted());
+    TreeView::mousePressEvent(event);
 }
 
 void ChapterTree::mouseMoveEvent(QMouseEvent *event)
@@ -249,7 +247,7 @@ void ChapterTree::dropEvent(QDropEvent *event)
         return;
     }
     // The window moves the chapter. A copy action tells the drag's source, this same view, not
-    // to remove the dragged rows as it would after a move.
+    // to remove the dragged rows as it would after a move (and it would, the moved chapter).
     event->setDropAction(Qt::CopyAction);
     event->accept();
     emit chapterDropped(target);
@@ -264,6 +262,16 @@ void ChapterTree::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
     painter.drawLine(row.topLeft(), row.topRight());
+}
+
+QItemSelectionModel::SelectionFlags ChapterTree::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // One chapter is always selected: nothing deselects it (Qt would on a click on empty space
+    // or a Ctrl click), and only a press on a node or the keyboard selects another.
+    const bool pointerMove = event && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease);
+    if (!index.isValid() || pointerMove)
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
 }
 
 bool ChapterTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
