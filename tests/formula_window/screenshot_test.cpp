@@ -1,0 +1,64 @@
+// The formula window on a real X display with a formula typed: token groups, the preview of the
+// typeset formula and the help line of the button under the pointer. The picture is kept in the
+// build tree for a person to look at.
+
+#include "formula/formulaimage.h"
+#include "formula/tfrmformuls.h"
+#include "formula/tokenspeedbutton.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace qv;
+
+namespace {
+
+// Pixels of the region darker than mid grey: the ink of text and formulas.
+int darkPixels(const QImage &image, const QRect &region)
+{
+    int dark = 0;
+    const QRect r = region.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++dark;
+    return dark;
+}
+
+TEST(FormulaWindowScreenshot, ShowsTheTypedFormulaTypeset)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    TfrmFormuls frm;
+    FormulaEditMode = 0;
+    frm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frm));
+    QTest::keyClicks(frm.editInsert, QStringLiteral("Summa(a_k*x^k,k=0,n)=Sqrt(alpha^2+1)/(1-x)"));
+    QTest::mouseMove(frm.tokenButton(QStringLiteral("Sqrt")));
+    QTest::mouseMove(frm.tokenButton(QStringLiteral("alpha")));
+    QTest::qWait(200);
+    EXPECT_TRUE(frm.RenderError().isEmpty()) << frm.RenderError().toStdString();
+    EXPECT_EQ(frm.Memo1->toPlainText(), QStringLiteral("Греческая буква альфа"));
+
+    QImage shot = frm.screen()->grabWindow(frm.winId()).toImage();
+    if (shot.isNull())
+        shot = frm.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/formula_window/artifacts");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(shot.save(folder + QStringLiteral("/formula-window.png")));
+
+    const QRect preview(frm.Image->mapTo(&frm, QPoint(0, 0)), frm.Image->size());
+    EXPECT_GT(frm.Image->width(), 100);
+    EXPECT_GT(frm.Image->height(), 30);
+    EXPECT_GT(darkPixels(shot, preview), 200) << "the formula shows in the preview";
+    const QRect left(0, 0, frm.ScrollBox1->x(), frm.height());
+    EXPECT_GT(darkPixels(shot, left), 500) << "the token groups show";
+}
+
+} // namespace
