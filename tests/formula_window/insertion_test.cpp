@@ -247,6 +247,10 @@ TEST_F(FormulaInsertion, DoubleClickReopensThePictureInEditModeAndReplacesIt)
     EXPECT_EQ(pictureItemName(pictures[1].format), QStringLiteral("@_@x^2"));
     EXPECT_EQ(chapter().toPlainText().mid(1, 3), QStringLiteral(" и "));
     EXPECT_EQ(slotPictureName(0), QStringLiteral("@_@a-b"));
+
+    chapter().undo();
+    ASSERT_EQ(picturesOf(chapter()).size(), 2) << "the replacement is one undo step";
+    EXPECT_EQ(pictureItemName(picturesOf(chapter())[0].format), QStringLiteral("@_@a+b"));
 }
 
 TEST_F(FormulaInsertion, DoubleClickThenCancelLeavesThePictureSelected)
