@@ -14,6 +14,7 @@
 #include "platform/content/picture.h"
 #include "platform/content/picturestore.h"
 #include "platform/content/contentrecords.h"
+#include "platform/core/ansicodepage.h"
 #include "platform/core/errors.h"
 #include "platform/editing/tablesizedialog.h"
 #include "platform/ui/pageeditor.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
@@ -307,6 +309,50 @@ TEST_F(FormulaInsertion, DoubleClickOnOrdinaryWordsAndPicturesOpensNothing)
     const QTextCursor selection = frm->srvText->textCursor();
     EXPECT_EQ(selection.selectionStart(), 6) << "the picture is selected as the editor selects it";
     EXPECT_EQ(selection.selectionEnd(), 7);
+}
+
+// What the editor reports: a text item's word as UTF-16LE with a style of 0 or more, any other
+// item's name as ANSI bytes with a negative style. Only a text beginning with "@_@" opens the
+// window, in edit mode, with the rest of the text.
+TEST_F(FormulaInsertion, DoubleClickHandlerTellsFormulasByTheirText)
+{
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
+    const struct {
+        const char *name;
+        QByteArray clickedWord;
+        int style;
+        const char *opensWith;  // nullptr: the window stays closed
+    } cases[] = {
+        {"word", utf16(QStringLiteral("@_@x^2")), 0, "x^2"},
+        {"word in a later style", utf16(QStringLiteral("@_@Сумма")), 3, "Сумма"},
+        {"picture name", toAnsi(QStringLiteral("@_@Сумма")), -1, "Сумма"},
+        {"word outside the code page", utf16(QStringLiteral("@_@α")), 0, "?"},
+        {"prefix cut short", utf16(QStringLiteral("@_x")), 0, nullptr},
+        {"prefix not first", utf16(QStringLiteral("x@_@")), 0, nullptr},
+        {"picture without a name", QByteArray(), -5, nullptr},
+        {"UTF-16 bytes of a picture name", utf16(QStringLiteral("@_@x")), -1, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FormulaEditMode = 0;
+        bool shown = false;
+        QString text;
+        QTimer::singleShot(0, frm.get(), [&] {
+            if (QApplication::activeModalWidget() != frm->frmFormuls)
+                return;
+            shown = true;
+            text = window().editInsert->text();
+            window().reject();
+        });
+        frm->srvTextRVDblClick(c.clickedWord, c.style);
+        QApplication::processEvents();
+        EXPECT_EQ(shown, c.opensWith != nullptr);
+        if (c.opensWith) {
+            EXPECT_EQ(FormulaEditMode, 1);
+            EXPECT_EQ(text, QString::fromUtf8(c.opensWith));
+        }
+    }
+    EXPECT_TRUE(picturesOf(chapter()).isEmpty());
 }
 
 // The name keeps the formula text in the ANSI code page: Cyrillic stays, Greek becomes "?".
