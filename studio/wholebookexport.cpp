@@ -11,45 +11,50 @@
 
 namespace qv {
 
+namespace {
+
+// Laid out as printing lays the pages out: the same breaks, margins and page numbers.
+void savePages(const PageEditor &assembled, const BookSettings &settings, const QString &fileName)
+{
+    const PageRenderer pages(assembled);
+    savePdf(fileName, settings.infTitle, [&pages](QPagedPaintDevice &pdf) { pages.render(pdf); });
+}
+
+template <class Writer>
+void saveAs(const PageEditor &assembled, const BookSettings &, const QString &fileName)
+{
+    Writer(assembled.pageProperties(), assembled.baseFont()).save(*assembled.document(), fileName);
+}
+
+// Whole-book text has no horizontal lines drawn out (line width 0).
+void saveText(const PageEditor &assembled, const BookSettings &, const QString &fileName)
+{
+    TextWriter(0).save(*assembled.document(), fileName);
+}
+
+} // namespace
+
 const WholeBookExport &pdfExport()
 {
-    static const WholeBookExport format{
-        QStringLiteral("pdf"), text::pdfFilter, kDocumentAssembly,
-        [](const PageEditor &assembled, const BookSettings &settings, const QString &fileName) {
-            // Laid out as printing lays the pages out: same breaks, margins and page numbers.
-            const PageRenderer pages(assembled);
-            savePdf(fileName, settings.infTitle, [&pages](QPagedPaintDevice &pdf) { pages.render(pdf); });
-        }};
+    static const WholeBookExport format{QStringLiteral("pdf"), text::pdfFilter, kDocumentAssembly, savePages};
     return format;
 }
 
 const WholeBookExport &docxExport()
 {
-    static const WholeBookExport format{
-        QStringLiteral("docx"), text::docxFilter, kDocumentAssembly,
-        [](const PageEditor &assembled, const BookSettings &, const QString &fileName) {
-            DocxWriter(assembled.pageProperties(), assembled.baseFont()).save(*assembled.document(), fileName);
-        }};
+    static const WholeBookExport format{QStringLiteral("docx"), text::docxFilter, kDocumentAssembly, saveAs<DocxWriter>};
     return format;
 }
 
 const WholeBookExport &rtfExport()
 {
-    static const WholeBookExport format{
-        QStringLiteral("rtf"), text::rtfFilter, kRtfAssembly,
-        [](const PageEditor &assembled, const BookSettings &, const QString &fileName) {
-            RtfWriter(assembled.pageProperties(), assembled.baseFont()).save(*assembled.document(), fileName);
-        }};
+    static const WholeBookExport format{QStringLiteral("rtf"), text::rtfFilter, kRtfAssembly, saveAs<RtfWriter>};
     return format;
 }
 
 const WholeBookExport &txtExport()
 {
-    static const WholeBookExport format{
-        QStringLiteral("txt"), text::txtFilter, kDocumentAssembly,
-        [](const PageEditor &assembled, const BookSettings &, const QString &fileName) {
-            TextWriter(0).save(*assembled.document(), fileName);
-        }};
+    static const WholeBookExport format{QStringLiteral("txt"), text::txtFilter, kDocumentAssembly, saveText};
     return format;
 }
 

@@ -3,7 +3,10 @@
 // the content stream). A writer never changes the document; it writes the file safely: the
 // target is replaced only when every byte was written, and on failure the previous file stays.
 
+#include "platform/core/pageproperties.h"
+
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 
 class QTextDocument;
@@ -23,6 +26,17 @@ public:
     void save(const QTextDocument &doc, const QString &fileName) const final;
     // The whole file.
     virtual QByteArray bytes(const QTextDocument &doc) const = 0;
+};
+
+// A one-file format laid out on pages: it takes the page's size and margins, and the font of
+// text that sets none of its own.
+class PagedWriter : public SingleFileWriter {
+public:
+    PagedWriter(const PageProperties &page, const QFont &baseFont) : m_page(page), m_baseFont(baseFont) {}
+
+protected:
+    PageProperties m_page;
+    QFont m_baseFont;
 };
 
 // Writes the bytes to `fileName` through a temporary file renamed over it.

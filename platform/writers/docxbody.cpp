@@ -1,6 +1,7 @@
 #include "platform/writers/docxbody.h"
 
 #include "platform/writers/docxxml.h"
+#include "platform/writers/paragraphlayout.h"
 #include "platform/writers/picturefile.h"
 #include "platform/writers/runstyle.h"
 #include "platform/writers/tablegrid.h"
@@ -25,16 +26,8 @@ QString hexColour(const QColor &colour)
     return colour.name().mid(1).toUpper();
 }
 
-QString alignmentValue(Qt::Alignment alignment)
-{
-    if (alignment & Qt::AlignHCenter)
-        return QStringLiteral("center");
-    if (alignment & Qt::AlignJustify)
-        return QStringLiteral("both");
-    if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
-        return QStringLiteral("right");
-    return QString();
-}
+// w:jc values by Alignment.
+const char *const kJustification[] = {nullptr, "center", "right", "both"};
 
 } // namespace
 
@@ -78,18 +71,15 @@ void DocxBody::paragraph(const QTextBlock &block)
 void DocxBody::paragraphProperties(const QTextBlock &block)
 {
     const QTextBlockFormat format = block.blockFormat();
+    const ParagraphLayout layout = paragraphLayout(block);
     m_out.writeStartElement(QStringLiteral("w:pPr"));
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         m_out.writeEmptyElement(QStringLiteral("w:pageBreakBefore"));
-    int left = format.indent() * kIndentTwips + qRound(format.leftMargin() * kTwipsPerPixel);
-    int hanging = 0;
     if (const QTextList *list = block.textList()) {
         m_out.writeStartElement(QStringLiteral("w:numPr"));
         valueElement(m_out, QStringLiteral("w:ilvl"), QStringLiteral("0"));
-        valueElement(m_out, QStringLiteral("w:numId"), QString::number(listId(list)));
+        valueElement(m_out, QStringLiteral("w:numId"), QString::number(indexOrAppend(m_lists, list) + 1));
         m_out.writeEndElement();
-        left += list->format().indent() * kIndentTwips;
-        hanging = kIndentTwips / 2;
     }
     if (isHorizontalLine(block)) {
         m_out.writeStartElement(QStringLiteral("w:pBdr"));
@@ -100,25 +90,21 @@ void DocxBody::paragraphProperties(const QTextBlock &block)
         m_out.writeAttribute(QStringLiteral("w:color"), QStringLiteral("auto"));
         m_out.writeEndElement();
     }
-    const int before = qRound(format.topMargin() * kTwipsPerPixel);
-    const int after = qRound(format.bottomMargin() * kTwipsPerPixel);
-    if (before > 0 || after > 0) {
+    if (layout.before > 0 || layout.after > 0) {
         m_out.writeEmptyElement(QStringLiteral("w:spacing"));
-        m_out.writeAttribute(QStringLiteral("w:before"), QString::number(before));
-        m_out.writeAttribute(QStringLiteral("w:after"), QString::number(after));
+        m_out.writeAttribute(QStringLiteral("w:before"), QString::number(layout.before));
+        m_out.writeAttribute(QStringLiteral("w:after"), QString::number(layout.after));
     }
-    const int firstLine = qRound(format.textIndent() * kTwipsPerPixel);
-    if (left > 0 || hanging > 0 || firstLine != 0) {
+    if (layout.left != 0 || layout.firstLine != 0) {
         m_out.writeEmptyElement(QStringLiteral("w:ind"));
-        m_out.writeAttribute(QStringLiteral("w:left"), QString::number(left));
-        if (hanging > 0)
-            m_out.writeAttribute(QStringLiteral("w:hanging"), QString::number(hanging));
-        else if (firstLine != 0)
-            m_out.writeAttribute(QStringLiteral("w:firstLine"), QString::number(firstLine));
+        m_out.writeAttribute(QStringLiteral("w:left"), QString::number(layout.left));
+        if (layout.firstLine < 0)
+            m_out.writeAttribute(QStringLiteral("w:hanging"), QString::number(-layout.firstLine));
+        else if (layout.firstLine > 0)
+            m_out.writeAttribute(QStringLiteral("w:firstLine"), QString::number(layout.firstLine));
     }
-    const QString alignment = alignmentValue(format.alignment());
-    if (!alignment.isEmpty())
-        valueElement(m_out, QStringLiteral("w:jc"), alignment);
+    if (const char *justification = kJustification[int(layout.alignment)])
+        valueElement(m_out, QStringLiteral("w:jc"), QString::fromLatin1(justification));
     m_out.writeEndElement();
 }
 
@@ -379,16 +365,6 @@ QString DocxBody::addRelationship(const QString &type, const QString &target, bo
     const QString id = QStringLiteral("rId%1").arg(kFirstBodyRelationship + m_relationships.size());
     m_relationships.append({id, type, target, external});
     return id;
-}
-
-int DocxBody::listId(const QTextList *list)
-{
-    qsizetype index = m_lists.indexOf(list);
-    if (index < 0) {
-        index = m_lists.size();
-        m_lists.append(list);
-    }
-    return int(index) + 1;
 }
 
 } // namespace qv::writers

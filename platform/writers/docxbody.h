@@ -59,7 +59,6 @@ private:
     void sectionProperties();
 
     QString addRelationship(const QString &type, const QString &target, bool external);
-    int listId(const QTextList *list);
 
     const QTextDocument &m_doc;
     const PageTwips m_page;

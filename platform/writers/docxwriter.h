@@ -3,21 +3,14 @@
 // styles, the numbering of its lists and its pictures' files) in a ZIP archive. Text that sets
 // no font of its own takes the base font, given as the package's default.
 
-#include "platform/core/pageproperties.h"
 #include "platform/writers/documentwriter.h"
-
-#include <QFont>
 
 namespace qv {
 
-class DocxWriter : public SingleFileWriter {
+class DocxWriter : public PagedWriter {
 public:
-    DocxWriter(const PageProperties &page, const QFont &baseFont) : m_page(page), m_baseFont(baseFont) {}
+    using PagedWriter::PagedWriter;
     QByteArray bytes(const QTextDocument &doc) const override;
-
-private:
-    PageProperties m_page;
-    QFont m_baseFont;
 };
 
 } // namespace qv

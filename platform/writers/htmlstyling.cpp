@@ -1,5 +1,7 @@
 #include "platform/writers/htmlstyling.h"
 
+#include "platform/writers/paragraphlayout.h"
+
 #include <QTextBlockFormat>
 #include <array>
 
@@ -9,13 +11,9 @@ namespace {
 
 QString alignmentName(Qt::Alignment alignment)
 {
-    if (alignment & Qt::AlignHCenter)
-        return QStringLiteral("center");
-    if (alignment & Qt::AlignJustify)
-        return QStringLiteral("justify");
-    if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
-        return QStringLiteral("right");
-    return QString();
+    // Names by Alignment; left is what HTML does anyway.
+    static const QString names[] = {QString(), QStringLiteral("center"), QStringLiteral("right"), QStringLiteral("justify")};
+    return names[int(alignmentOf(alignment))];
 }
 
 QString px(double value) { return QString::number(qRound(value)) + QStringLiteral("px"); }

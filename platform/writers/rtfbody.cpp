@@ -2,6 +2,7 @@
 
 #include "platform/content/contentrecords.h"
 #include "platform/content/picturestore.h"
+#include "platform/writers/paragraphlayout.h"
 #include "platform/writers/picturefile.h"
 #include "platform/writers/rtftext.h"
 #include "platform/writers/runstyle.h"
@@ -21,16 +22,8 @@ constexpr int kCellGapTwips = 108;
 
 QByteArray number(int value) { return QByteArray::number(value); }
 
-QByteArray alignmentWord(Qt::Alignment alignment)
-{
-    if (alignment & Qt::AlignHCenter)
-        return "\\qc";
-    if (alignment & Qt::AlignJustify)
-        return "\\qj";
-    if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
-        return "\\qr";
-    return "\\ql";
-}
+// Alignment control words by Alignment.
+const char *const kAlignmentWords[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
 
 QByteArray hexLines(const QByteArray &bytes)
 {
@@ -56,25 +49,18 @@ void RtfBody::paragraph(const QTextBlock &block)
     m_out += "\n\\pard\\plain";
     if (m_cellDepth > 0)
         m_out += "\\intbl";
-    m_out += alignmentWord(format.alignment());
+    const ParagraphLayout layout = paragraphLayout(block);
+    m_out += kAlignmentWords[int(layout.alignment)];
     if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         m_out += "\\pagebb";
-    int left = format.indent() * kIndentTwips + qRound(format.leftMargin() * kTwipsPerPixel);
-    int firstLine = qRound(format.textIndent() * kTwipsPerPixel);
-    if (const QTextList *list = block.textList()) {
-        left += list->format().indent() * kIndentTwips;
-        firstLine = -kIndentTwips / 2;
-    }
-    if (left != 0)
-        m_out += "\\li" + number(left);
-    if (firstLine != 0)
-        m_out += "\\fi" + number(firstLine);
-    const int before = qRound(format.topMargin() * kTwipsPerPixel);
-    const int after = qRound(format.bottomMargin() * kTwipsPerPixel);
-    if (before > 0)
-        m_out += "\\sb" + number(before);
-    if (after > 0)
-        m_out += "\\sa" + number(after);
+    if (layout.left != 0)
+        m_out += "\\li" + number(layout.left);
+    if (layout.firstLine != 0)
+        m_out += "\\fi" + number(layout.firstLine);
+    if (layout.before > 0)
+        m_out += "\\sb" + number(layout.before);
+    if (layout.after > 0)
+        m_out += "\\sa" + number(layout.after);
     if (isHorizontalLine(block))
         m_out += "\\brdrb\\brdrs\\brdrw10\\brsp20";
     m_out += ' ';
@@ -112,14 +98,14 @@ void RtfBody::table(const QTextTable &table)
     endParagraph();
     const QList<int> widths = columnTwips(table, m_tableWidth);
     for (int row = 0; row < table.rows(); ++row)
-        tableRow(table, row, widths, 0);
+        tableRow(table, row, widths);
 }
 
-void RtfBody::tableRow(const QTextTable &table, int row, const QList<int> &widths, int left)
+void RtfBody::tableRow(const QTextTable &table, int row, const QList<int> &widths)
 {
     const QTextTableFormat format = table.format();
     const bool bordered = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
-    m_out += "\n\\trowd\\trgaph" + number(kCellGapTwips) + "\\trleft" + number(left);
+    m_out += "\n\\trowd\\trgaph" + number(kCellGapTwips) + "\\trleft0";
     QList<QTextTableCell> cells;
     QList<GridPlace> places;
     for (int column = 0; column < table.columns(); ++column) {
@@ -136,7 +122,7 @@ void RtfBody::tableRow(const QTextTable &table, int row, const QList<int> &width
         const QBrush background = cell.format().background();
         if (background.style() != Qt::NoBrush)
             m_out += "\\clcbpat" + number(colourIndex(background.color()));
-        int edge = left;
+        int edge = 0;
         for (int c = 0; c < std::min<int>(widths.size(), column + cell.columnSpan()); ++c)
             edge += widths[c];
         m_out += "\\cellx" + number(edge);
@@ -231,23 +217,12 @@ void RtfBody::bookmarks(const QStringList &names)
 
 int RtfBody::fontIndex(const QString &family)
 {
-    qsizetype index = m_fonts.indexOf(family);
-    if (index < 0) {
-        index = m_fonts.size();
-        m_fonts.append(family);
-    }
-    return int(index);
+    return indexOrAppend(m_fonts, family);
 }
 
 int RtfBody::colourIndex(const QColor &colour)
 {
-    const QColor opaque = colour.toRgb();
-    qsizetype index = m_colours.indexOf(opaque);
-    if (index < 0) {
-        index = m_colours.size();
-        m_colours.append(opaque);
-    }
-    return int(index) + 1;
+    return indexOrAppend(m_colours, colour.toRgb()) + 1;
 }
 
 } // namespace qv::writers

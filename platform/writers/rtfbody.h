@@ -35,7 +35,7 @@ private:
     void table(const QTextTable &table) override;
 
     void endParagraph();
-    void tableRow(const QTextTable &table, int row, const QList<int> &widths, int left);
+    void tableRow(const QTextTable &table, int row, const QList<int> &widths);
     void runGroup(const RunGroup &group);
     void textRun(const QString &text, const QTextCharFormat &format);
     void picture(const QTextImageFormat &format);

@@ -26,12 +26,6 @@
 namespace qv::test {
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A chapter with a title line, a horizontal line and a closing line.
 QByteArray chapterWithRule(const QString &text)
 {
@@ -132,11 +126,7 @@ TEST_F(ExportCommandTest, UnwritableTargetShowsTheErrorAndOpensNothing)
 {
     openNestedBook(NoPageBreaks);
     const QString target = path(QStringLiteral("locked.rtf"));
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("previous");
-    file.close();
-    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
+    writeReadOnlyFile(target, "previous");
     saveAnswer = target;
     run("rvActionExportRTF");
 
@@ -300,10 +290,7 @@ TEST_F(ChapterExportTest, FailuresShowTheOneMessage)
         const char *fileName;
     };
     openChapterBook();
-    QFile locked(path(QStringLiteral("locked.rtf")));
-    ASSERT_TRUE(locked.open(QIODevice::WriteOnly));
-    locked.close();
-    ASSERT_TRUE(locked.setPermissions(QFileDevice::ReadOwner));
+    writeReadOnlyFile(path(QStringLiteral("locked.rtf")), QByteArray());
     for (const Case &c : {Case{"type outside the list", 7, "x.abc"}, Case{"unwritable target", 3, "locked.rtf"},
                           Case{"missing folder", 1, "no/such/folder/x.rvf"}}) {
         SCOPED_TRACE(c.name);

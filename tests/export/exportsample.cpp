@@ -3,12 +3,14 @@
 #include "platform/content/picture.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
 #include <QXmlStreamReader>
+#include <gtest/gtest.h>
 #include <zip.h>
 
 namespace qv::test {
@@ -129,6 +131,21 @@ void buildExportSample(QTextDocument &doc)
     bookmark.setAnchor(true);
     bookmark.setAnchorNames({QStringLiteral("m1")});
     c.insertBlock(QTextBlockFormat(), bookmark);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeReadOnlyFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
 }
 
 QMap<QString, QByteArray> unzip(const QByteArray &archive)

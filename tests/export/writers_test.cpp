@@ -28,12 +28,6 @@
 namespace qv::test {
 namespace {
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class WriterTest : public testing::Test {
 protected:
     WriterTest() { buildExportSample(doc); }
@@ -335,34 +329,37 @@ TEST_F(RtfTest, PicturesAreBlipsOfTheirStoredBytes)
     EXPECT_TRUE(rtf.contains("\\picwgoal300\\pichgoal150"));  // 20 x 10 pixels in twips
 }
 
-TEST_F(RtfTest, TablesOfFontsAndColours)
+TEST_F(RtfTest, HoldsWhatTheDocumentSays)
 {
-    EXPECT_TRUE(rtf.contains("{\\f0\\fnil\\fcharset204 Arial;}"));
-    EXPECT_TRUE(rtf.contains(" Courier New;}"));
-    EXPECT_TRUE(rtf.contains("{\\colortbl;\\red255\\green0\\blue0;"));
-    EXPECT_TRUE(rtf.contains("\\cf1 red}"));
-    EXPECT_TRUE(rtf.contains("\\fs28 big}"));
-    EXPECT_TRUE(rtf.contains("\\fs20\\b bold}"));
-    EXPECT_TRUE(rtf.contains("\\fs20\\i italic}"));
-    EXPECT_TRUE(rtf.contains("\\fs20\\ul under}"));
-    EXPECT_TRUE(rtf.contains("\\fs20\\strike strike}"));
-    EXPECT_TRUE(rtf.contains("\\fs20\\super 2}"));
-}
-
-TEST_F(RtfTest, ParagraphsLinksListsAndText)
-{
-    EXPECT_TRUE(rtf.contains("\\pard\\plain\\qc "));
-    EXPECT_TRUE(rtf.contains("\\pard\\plain\\qr\\pagebb "));
-    EXPECT_TRUE(rtf.contains("{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/a?b=1&c=2\"}}{\\fldrslt{"));
-    EXPECT_TRUE(rtf.contains(" 1.\\tab }"));
-    EXPECT_TRUE(rtf.contains(" \\u8226\\'95\\tab }"));  // the bullet, with its code page byte
-    // "П" is U+041F and 0xCF in the code page; the check mark has no byte there.
-    EXPECT_TRUE(rtf.contains("\\u1055\\'cf"));
-    EXPECT_TRUE(rtf.contains("\\tab \\u1084\\'ec"));
-    EXPECT_TRUE(rtf.contains("\\u10003?\\line end"));
-    EXPECT_TRUE(rtf.contains("\\brdrb\\brdrs"));
-    EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart m1}{\\*\\bkmkend m1}"));
-    EXPECT_TRUE(rtf.contains("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"));
+    struct Case {
+        const char *name;
+        QByteArray fragment;
+    };
+    const Case cases[] = {
+        {"base font first in the font table", "{\\f0\\fnil\\fcharset204 Arial;}"},
+        {"a run's own font in the table", " Courier New;}"},
+        {"colour table", "{\\colortbl;\\red255\\green0\\blue0;"},
+        {"coloured run", "\\cf1 red}"},
+        {"font size in half points", "\\fs28 big}"},
+        {"bold", "\\fs20\\b bold}"},
+        {"italic", "\\fs20\\i italic}"},
+        {"underline", "\\fs20\\ul under}"},
+        {"strike-out", "\\fs20\\strike strike}"},
+        {"superscript", "\\fs20\\super 2}"},
+        {"centred paragraph", "\\pard\\plain\\qc "},
+        {"page break before a right-aligned paragraph", "\\pard\\plain\\qr\\pagebb "},
+        {"hyperlink field", "{\\field{\\*\\fldinst{HYPERLINK \"https://example.org/a?b=1&c=2\"}}{\\fldrslt{"},
+        {"numbered list marker", " 1.\\tab }"},
+        {"bullet with its code page byte", " \\u8226\\'95\\tab }"},
+        {"Cyrillic with its code page byte", "\\u1055\\'cf"},  // "П": U+041F, 0xCF
+        {"tab before Cyrillic", "\\tab \\u1084\\'ec"},
+        {"character the code page lacks, then a line break", "\\u10003?\\line end"},
+        {"horizontal line as a bottom border", "\\brdrb\\brdrs"},
+        {"bookmark", "{\\*\\bkmkstart m1}{\\*\\bkmkend m1}"},
+        {"paper and margins in twips", "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134"},
+    };
+    for (const Case &c : cases)
+        EXPECT_TRUE(rtf.contains(c.fragment)) << c.name << ": " << c.fragment.constData();
 }
 
 TEST_F(RtfTest, TableRowsWithMergedCells)
@@ -535,11 +532,7 @@ TEST_F(WriterTest, PdfOfNothingPaintedIsStillAPdf)
 TEST_F(WriterTest, FailedSaveLeavesThePreviousFileAndSaysWhy)
 {
     const QString target = path(QStringLiteral("locked.docx"));
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("previous");
-    file.close();
-    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner));
+    writeReadOnlyFile(target, "previous");
     try {
         DocxWriter(page, baseFont).save(doc, target);
         FAIL() << "a read-only target was written";
