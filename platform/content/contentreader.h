@@ -48,6 +48,9 @@
 // Records 1-6 come first in the order above; then the content records 10-12 of the root frame in
 // document order. Content records inside Frame and Cell are the same 10-12.
 //
+// Property keys are QTextFormat's (picture.h adds two of its own). Formats never carry the
+// object index or a cell's spans: Block, Table, Cell and List records say those.
+//
 // Value records (tag = kind; inside Format and RootFrame the payload starts with the i32
 // property key):
 //   1 bool u8 | 2 int i32 | 3 int64 i64 | 4 real f64 | 5 string | 6 string list: u32 n, n strings
