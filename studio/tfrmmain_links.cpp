@@ -18,6 +18,14 @@
 
 namespace qv {
 
+namespace {
+// Formats read from a chapter hold their properties in the stream's order: compare what they hold.
+bool sameFormat(const QTextCharFormat &a, const QTextCharFormat &b)
+{
+    return a.properties() == b.properties();
+}
+} // namespace
+
 void TfrmMain::createLinksAndViews()
 {
     addViewModeButtons(*srvText);
@@ -51,11 +59,11 @@ void TfrmMain::TerminateHyperlink()
     const QTextDocument &doc = *srvText->document();
     const QTextCharFormat current = caret.charFormat();  // what the next characters are typed in
     const QTextCharFormat item = editing::formatAt(doc, caret.position() - 1);
-    if (item.isImageFormat() || current != item)
+    if (item.isImageFormat() || !sameFormat(current, item))
         return;  // not in a text item, or another format is pending
     if (!editing::isHypertextFormat(current) || caret.hasSelection())
         return;
-    if (!caret.atBlockEnd() && editing::formatAt(doc, caret.position()) == item)
+    if (!caret.atBlockEnd() && sameFormat(editing::formatAt(doc, caret.position()), item))
         return;  // inside the link, before its last character
     srvText->setCurrentCharFormat(GetNonHypertextStyleNo(current));
 }
