@@ -14,7 +14,7 @@ namespace qv {
 
 namespace {
 
-constexpr int kWindowWidth = 260;
+constexpr int kWindowWidth = 340;
 
 const QString kText = QStringLiteral("Текст");
 const QString kParagraph = QStringLiteral("Абзац");

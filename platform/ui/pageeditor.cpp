@@ -63,6 +63,7 @@ QToolButton *PageEditor::addMenuHButton(const QString &caption, const QIcon &ico
         m_menuH = new QButtonGroup(this);
         connect(m_menuH, &QButtonGroup::idClicked, this, &PageEditor::hMenuClickButton);
         auto *bar = new QWidget;
+        bar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);  // the buttons side by side
         auto *layout = new QHBoxLayout(bar);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
