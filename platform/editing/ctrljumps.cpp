@@ -55,7 +55,8 @@ bool CtrlJumps::eventFilter(QObject *watched, QEvent *event)
         if (position < 0)
             break;
         m_swallowRelease = true;
-        emit jump(position);
+        if (event->type() == QEvent::MouseButtonPress)  // the second click of a double click jumps no more
+            emit jump(position);
         return true;
     }
     case QEvent::MouseButtonRelease:

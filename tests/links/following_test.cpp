@@ -32,6 +32,17 @@ TEST_F(LinksTest, CtrlAndAClickOpensTheLinksTargetAndLeavesTheCaret)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+TEST_F(LinksTest, CtrlAndADoubleClickOpensTheTargetOnce)
+{
+    const int start = writeParagraph(QString(), QStringLiteral("site"), QStringLiteral("https://example.org/"));
+    // A widget gets a press and a release, then a double click and a release.
+    QWidget *viewport = frm->srvText->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, pointOf(start + 1));
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::ControlModifier, pointOf(start + 1));
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ControlModifier, pointOf(start + 1));
+    EXPECT_EQ(opened.size(), 1);
+}
+
 TEST_F(LinksTest, APlainClickOnALinkPlacesTheCaretAndOpensNothing)
 {
     const int start = writeParagraph(QStringLiteral("see "), QStringLiteral("the site"),
