@@ -22,14 +22,19 @@ namespace {
 
 class HtmlCommandsTest : public StudioTest {
 protected:
+    // The help work folder lies in the temporary folder: each test has its own, as tests may
+    // run at the same time.
     HtmlCommandsTest()
     {
         QDir().mkpath(path("bin"));
-        // The work folder is the test program's, not the test's.
-        QDir(helpFolder()).removeRecursively();
-        QFile::remove(helpFolder());
+        QDir().mkpath(path("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(path("tmp")));
     }
-    ~HtmlCommandsTest() override { qputenv("PATH", m_savedPath); }
+    ~HtmlCommandsTest() override
+    {
+        qputenv("PATH", m_savedPath);
+        qputenv("TMPDIR", m_savedTemp);
+    }
 
     // A book of A, A.1, B with ids 0, 1, 2, opened at start.
     void startWithBook() { start({writeBook(QStringLiteral("book.qvb"), numberedBook({0, 1, 0}))}); }
@@ -71,6 +76,7 @@ protected:
 
 private:
     QByteArray m_savedPath = qgetenv("PATH");
+    QByteArray m_savedTemp = qgetenv("TMPDIR");
 };
 
 TEST_F(HtmlCommandsTest, CancelledFolderDialogWritesAndOpensNothing)
