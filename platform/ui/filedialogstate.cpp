@@ -1,5 +1,6 @@
 #include "platform/ui/filedialogstate.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -52,11 +53,20 @@ bool FileDialogState::execute(QWidget *parent)
         dialog.setFileMode(m_kind == Kind::Open && m_options.testFlag(Option::FileMustExist)
                                ? QFileDialog::ExistingFile
                                : QFileDialog::AnyFile);
+        // Qt's own dialog, whose list of types tells entries of the same label apart.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         const QStringList filters = dialog.nameFilters();
-        if (m_filterIndex >= 1 && m_filterIndex <= filters.size())
+        auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        if (m_filterIndex >= 1 && m_filterIndex <= filters.size()) {
             dialog.selectNameFilter(filters[m_filterIndex - 1]);
-        // Entries with the same label cannot be told apart: the first of them counts as chosen.
-        auto chosenIndex = [&dialog, &filters] { return int(filters.indexOf(dialog.selectedNameFilter())) + 1; };
+            if (types && types->count() == filters.size())
+                types->setCurrentIndex(m_filterIndex - 1);
+        }
+        auto chosenIndex = [&dialog, &filters, types] {
+            if (types && types->count() == filters.size())
+                return types->currentIndex() + 1;
+            return int(filters.indexOf(dialog.selectedNameFilter())) + 1;
+        };
         if (!m_defaultExt.isEmpty()) {
             dialog.setDefaultSuffix(extensionFor(m_filterIndex));
             QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,

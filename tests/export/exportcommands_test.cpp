@@ -14,13 +14,18 @@
 #include "studio/wholebookexport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 
 namespace qv::test {
@@ -327,6 +332,32 @@ TEST_F(ChapterExportTest, TheDialogTitleStaysForTheBookSaveDialog)
     ASSERT_EQ(saveAsked.size(), 2);
     EXPECT_EQ(saveAsked[1].title(), QStringLiteral("Save & Export"));
     EXPECT_EQ(saveAsked[1].filter(), QStringLiteral("Quirevane Format Files (*.qvb)|*.qvb"));
+}
+
+// The two HTML entries carry the same label; the dialog still knows which one was chosen, and
+// a name typed without an extension gets the chosen type's.
+TEST(ChapterExportDialogTest, TheDialogTellsEntriesOfTheSameLabelApart)
+{
+    QTemporaryDir dir;
+    FileDialogState sd(FileDialogState::Kind::Save);
+    sd.setFilter(text::chapterExportFilter);
+    sd.setDefaultExt(text::chapterExportExtension);
+    sd.setFilterIndex(6);
+    sd.setFileName(dir.filePath(QStringLiteral("default")));
+    int shownIndex = -1;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;  // nothing shown: execute has returned already
+        const auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        shownIndex = types ? types->currentIndex() : -1;
+        dialog->selectFile(dir.filePath(QStringLiteral("page")));
+        static_cast<QDialog *>(dialog)->accept();  // as the Save button does
+    });
+    ASSERT_TRUE(sd.execute(nullptr));
+    EXPECT_EQ(shownIndex, 5);
+    EXPECT_EQ(sd.filterIndex(), 6);
+    EXPECT_EQ(sd.fileName(), dir.filePath(QStringLiteral("page.htm")));
 }
 
 } // namespace
