@@ -207,6 +207,28 @@ TEST_F(ExportCommandTest, PdfShowsTheChaptersInOrder)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Текст 3")));
 }
 
+TEST_F(ExportCommandTest, PdfPagesCarryNumbersWhenTheBookAsks)
+{
+    BookSettings settings;
+    settings.numbPageBreak = BreakBeforeTopLevel;
+    settings.blNumb = true;
+    settings.numbStartPage = 7;
+    start({writeBook(QStringLiteral("book.qvb"), numberedBook({0, 1, 1, 0, 1}, settings))});
+    saveAnswer = path(QStringLiteral("book.pdf"));
+    run("Action3");
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess process;
+    process.start(pdftotext, {path(QStringLiteral("book.pdf")), QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished());
+    const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
+    ASSERT_GE(pages.size(), 2);
+    auto lines = [](const QString &page) { return page.split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
+    EXPECT_TRUE(lines(pages[0]).contains(QStringLiteral("7"))) << pages[0].toStdString();
+    EXPECT_TRUE(lines(pages[1]).contains(QStringLiteral("8"))) << pages[1].toStdString();
+}
+
 // ---- The one-chapter export ----
 
 struct ChapterCase {
