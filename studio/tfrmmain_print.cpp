@@ -5,31 +5,32 @@
 
 #include "studio/tfrmmain.h"
 
-#include "platform/content/contentstream.h"
-#include "platform/ui/pageeditor.h"
 #include "platform/ui/treeview.h"
 #include "studio/bookassembly.h"
 #include "studio/pagerenderer.h"
 #include "studio/printer.h"
 #include "studio/tfrmpreview.h"
+#include "studio/wholebookassembly.h"
 
-#include <QTextCursor>
+#include <optional>
 
 namespace qv {
 
 namespace {
 
 // The print dialog, then every page as one job titled with the book title (also for a chapter).
-void printStep(TfrmMain &frm, const PageRenderer &pages)
+// The pages of `srvTemp` are laid out once the dialog is confirmed, unless a preview did already.
+void printStep(TfrmMain &frm, const PageRenderer *laidOut = nullptr)
 {
     Printer &printer = currentPrinter();
     if (!printer.execDialog(&frm))
         return;
-    if (pages.pageCount() > 0)
-        pages.render(printer.startJob(frm.settings.infTitle, 1, false));
+    std::optional<PageRenderer> pages;
+    if (!laidOut)
+        laidOut = &pages.emplace(*frm.srvTemp);
+    if (laidOut->pageCount() > 0)
+        laidOut->render(printer.startJob(frm.settings.infTitle, 1, false));
 }
-
-void printStep(TfrmMain &frm) { printStep(frm, PageRenderer(*frm.srvTemp)); }
 
 // A preview window of its own for each preview; printing from it prints the pages it showed.
 void previewStep(TfrmMain &frm)
@@ -40,7 +41,7 @@ void previewStep(TfrmMain &frm)
     preview.count = pages.pageCount();
     preview.exec();
     if (preview.print)
-        printStep(frm, pages);
+        printStep(frm, &pages);
 }
 
 // `srvTemp` := the selected chapter's slot as it is. False when no chapter is selected (the tree
@@ -50,18 +51,25 @@ bool fillWithSelectedChapter(TfrmMain &frm)
     const qint32 slot = slotOf(frm.tvContent->currentItem());
     if (!frm.isHandedOut(slot))
         return false;
-    frm.srvTemp->clearContent();
-    QTextCursor caret(frm.srvTemp->document());
-    InsertRVFFromStream(caret, frm.arrRazdel[slot]);  // what cannot be read stays out, as in the editor
-    frm.srvTemp->formatContent();
+    ChapterRecord chapter;
+    chapter.content = frm.arrRazdel[slot];
+    assembleBook(*frm.srvTemp, {chapter}, NoPageBreaks, kPrintAssembly);
     return true;
 }
 
 } // namespace
 
-void TfrmMain::rvActionPrint1Execute() {}
+void TfrmMain::rvActionPrint1Execute()
+{
+    assembleBook(*this, kPrintAssembly);
+    printStep(*this);
+}
 
-void TfrmMain::rvActionPrintPreview1Execute() {}
+void TfrmMain::rvActionPrintPreview1Execute()
+{
+    assembleBook(*this, kPrintAssembly);
+    previewStep(*this);
+}
 
 void TfrmMain::rvActionPrintPreviewRazdelExecute()
 {

@@ -94,13 +94,32 @@ TEST_F(PrintCommandsTest, ChapterPrintTakesTheSelectedNotTheShownChapter)
 TEST_F(PrintCommandsTest, CancellingThePrintDialogPrintsNothing)
 {
     startWithBook({0, 1});
-    for (const char *action : {"rvActionPrintRazdel"}) {
+    for (const char *action : {"rvActionPrint1", "rvActionPrintRazdel"}) {
         printer.answers = {false};
         run(action);
         EXPECT_TRUE(printer.jobs.isEmpty()) << action;
     }
-    EXPECT_EQ(printer.dialogsShown, 1);
+    EXPECT_EQ(printer.dialogsShown, 2);
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// Whatever the book's page-break policy, a printed book starts every chapter on a sheet of its
+// own, and nothing is put between the chapters.
+TEST_F(PrintCommandsTest, BookPrintStartsEveryChapterOnANewSheet)
+{
+    for (const qint32 policy : {0, 1, 2}) {
+        startWithBook({0, 1, 1, 0}, policy);
+        run("rvActionPrint1");
+        ASSERT_FALSE(printer.jobs.isEmpty()) << "policy " << policy;
+        const PrintJob &job = printer.jobs.last();
+        EXPECT_EQ(job.title, kTitle);
+        EXPECT_EQ(job.sheets(), 4) << "policy " << policy;
+        if (canReadPdf())
+            EXPECT_EQ(sheetTexts(job), "Текст 0 | Текст 1 | Текст 2 | Текст 3") << "policy " << policy;
+        for (QTextBlock block = frm->srvTemp->document()->begin(); block.isValid(); block = block.next())
+            EXPECT_FALSE(block.text().isEmpty()) << "policy " << policy << ": an empty paragraph between chapters";
+        frm.reset();
+    }
 }
 
 TEST_F(PrintCommandsTest, PreviewOfAOneSheetChapterShowsOneOfOneWithNavigationOff)
@@ -125,6 +144,57 @@ TEST_F(PrintCommandsTest, PreviewOfAOneSheetChapterShowsOneOfOneWithNavigationOf
     EXPECT_TRUE(checked);
     EXPECT_EQ(printer.dialogsShown, 0);  // closing the preview never prints
     EXPECT_EQ(frm->srvTemp->toPlainText(), QStringLiteral("Текст 1"));
+}
+
+TEST_F(PrintCommandsTest, BookPreviewPagesThroughTheChapters)
+{
+    startWithBook({0, 1, 0});
+    QStringList labels;
+    QList<QList<bool>> enabled;
+    inNextModal([&](QWidget *modal) {
+        auto *preview = qobject_cast<TfrmPreview *>(modal);
+        ASSERT_NE(preview, nullptr);
+        const auto note = [&] {
+            settle();
+            labels << preview->Label1->text();
+            enabled << QList<bool>{preview->ToolButton1->isEnabled(), preview->ToolButton2->isEnabled(),
+                                   preview->ToolButton3->isEnabled(), preview->ToolButton4->isEnabled()};
+        };
+        EXPECT_EQ(preview->count, 3);
+        note();
+        QTest::mouseClick(preview->ToolButton3, Qt::LeftButton);  // next
+        note();
+        QTest::mouseClick(preview->ToolButton4, Qt::LeftButton);  // last
+        note();
+        QTest::mouseClick(preview->ToolButton2, Qt::LeftButton);  // previous
+        note();
+        QTest::mouseClick(preview->ToolButton1, Qt::LeftButton);  // first
+        note();
+        preview->close();
+    });
+    run("rvActionPrintPreview1");
+    EXPECT_EQ(labels.join(QStringLiteral(", ")).toStdString(), "1 of 3, 2 of 3, 3 of 3, 2 of 3, 1 of 3");
+    const QList<QList<bool>> expected = {{false, false, true, true}, {true, true, true, true},
+                                         {true, true, false, false}, {true, true, true, true},
+                                         {false, false, true, true}};
+    EXPECT_EQ(enabled, expected);
+}
+
+// The print button closes the preview first; the print dialog comes after it.
+TEST_F(PrintCommandsTest, PrintingFromThePreviewClosesItThenAsks)
+{
+    startWithBook({0, 0});
+    for (const bool confirm : {false, true}) {
+        printer.answers = {confirm};
+        inNextModal([](QWidget *modal) {
+            QTest::mouseClick(qobject_cast<TfrmPreview *>(modal)->ToolButton6, Qt::LeftButton);
+        });
+        run("rvActionPrintPreview1");
+    }
+    EXPECT_EQ(printer.modalAtDialog, QStringList({QString(), QString()}));
+    ASSERT_EQ(printer.jobs.size(), 1);  // the cancelled dialog printed nothing
+    EXPECT_EQ(printer.jobs[0].sheets(), 2);
+    EXPECT_EQ(printer.jobs[0].title, kTitle);
 }
 
 // A job the printer cannot take is reported, not passed over as printed.
