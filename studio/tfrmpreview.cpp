@@ -131,6 +131,16 @@ void TfrmPreview::createControls()
     panelLayout->addWidget(Label1);
     ToolBar1->addWidget(Panel1);
 
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar1);
+}
+
+// The preview control asks the print system for a printer when it is made, so it is made only
+// for a window that shows pages, not for the one created at start-up and never shown.
+void TfrmPreview::createPreview()
+{
     rvpp = new QPrintPreviewWidget;
     rvpp->setObjectName(QStringLiteral("rvpp"));
     rvpp->setZoomMode(QPrintPreviewWidget::FitInView);  // opens on the full page
@@ -139,31 +149,28 @@ void TfrmPreview::createControls()
         view->verticalScrollBar()->setSingleStep(kWheelStep);
         view->horizontalScrollBar()->setSingleStep(kWheelStep);
         m_previewViewport = view->viewport();
+        // The buttons follow the page shown whenever the preview is drawn, scrolled there or not.
+        m_previewViewport->installEventFilter(this);
     }
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(ToolBar1);
-    layout->addWidget(rvpp, 1);
-}
-
-void TfrmPreview::connectSignals()
-{
     connect(rvpp, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter *printer) {
         if (m_pages)
             runHandler(this, [this, printer] { m_pages->render(*printer); });
     });
+    static_cast<QVBoxLayout *>(layout())->addWidget(rvpp, 1);
+}
+
+void TfrmPreview::connectSignals()
+{
     connect(cmb, &QComboBox::activated, this, [this] { runHandler(this, [this] { cmbExit(); }); });
     cmb->installEventFilter(this);
-    if (m_previewViewport)
-        m_previewViewport->installEventFilter(this);
 }
 
 void TfrmPreview::setPages(const PageRenderer *pages)
 {
     m_pages = pages;
-    if (rvpp->isVisible())
+    if (!rvpp)
+        createPreview();
+    else if (rvpp->isVisible())
         rvpp->updatePreview();
 }
 
@@ -178,7 +185,6 @@ bool TfrmPreview::eventFilter(QObject *watched, QEvent *event)
     if (watched == cmb && event->type() == QEvent::FocusOut
         && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
         runHandler(this, [this] { cmbExit(); });
-    // The buttons follow the page shown whenever the preview is drawn, scrolled there or not.
     if (watched == m_previewViewport && event->type() == QEvent::Paint)
         runHandler(this, [this] { rvppAfterPaint(); });
     return QDialog::eventFilter(watched, event);
@@ -186,6 +192,8 @@ bool TfrmPreview::eventFilter(QObject *watched, QEvent *event)
 
 void TfrmPreview::showEvent(QShowEvent *event)
 {
+    if (!rvpp)
+        createPreview();  // shown without pages: an empty preview
     QDialog::showEvent(event);
     runHandler(this, [this] { FormShow(); });
 }

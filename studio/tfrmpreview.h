@@ -38,7 +38,7 @@ public:
     QToolButton *ToolButton4 = nullptr;  // last page
     QFrame *Panel1 = nullptr;
     QLabel *Label1 = nullptr;  // "page of pages"
-    QPrintPreviewWidget *rvpp = nullptr;
+    QPrintPreviewWidget *rvpp = nullptr;  // made with the first pages (or on showing)
 
     // Handlers.
     void FormShow();
@@ -59,6 +59,7 @@ protected:
 
 private:
     void createControls();
+    void createPreview();
     void connectSignals();
     QToolButton *addButton(const QIcon &icon, void (TfrmPreview::*handler)());
     void showPageLabel();
