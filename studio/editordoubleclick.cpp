@@ -63,14 +63,17 @@ std::optional<DoubleClickedItem> doubleClickedItem(const QTextEdit &editor, QPoi
     return DoubleClickedItem{block.position() + start, block.position() + end, utf16(text.mid(start, end - start)), 0};
 }
 
-EditorDoubleClick::EditorDoubleClick(QTextEdit *editor) : QObject(editor), m_editor(editor)
+EditorDoubleClick::EditorDoubleClick(QTextEdit *editor)
+    : QObject(editor), m_editor(editor), m_viewport(editor->viewport())
 {
-    m_editor->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
 }
 
+// Events reach the filter also while the editor is being destroyed, so nothing of the editor
+// is asked before the event is known to be a double-click on the viewport.
 bool EditorDoubleClick::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_forwarding || watched != m_editor->viewport() || event->type() != QEvent::MouseButtonDblClick)
+    if (event->type() != QEvent::MouseButtonDblClick || m_forwarding || watched != m_viewport)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
     if (mouse->button() != Qt::LeftButton)

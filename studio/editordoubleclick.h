@@ -43,6 +43,7 @@ protected:
 
 private:
     QTextEdit *m_editor;
+    QObject *m_viewport;
     bool m_forwarding = false;
 };
 
