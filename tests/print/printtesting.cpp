@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -90,7 +91,13 @@ void inNextModal(std::function<void(QWidget *)> act)
         ASSERT_NE(modal, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(modal));
         settle();
+        const QPointer<QWidget> window = modal;
         act(modal);
+        // A window the test failed to close would wait for a user for ever.
+        if (window && window->isVisible()) {
+            ADD_FAILURE() << "the modal window stayed open";
+            window->close();
+        }
     });
 }
 

@@ -74,7 +74,8 @@ QList<PdfPage> readPdf(const QString &file);
 
 inline double points(double millimetres) { return millimetres / 25.4 * 72.0; }
 
-// Runs `act` with the next modal window once it is shown, from inside its event loop.
+// Runs `act` with the next modal window once it is shown, from inside its event loop; `act`
+// closes the window (a window left open is a failure, and is closed).
 void inNextModal(std::function<void(QWidget *)> act);
 
 // Lets pending events, paints included, be handled.
