@@ -331,7 +331,7 @@ void ContentReader::readPicture(RecordReader &r)
     PictureBody body;
     body.format = normalizedImageFormat(r.bytes(kMaxNameBytes));
     body.bytes = r.bytes(kMaxPictureBytes);
-    if (r.isShort() || m_pictureNames.contains(name)
+    if (r.isShort() || body.isNull() || m_pictureNames.contains(name)
         || quint32(m_pictureNames.size()) >= kMaxPictures) {
         r.markShort();
         return;

@@ -461,6 +461,14 @@ INSTANTIATE_TEST_SUITE_P(ContentDamage, HostileRecords,
                     w.u32(0x7FFFFFFF);
                 });
             }},
+        HostileCase{"picture_without_bytes",  // showed nothing, and lost its name on reload
+            [](Craft &c) {
+                c.record(TagPicture, [](RecordWriter &w) {
+                    w.string("qvpicture:1");
+                    w.bytes("png");
+                    w.bytes({});
+                });
+            }},
         HostileCase{"list_never_declared",
             [](Craft &c) {
                 c.record(TagBlock, [](RecordWriter &w) {
