@@ -8,6 +8,7 @@
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 #include "studio/bookassembly.h"
+#include "studio/localizemainform.h"
 #include "studio/mainribbon.h"
 #include "studio/programfiles.h"
 #include "studio/studiotexts.h"
@@ -155,6 +156,7 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     srvText->loadContent(arrRazdel[0]);
     srvText->formatContent();
     updateInspectorControl();
+    LocalizeMainForm(*this);
     srvText->document()->setModified(false);
 
     const QString readme = FindProgramFile(programDir, text::readmeFileName);

@@ -7,6 +7,7 @@
 #include "platform/ui/filedialogstate.h"
 #include "studio/chaptertable.h"
 #include "studio/chaptertree.h"
+#include "studio/uitexts.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -50,6 +51,7 @@ public:
     QMenu *ppmText = nullptr;
     QTimer *Timer1 = nullptr;
     EditingActions *editingActions = nullptr;
+    RVAControlPanel RVAControlPanel1{languageNamed(QStringLiteral("Russian"))};
     FileDialogState od{FileDialogState::Kind::Open};
     FileDialogState sd{FileDialogState::Kind::Save};
 
