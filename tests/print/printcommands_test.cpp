@@ -122,6 +122,40 @@ TEST_F(PrintCommandsTest, BookPrintStartsEveryChapterOnANewSheet)
     }
 }
 
+// The book's page settings reach the printed sheets: format, orientation, margins, numbers.
+TEST_F(PrintCommandsTest, BookPrintUsesTheBooksPageSettings)
+{
+    if (!canReadPdf())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    BookSettings settings;
+    settings.numbFormat = 1;        // A5
+    settings.numbOrientation = 1;   // landscape
+    settings.mrgLeft = 35;
+    settings.mrgTop = 25;
+    settings.blNumb = true;
+    settings.numbStartPage = 3;
+    settings.numbValign = 1;        // bottom
+    settings.numbAlign = 2;         // right
+    start({writeBook(QStringLiteral("book.qvb"), numberedBook({0, 0}, settings))});
+    run("rvActionPrint1");
+    ASSERT_EQ(printer.jobs.size(), 1);
+    const QList<PdfPage> sheets = readPdf(printer.jobs[0].file);
+    ASSERT_EQ(sheets.size(), 2);
+    for (int k = 0; k < 2; ++k) {
+        const PdfPage &sheet = sheets[k];
+        EXPECT_NEAR(sheet.size.width(), points(210), 1.0);
+        EXPECT_NEAR(sheet.size.height(), points(148), 1.0);
+        ASSERT_EQ(sheet.words.size(), 3) << sheet.text().toStdString();
+        EXPECT_EQ(sheet.words[0].text, QStringLiteral("Текст"));
+        EXPECT_NEAR(sheet.words[0].box.left(), points(35), 2.0);
+        EXPECT_NEAR(sheet.words[0].box.top(), points(25), 2.0);
+        const PdfWord &number = sheet.words[2];
+        EXPECT_EQ(number.text, QString::number(3 + k));
+        EXPECT_NEAR(number.box.right(), sheet.size.width() - points(20), 2.0);
+        EXPECT_GT(number.box.top(), sheet.size.height() - points(20));
+    }
+}
+
 TEST_F(PrintCommandsTest, PreviewOfAOneSheetChapterShowsOneOfOneWithNavigationOff)
 {
     startWithBook({0, 0});
