@@ -16,12 +16,15 @@ bool isPicture(const QTextCharFormat &format)
     return format.isImageFormat();
 }
 
+// A picture links when it is hot, or when it came in inside a link (pasted HTML).
 bool isLinkFormat(const QTextCharFormat &format)
 {
-    return isPicture(format) ? isHotPicture(format.toImageFormat()) : isHypertextFormat(format);
+    if (isPicture(format))
+        return isHotPicture(format.toImageFormat()) || format.isAnchor();
+    return isHypertextFormat(format);
 }
 
-// What a link's target and jump flag are, without the look of linked text.
+// Takes away the jump flag, the target and the anchor names; the look stays.
 void clearTarget(QTextCharFormat &format)
 {
     format.clearProperty(QTextFormat::IsAnchor);

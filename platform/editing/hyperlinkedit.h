@@ -1,8 +1,8 @@
 #pragma once
 // Hyperlinks in a chapter. A link is either text whose character format is a hypertext format
-// (QTextFormat::IsAnchor set: the jump flag), or a hot picture (picture.h). The link's target,
-// an address or a file path, is the format's AnchorHref; both travel with the content stream.
-// Each change here is one undo step.
+// (QTextFormat::IsAnchor set: the jump flag), or a hot picture (picture.h) or a picture that
+// came inside a link. The link's target, an address or a file path, is the format's AnchorHref;
+// both travel with the content stream. Each change here is one undo step.
 
 #include <QColor>
 #include <QString>
@@ -24,16 +24,16 @@ QTextCharFormat nonHypertextFormat(const QTextCharFormat &format);
 // The format of the character at `position` (a picture's image format for a picture).
 QTextCharFormat formatAt(const QTextDocument &doc, int position);
 
-// Whether the character at `position` is a link: hypertext, or a hot picture.
+// Whether the character at `position` is a link: hypertext, or a hot or linked picture.
 bool isHyperlinkAt(const QTextDocument &doc, int position);
 
 // The target of the link at `position`; empty for a hot picture without one and for anything
 // that is not a link.
 QString hyperlinkTarget(const QTextDocument &doc, int position);
 
-// Selects the whole link that the caret stands on or right after, within its paragraph: the
-// run of characters with the same link format. Returns false, leaving the cursor alone, when
-// there is no link there.
+// Selects the whole link that the caret stands on or right after, within its paragraph: one
+// picture, or the run of linked text with the same target. Returns false, leaving the cursor
+// alone, when there is no link there.
 bool selectHyperlinkAround(QTextCursor &cursor);
 
 // Makes the cursor's selection a link to `target`: a selected picture becomes a hot picture

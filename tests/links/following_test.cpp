@@ -73,6 +73,15 @@ TEST_F(LinksTest, HotPictureWithATargetOpensItAndOneWithoutOpensNothing)
     EXPECT_TRUE(boxes.isEmpty());
 }
 
+TEST_F(LinksTest, PictureThatCameInsideALinkOpensItsTarget)
+{
+    frm->srvText->clear();
+    // As pasted HTML brings it: a linked picture that is not marked hot.
+    frm->srvText->insertHtml(QStringLiteral("<a href=\"https://example.org/pasted\"><img src=\"x.png\" width=20 height=20></a>"));
+    clickCharacter(0, Qt::ControlModifier);
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/pasted"))});
+}
+
 TEST_F(LinksTest, ThePointerOverALinkIsACrossOnlyWhileCtrlIsHeld)
 {
     const int start = writeParagraph(QStringLiteral("see "), QStringLiteral("the site"),
