@@ -1,0 +1,162 @@
+// Captions the main window takes from the UI texts at start-up, in Russian, and again in the
+// other registered languages.
+
+#include "../studio/studiotesting.h"
+
+#include "platform/editing/editingactions.h"
+#include "platform/ui/ribbon.h"
+#include "studio/localizemainform.h"
+#include "studio/uitexts.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <ostream>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class LocalizeTest : public StudioTest {
+protected:
+    QString group(const char *name) const
+    {
+        auto *g = frm->ribbon1->findChild<RibbonGroup *>(QString::fromLatin1(name));
+        return g ? g->caption() : QStringLiteral("<no group>");
+    }
+    QString page(const char *name) const { return frm->ribbon1->tabCaption(QString::fromLatin1(name)); }
+    QString keyTip(const char *name) const
+    {
+        return frm->ribbon1->tab(QString::fromLatin1(name))->property("keyTip").toString();
+    }
+    QString caption(const char *action) const { return frm->action(QString::fromLatin1(action))->text(); }
+    QString menuEntry(int index) const { return frm->ribbon1->applicationMenu()->actions().at(index)->text(); }
+    void switchTo(Language language)
+    {
+        frm->RVAControlPanel1.language = language;
+        LocalizeMainForm(*frm);
+    }
+};
+
+TEST_F(LocalizeTest, StartUpCaptionsTheWindowInRussian)
+{
+    start();
+    EXPECT_EQ(frm->RVAControlPanel1.language, Language::Russian);
+    EXPECT_EQ(page("ribRazdel"), QStringLiteral("Раздел"));
+    EXPECT_EQ(page("ribService"), QStringLiteral("Сервис"));
+    EXPECT_EQ(page("ribHelp"), QStringLiteral("Справка"));
+    EXPECT_EQ(group("ribgChapter"), QStringLiteral("Раздел"));
+    EXPECT_EQ(group("ribgChapter1"), QStringLiteral("Раздел"));
+    EXPECT_EQ(group("ribgMove"), QStringLiteral("Переместить"));
+    EXPECT_EQ(group("ribgGo"), QStringLiteral("Перейти"));
+    EXPECT_EQ(group("ribgText"), QStringLiteral("Выделенный текст"));
+    EXPECT_EQ(caption("rvActionUp"), QStringLiteral("Вверх"));
+    EXPECT_EQ(caption("rvActionNewRazdel"), QStringLiteral("Новый раздел"));
+    EXPECT_EQ(caption("rvActionToNewPodrazdel"), QStringLiteral("Выделенный текст в новый подраздел"));
+    EXPECT_EQ(caption("rvActionAbout"), QStringLiteral("О программе"));
+    EXPECT_EQ(caption("rvActionOLE"), QStringLiteral("Формула"));
+    EXPECT_EQ(caption("actLineSpacing"), QString());
+    EXPECT_EQ(menuEntry(7), QStringLiteral("Свойства"));
+}
+
+TEST_F(LocalizeTest, EveryPageAndGroupGetsItsTextInEachLanguage)
+{
+    start();
+    for (Language language : {Language::English, Language::Ukrainian, Language::Russian}) {
+        SCOPED_TRACE(int(language));
+        switchTo(language);
+        const struct {
+            const char *name;
+            int id;
+        } groups[] = {{"ribgClipboard", rvam_ribg_Clipboard}, {"ribgFont", rvam_ribg_Font},
+                      {"ribgParagraph", rvam_ribg_Paragraph}, {"ribgStyles", rvam_ribg_Styles},
+                      {"ribgEditing", rvam_ribg_Edit},        {"ribgInsert", rvam_ribg_Insert},
+                      {"ribgBack", rvam_ribg_Background},     {"ribgLinks", rvam_ribg_Links},
+                      {"ribgTable", rvam_ribt_Table},         {"ribgBorders", rvam_ribg_TableBorders},
+                      {"ribgCells", rvam_ip_CellsTab},        {"ribgHelp", rvam_btn_Help}};
+        for (const auto &g : groups)
+            EXPECT_EQ(group(g.name), uiText(g.id, language)) << g.name;
+        EXPECT_EQ(page("ribHelp"), uiText(rvam_menu_Help, language));
+        EXPECT_EQ(caption("actExit"), uiText(rvam_menu_Exit, language));
+        EXPECT_EQ(caption("actTextSize"), uiText(rvam_menu_FontSize, language));
+        EXPECT_EQ(frm->ribbon1->applicationMenu()->title(), uiText(rvam_rib_RecentFiles, language));
+        // The editing commands follow the same language.
+        EXPECT_EQ(caption("rvActionCut1"), actionCaption(QStringLiteral("rvActionCut1"), language));
+    }
+}
+
+TEST_F(LocalizeTest, PagesWithAKeyTipLoseItsAmpersand)
+{
+    start();
+    EXPECT_EQ(page("ribHome"), QStringLiteral("Главная"));
+    EXPECT_EQ(keyTip("ribHome"), QStringLiteral("Г"));
+    EXPECT_EQ(page("ribAdvanced"), QStringLiteral("Вставка"));
+    EXPECT_EQ(keyTip("ribAdvanced"), QStringLiteral("В"));
+    EXPECT_EQ(page("ribTable"), QStringLiteral("Таблица"));
+    EXPECT_EQ(keyTip("ribTable"), QString());
+    switchTo(Language::English);
+    EXPECT_EQ(page("ribHome"), QStringLiteral("Home"));
+    EXPECT_EQ(keyTip("ribHome"), QStringLiteral("H"));
+}
+
+struct LanguageCase {
+    const char *name;
+    Language language;
+    const char16_t *chapter;
+    const char16_t *move;
+    const char16_t *go;
+    const char16_t *up;
+};
+
+void PrintTo(const LanguageCase &row, std::ostream *out) { *out << row.name; }
+
+class LanguageSwitch : public LocalizeTest, public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageSwitch, ChapterPageReadsInThePanelsLanguage)
+{
+    const LanguageCase &row = GetParam();
+    start();
+    switchTo(row.language);
+    EXPECT_EQ(group("ribgChapter1"), QString::fromUtf16(row.chapter));
+    EXPECT_EQ(page("ribRazdel"), QString::fromUtf16(row.chapter));
+    EXPECT_EQ(group("ribgMove"), QString::fromUtf16(row.move));
+    EXPECT_EQ(group("ribgGo"), QString::fromUtf16(row.go));
+    EXPECT_EQ(caption("rvActionUp"), QString::fromUtf16(row.up));
+    // The tip of the studio's own command follows its caption.
+    EXPECT_EQ(frm->action(QStringLiteral("rvActionUp"))->toolTip(), QString::fromUtf16(row.up));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, LanguageSwitch,
+    testing::Values(LanguageCase{"Russian", Language::Russian, u"Раздел", u"Переместить", u"Перейти", u"Вверх"},
+                    LanguageCase{"Ukrainian", Language::Ukrainian, u"Розділ", u"Перемістити", u"Перейти", u"Вверх"},
+                    LanguageCase{"English", Language::English, u"Chapter", u"Move", u"Go", u"Move chapter up"}),
+    [](const testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.name); });
+
+TEST_F(LocalizeTest, ApplicationMenuEntriesKeepTheirOwnTextsWhateverTheActionsSay)
+{
+    start();
+    frm->action(QStringLiteral("rvActionProperties"))->setText(QStringLiteral("Book properties..."));
+    frm->action(QStringLiteral("rvActionExport"))->setText(QStringLiteral("Save elsewhere"));
+    switchTo(Language::Ukrainian);
+    EXPECT_EQ(menuEntry(2), uiText(rvam_act_Export, Language::Ukrainian));
+    EXPECT_EQ(menuEntry(7), QStringLiteral("Властивості"));
+}
+
+TEST_F(LocalizeTest, TopLevelRibbonButtonsDropTrailingDotsTheMenuKeepsThem)
+{
+    start();
+    auto *group = frm->ribbon1->findChild<RibbonGroup *>(QStringLiteral("ribgChapter1"));
+    ASSERT_NE(group, nullptr);
+    QStringList buttons;
+    for (QToolButton *button : group->findChildren<QToolButton *>())
+        buttons << button->text();
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Print Preview"))) << buttons.join(u'|').toStdString();
+    EXPECT_EQ(caption("rvActionPrintPreviewRazdel"), QStringLiteral("Print Preview..."));
+    EXPECT_EQ(menuEntry(1), QStringLiteral("Сохранить как..."));
+}
+
+} // namespace
