@@ -39,7 +39,7 @@ constexpr PropertyRange kRanges[] = {
     {QTextFormat::FontPointSize, 0.1, 1638},
     {QTextFormat::FontPixelSize, 1, 2200},
     {QTextFormat::FontWeight, 1, 1000},
-    {QTextFormat::FontStretch, 1, 4000},
+    {QTextFormat::FontStretch, QFont::AnyStretch, 4000},  // 0: what a whole font applied to a format writes
     {QTextFormat::FontLetterSpacing, -1000, 1000},
     {QTextFormat::FontWordSpacing, -1000, 1000},
     {QTextFormat::ImageWidth, 0, 20000},

@@ -6,6 +6,8 @@
 #include "sampledocument.h"
 #include "structuredump.h"
 
+#include <QFont>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -23,6 +25,21 @@ TEST(ContentRoundTrip, EveryFeatureKeepsStructureHtmlAndBytes)
     EXPECT_EQ(dumpStructure(loaded).toStdString(), dumpStructure(original).toStdString());
     EXPECT_EQ(loaded.toHtml().toStdString(), original.toHtml().toStdString());
     EXPECT_EQ(qv::SaveRVFToStream(loaded), first);
+}
+
+// A whole font applied to a format writes every font property, stretch 0 ("any") included: the
+// loader once refused its own stream for it.
+TEST(ContentRoundTrip, WholeFontAppliedToTextLoadsBack)
+{
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    QTextCharFormat format;
+    format.setFont(QFont(QStringLiteral("Liberation Serif"), 14));
+    cursor.insertText(QStringLiteral("font"), format);
+
+    QTextDocument loaded;
+    EXPECT_TRUE(qv::LoadRVFFromStream(loaded, qv::SaveRVFToStream(original)));
+    EXPECT_EQ(dumpStructure(loaded).toStdString(), dumpStructure(original).toStdString());
 }
 
 TEST(ContentRoundTrip, EmptyStreamLoadsAsEmptyDocument)
