@@ -1,4 +1,5 @@
 #include "testbook.h"
+#include "../support/testapplication.h"
 
 #include "platform/content/contentstream.h"
 #include "platform/resources/resourceblock.h"
@@ -63,23 +64,6 @@ QString writeFile(const QString &dir, const QString &name, const QByteArray &byt
 
 namespace {
 
-// The tests drive widgets, which need one application object for the whole test program.
-class ApplicationEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "reader_test";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment *const kApplication =
-    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+[[maybe_unused]] const bool kApplication = qv::test::registerTestApplication();
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "studiotesting.h"
+#include "../support/testapplication.h"
 
 #include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/treeview.h"
+#include "studio/studiotexts.h"
 #include "studio/studiowindows.h"
 
 #include <QApplication>
@@ -52,6 +54,8 @@ StudioTest::StudioTest()
           return answer;
       })
 {
+    // As the program entry names the application (window titles and message box captions).
+    QApplication::setApplicationDisplayName(text::programName);
     QDir().mkpath(programDir());
 }
 
@@ -98,24 +102,6 @@ void StudioTest::clickChapter(int absoluteIndex)
 
 namespace {
 
-// The tests drive widgets, which need one application object for the whole test program.
-class ApplicationEnvironment : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "studio_test";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-        QApplication::setApplicationDisplayName(QStringLiteral("Quirevane"));
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment *const kApplication =
-    testing::AddGlobalTestEnvironment(new ApplicationEnvironment);
+[[maybe_unused]] const bool kApplication = qv::test::registerTestApplication();
 
 } // namespace
