@@ -47,6 +47,15 @@ void selectBeta(EditingTest &t)
     t.select(kBeta, kBeta + 4);
 }
 
+// "beta" made bold and copied, the caret at the start of the third line.
+void copyBoldBetaToThirdLine(EditingTest &t)
+{
+    selectBeta(t);
+    t.act("rvActionFontBold1")->trigger();
+    t.act("rvActionCopy1")->trigger();
+    t.placeCaret(kThird);
+}
+
 // A 3 x 3 table after the text with "r,c" in each cell, the caret in the middle cell.
 QTextTable *tableAtEnd(EditingTest &t)
 {
@@ -651,23 +660,13 @@ const CommandCase kCases[] = {
      },
      false},
     {"paste_keeps_formats", "rvActionPaste1",
-     [](EditingTest &t) {
-         selectBeta(t);
-         t.act("rvActionFontBold1")->trigger();
-         t.act("rvActionCopy1")->trigger();
-         t.placeCaret(kThird);
-     },
+     copyBoldBetaToThirdLine,
      [](EditingTest &t) {
          EXPECT_EQ(t.editor.document()->findBlock(kThird).text(), QStringLiteral("betaThird line"));
          EXPECT_EQ(t.formatAt(kThird).fontWeight(), QFont::Bold);
      }},
     {"paste_as_text_drops_formats", "rvActionPasteSpecial1",
-     [](EditingTest &t) {
-         selectBeta(t);
-         t.act("rvActionFontBold1")->trigger();
-         t.act("rvActionCopy1")->trigger();
-         t.placeCaret(kThird);
-     },
+     copyBoldBetaToThirdLine,
      [](EditingTest &t) {
          EXPECT_EQ(t.editor.document()->findBlock(kThird).text(), QStringLiteral("betaThird line"));
          EXPECT_NE(t.formatAt(kThird).fontWeight(), QFont::Bold);
