@@ -116,8 +116,7 @@ void LocalizeMainForm(TfrmMain &form)
         const PageCaption split = splitKeyTip(text(page.id));
         const QString name = QString::fromLatin1(page.name);
         ribbon.setTabCaption(name, split.caption);
-        if (RibbonTab *tab = ribbon.tab(name))
-            tab->setProperty("keyTip", split.keyTip.isNull() ? QString() : QString(split.keyTip));
+        ribbon.setTabKeyTip(name, split.keyTip);
     }
     for (const NamedText &page : kPlainPages)
         ribbon.setTabCaption(QString::fromLatin1(page.name), text(page.id));

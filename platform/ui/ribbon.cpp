@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -190,6 +191,39 @@ QString Ribbon::tabCaption(const QString &name) const
 {
     const int index = tabIndex(name);
     return index < 0 ? QString() : m_tabs->tabText(index);
+}
+
+QShortcut *Ribbon::keyTipShortcut(const QString &name) const
+{
+    return findChild<QShortcut *>(QStringLiteral("keyTip:") + name, Qt::FindDirectChildrenOnly);
+}
+
+void Ribbon::setTabKeyTip(const QString &name, QChar key)
+{
+    const int index = tabIndex(name);
+    if (index < 0)
+        return;
+    delete keyTipShortcut(name);
+    const QChar upper = key.toUpper();
+    if (upper.isNull()) {
+        m_tabs->setTabToolTip(index, QString());
+        return;
+    }
+    // The shortcut belongs to the ribbon, which stays visible while other tabs are shown.
+    auto *shortcut = new QShortcut(QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(upper.unicode()))), this);
+    shortcut->setObjectName(QStringLiteral("keyTip:") + name);
+    connect(shortcut, &QShortcut::activated, this, [this, name] {
+        const int at = tabIndex(name);
+        if (at >= 0)
+            m_tabs->setCurrentIndex(at);
+    });
+    m_tabs->setTabToolTip(index, shortcut->key().toString(QKeySequence::NativeText));
+}
+
+QChar Ribbon::tabKeyTip(const QString &name) const
+{
+    const QShortcut *shortcut = keyTipShortcut(name);
+    return shortcut ? QChar(shortcut->key()[0].key()) : QChar();
 }
 
 void Ribbon::setApplicationMenuCaption(const QString &caption) { m_appButton->setText(caption); }

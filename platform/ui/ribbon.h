@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QToolBar;
+class QShortcut;
 class QToolButton;
 class QVBoxLayout;
 
@@ -71,6 +72,10 @@ public:
     RibbonTab *tab(const QString &name) const;
     void setTabCaption(const QString &name, const QString &caption);
     QString tabCaption(const QString &name) const;
+    // The key that brings a tab forward together with Alt (its tooltip says which); a null key
+    // clears it.
+    void setTabKeyTip(const QString &name, QChar key);
+    QChar tabKeyTip(const QString &name) const;
     QTabWidget *tabs() const { return m_tabs; }
 
     // The application menu behind the button left of the tabs.
@@ -85,6 +90,7 @@ protected:
 private:
     void updateTitle();
     int tabIndex(const QString &name) const;
+    QShortcut *keyTipShortcut(const QString &name) const;
 
     QString m_caption;
     QString m_documentName;

@@ -9,8 +9,10 @@
 #include "studio/uitexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include <ostream>
@@ -30,7 +32,8 @@ protected:
     QString page(const char *name) const { return frm->ribbon1->tabCaption(QString::fromLatin1(name)); }
     QString keyTip(const char *name) const
     {
-        return frm->ribbon1->tab(QString::fromLatin1(name))->property("keyTip").toString();
+        const QChar key = frm->ribbon1->tabKeyTip(QString::fromLatin1(name));
+        return key.isNull() ? QString() : QString(key);
     }
     QString caption(const char *action) const { return frm->action(QString::fromLatin1(action))->text(); }
     QString menuEntry(int index) const { return frm->ribbon1->applicationMenu()->actions().at(index)->text(); }
@@ -100,6 +103,18 @@ TEST_F(LocalizeTest, PagesWithAKeyTipLoseItsAmpersand)
     switchTo(Language::English);
     EXPECT_EQ(page("ribHome"), QStringLiteral("Home"));
     EXPECT_EQ(keyTip("ribHome"), QStringLiteral("H"));
+}
+
+TEST_F(LocalizeTest, AltAndAPageKeyTipBringsThePageForward)
+{
+    start();
+    QTabWidget *tabs = frm->ribbon1->tabs();
+    tabs->setCurrentIndex(tabs->count() - 1);
+    QApplication::setActiveWindow(frm.get());
+    QTest::sendKeyEvent(QTest::Click, frm.get(), Qt::Key(QChar(u'В').unicode()), QStringLiteral("В"),
+                        Qt::AltModifier);
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Вставка"));
+    EXPECT_EQ(tabs->tabToolTip(tabs->currentIndex()), QStringLiteral("Alt+В"));
 }
 
 struct LanguageCase {
