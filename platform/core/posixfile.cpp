@@ -52,6 +52,12 @@ void PosixFile::syncAndClose()
         throw FileError::fromErrno(syncErrno);
 }
 
+void PosixFile::close()
+{
+    if (::close(std::exchange(m_fd, -1)) != 0)
+        throw FileError::fromErrno(errno);
+}
+
 QByteArray nativePath(const QString &path)
 {
     return QFile::encodeName(path);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace qv {
 
 class PosixFile {
@@ -12,6 +14,7 @@ public:
     explicit PosixFile(int fd) : m_fd(fd) {}
     PosixFile(const PosixFile &) = delete;
     PosixFile &operator=(const PosixFile &) = delete;
+    PosixFile(PosixFile &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
     ~PosixFile();
 
     int fd() const { return m_fd; }
@@ -23,6 +26,8 @@ public:
     qint64 readSome(char *data, qint64 size);
     // Flushes to the device, then closes, reporting a failure of either; throws FileError.
     void syncAndClose();
+    // Closes, reporting a failure (a delayed write error); throws FileError.
+    void close();
 
 private:
     int m_fd = -1;

@@ -44,13 +44,6 @@ QByteArray compiledProgram(const QByteArray &book)
     return program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book}});
 }
 
-OwnTempPath::OwnTempPath() : m_previous(qgetenv("TMPDIR"))
-{
-    qputenv("TMPDIR", QFile::encodeName(m_dir.path()));
-}
-
-OwnTempPath::~OwnTempPath() { qputenv("TMPDIR", m_previous); }
-
 QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes)
 {
     const QString path = QDir(dir).filePath(name);

@@ -2,6 +2,7 @@
 // Books and compiled program files made for the reader's tests.
 
 #include "book/bookfile.h"
+#include "tests/support/owntemppath.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,21 +28,6 @@ QList<Chapter> numberedChapters(const QList<qint32> &levels);
 
 // A stand-in program file (a few bytes) carrying `book` as its embedded book.
 QByteArray compiledProgram(const QByteArray &book);
-
-// Gives the test a temporary folder of its own (QDir::tempPath() follows TMPDIR): tests of one
-// program run in parallel, and the studio's and the reader's fixed temporary files must not
-// be shared between them.
-class OwnTempPath {
-public:
-    OwnTempPath();
-    ~OwnTempPath();
-    OwnTempPath(const OwnTempPath &) = delete;
-    OwnTempPath &operator=(const OwnTempPath &) = delete;
-
-private:
-    QByteArray m_previous;
-    QTemporaryDir m_dir;
-};
 
 // Writes bytes to a file in `dir`; returns its path.
 QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes);

@@ -1,0 +1,106 @@
+#include "platform/core/workfolder.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+uid_t expectedOwner()
+{
+    const WorkFolderOwner::Function &owner = WorkFolderOwner::current();
+    return owner ? owner() : ::geteuid();
+}
+
+QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
+
+// Why an entry that would not open as a folder without following links is refused.
+[[noreturn]] void refuseEntry(const QString &path, int openErrno)
+{
+    struct stat st {};
+    if (::lstat(nativePath(path).constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode))
+            throw WorkFolderError(text::workFolderIsLinkFormat.arg(shown(path)));
+        if (!S_ISDIR(st.st_mode))
+            throw WorkFolderError(text::workFolderNotFolderFormat.arg(shown(path)));
+    }
+    throw fileErrorAbout(path, openErrno);
+}
+
+} // namespace
+
+QString userTempFolder()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("quirevane-%1").arg(::geteuid()));
+}
+
+void checkOwnFolder(const QString &path)
+{
+    // Opened without following a link, then looked at through the descriptor: what is checked
+    // is what is narrowed.
+    PosixFile folder(::open(nativePath(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.isOpen())
+        refuseEntry(path, errno);
+    struct stat st {};
+    if (::fstat(folder.fd(), &st) != 0)
+        throw fileErrorAbout(path, errno);
+    if (st.st_uid != expectedOwner())
+        throw WorkFolderError(text::workFolderForeignFormat.arg(shown(path)));
+    if ((st.st_mode & 077) != 0 && ::fchmod(folder.fd(), 0700) != 0)
+        throw fileErrorAbout(path, errno);
+}
+
+void makeOwnFolder(const QString &path)
+{
+    if (::mkdir(nativePath(path).constData(), 0700) != 0 && errno != EEXIST)
+        throw WorkFolderError(text::cannotMakeFolderFormat.arg(shown(path), FileError::fromErrno(errno).message()));
+    checkOwnFolder(path);
+}
+
+QString workFolder(const QString &name, MissingFolder missing)
+{
+    const QString base = userTempFolder();
+    const QString folder = QDir(base).filePath(name);
+    for (const QString &path : {base, folder}) {
+        if (missing == MissingFolder::Make)
+            makeOwnFolder(path);
+        else
+            checkOwnFolder(path);
+    }
+    return folder;
+}
+
+PosixFile createNewFile(const QString &path, mode_t mode)
+{
+    const QByteArray native = nativePath(path);
+    if (::unlink(native.constData()) != 0 && errno != ENOENT)
+        throw fileErrorAbout(path, errno);
+    PosixFile file(::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (!file.isOpen())
+        throw fileErrorAbout(path, errno);
+    return file;
+}
+
+void writeNewFile(const QString &path, const QByteArray &bytes)
+{
+    PosixFile file = createNewFile(path);
+    try {
+        file.writeAll(bytes.constData(), bytes.size());
+        file.close();
+    } catch (const FileError &error) {
+        ::unlink(nativePath(path).constData());
+        throw FileError(text::fileErrorFormat.arg(error.message(), shown(path)));
+    }
+}
+
+FileError fileErrorAbout(const QString &path, int errnoValue)
+{
+    return FileError(text::fileErrorFormat.arg(FileError::fromErrno(errnoValue).message(), shown(path)));
+}
+
+} // namespace qv

@@ -1,0 +1,170 @@
+#include "platform/core/workfolder.h"
+
+#include "tests/support/owntemppath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace qv;
+
+namespace {
+
+class WorkFolderTest : public ::testing::Test {
+protected:
+    QString inTemp(const QString &name) const { return QDir(m_temp.path()).filePath(name); }
+    QString userFolder() const { return userTempFolder(); }
+    QString qvms() const { return QDir(userFolder()).filePath(QStringLiteral("QVMS")); }
+
+    static mode_t mode(const QString &path)
+    {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A folder outside the work folders that an attack aims at, holding one file.
+    QString victim() const
+    {
+        const QString dir = inTemp(QStringLiteral("victim"));
+        QDir().mkpath(dir);
+        write(QDir(dir).filePath("letter.txt"), "dear diary");
+        ::chmod(QFile::encodeName(dir).constData(), 0755);
+        return dir;
+    }
+    void expectVictimUntouched() const
+    {
+        const QString dir = inTemp(QStringLiteral("victim"));
+        EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"letter.txt"});
+        EXPECT_EQ(contents(QDir(dir).filePath("letter.txt")), "dear diary");
+        EXPECT_EQ(mode(dir) & 07777, 0755u);
+    }
+    static QString refusal(const QString &name)
+    {
+        try {
+            workFolder(name);
+        } catch (const WorkFolderError &e) {
+            return e.message();
+        }
+        return QStringLiteral("<accepted>");
+    }
+
+    test::OwnTempPath m_temp;
+};
+
+TEST_F(WorkFolderTest, MakesTheUsersFolderAndTheWorkFolderForTheUserAlone)
+{
+    EXPECT_EQ(workFolder("QVMS"), qvms());
+    EXPECT_EQ(userFolder(), inTemp(QStringLiteral("quirevane-%1").arg(::geteuid())));
+    for (const QString &folder : {userFolder(), qvms()}) {
+        EXPECT_TRUE(S_ISDIR(mode(folder))) << folder.toStdString();
+        EXPECT_EQ(mode(folder) & 07777, 0700u) << folder.toStdString();
+    }
+    // Made again when it was deleted while the program runs.
+    ASSERT_TRUE(QDir(qvms()).removeRecursively());
+    EXPECT_EQ(workFolder("QVMS"), qvms());
+    EXPECT_TRUE(QFileInfo(qvms()).isDir());
+}
+
+TEST_F(WorkFolderTest, AnOwnFolderThatOthersMayEnterIsNarrowedToTheUser)
+{
+    QDir().mkpath(qvms());
+    ASSERT_EQ(::chmod(QFile::encodeName(qvms()).constData(), 0777), 0);
+    workFolder("QVMS");
+    EXPECT_EQ(mode(qvms()) & 07777, 0700u);
+}
+
+TEST_F(WorkFolderTest, APlantedLinkIsRefusedByNameAndNothingBehindItIsTouched)
+{
+    struct Case {
+        const char *name;
+        bool linkTheUsersFolder;  // else the work folder itself
+    };
+    for (const Case &c : {Case{"work folder", false}, Case{"user's folder", true}}) {
+        SCOPED_TRACE(c.name);
+        QDir(userFolder()).removeRecursively();
+        const QString link = c.linkTheUsersFolder ? userFolder() : qvms();
+        if (!c.linkTheUsersFolder)
+            QDir().mkpath(userFolder());
+        ASSERT_TRUE(QFile::link(victim(), link));
+        EXPECT_EQ(refusal("QVMS"), text::workFolderIsLinkFormat.arg(link));
+        expectVictimUntouched();
+        QFile::remove(link);
+    }
+}
+
+TEST_F(WorkFolderTest, AFolderOfSomeoneElsesIsRefusedByName)
+{
+    QDir().mkpath(qvms());
+    ::chmod(QFile::encodeName(qvms()).constData(), 0755);
+    const uid_t other = ::geteuid() + 1;
+    {
+        // Every folder appears as someone else's: the user's folder is the first refused.
+        WorkFolderOwner owner([other] { return other; });
+        EXPECT_EQ(refusal("QVMS"), text::workFolderForeignFormat.arg(userFolder()));
+    }
+    if (::geteuid() == 0) {  // where we may give the folder away, check the real owner too
+        ASSERT_EQ(::chown(QFile::encodeName(qvms()).constData(), other, other), 0);
+        EXPECT_EQ(refusal("QVMS"), text::workFolderForeignFormat.arg(qvms()));
+    }
+    EXPECT_EQ(mode(qvms()) & 07777, 0755u);  // not narrowed: it is not ours to change
+}
+
+TEST_F(WorkFolderTest, AFileInPlaceOfTheFolderIsRefused)
+{
+    QDir().mkpath(userFolder());
+    write(qvms(), "not a folder");
+    EXPECT_EQ(refusal("QVMS"), text::workFolderNotFolderFormat.arg(qvms()));
+    EXPECT_EQ(contents(qvms()), "not a folder");
+}
+
+TEST_F(WorkFolderTest, AMissingFolderIsNotMadeWhenItMustExist)
+{
+    try {
+        workFolder("QVMS", MissingFolder::Fail);
+        ADD_FAILURE() << "a missing folder was accepted";
+    } catch (const FileError &e) {
+        EXPECT_EQ(e.message(), text::fileErrorFormat.arg(qv::text::fileNotFound, userFolder()));
+    }
+    EXPECT_FALSE(QFileInfo::exists(userFolder()));
+}
+
+TEST_F(WorkFolderTest, ANewFileReplacesAPlantedLinkInsteadOfWritingThroughIt)
+{
+    const QString folder = workFolder("QVMS");
+    const QString file = QDir(folder).filePath("tcomp.qvm");
+    ASSERT_TRUE(QFile::link(QDir(victim()).filePath("letter.txt"), file));
+    writeNewFile(file, "the book");
+    EXPECT_TRUE(S_ISREG(mode(file)));
+    EXPECT_EQ(mode(file) & 07777, 0600u);
+    EXPECT_EQ(contents(file), "the book");
+    expectVictimUntouched();
+}
+
+TEST_F(WorkFolderTest, AFileThatCannotBeWrittenIsNamedInTheMessage)
+{
+    const QString file = QDir(workFolder("QVMS")).filePath("tcomp.qvm");
+    QDir(qvms()).removeRecursively();
+    try {
+        writeNewFile(file, "the book");
+        ADD_FAILURE() << "written into a missing folder";
+    } catch (const FileError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("File not found: ") + file);
+    }
+}
+
+} // namespace
