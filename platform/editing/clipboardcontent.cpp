@@ -1,6 +1,7 @@
 #include "platform/editing/clipboardcontent.h"
 
 #include "platform/content/contentstream.h"
+#include "platform/editing/htmlpaste.h"
 #include "platform/editing/pictureinsert.h"
 
 #include <QImage>
@@ -42,7 +43,7 @@ void insertMime(QTextCursor &cursor, const QMimeData *mime)
     if (mime->hasFormat(kContentMimeType))
         InsertRVFFromStream(cursor, mime->data(kContentMimeType));
     else if (mime->hasHtml())
-        cursor.insertFragment(QTextDocumentFragment::fromHtml(mime->html(), cursor.document()));
+        insertHtml(cursor, mime->html());
     else if (mime->hasImage())
         insertPicture(cursor, pictureFromImage(qvariant_cast<QImage>(mime->imageData())));
     else

@@ -4,10 +4,16 @@
 
 #include <QTextList>
 #include <algorithm>
+#include <span>
 
 namespace qv::editing {
 
 namespace {
+
+using Style = QTextListFormat::Style;
+constexpr Style kNumbered[] = {QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha,
+                               QTextListFormat::ListLowerRoman};
+constexpr Style kBullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
 
 // The list one of the block's neighbours belongs to, when it has the format wanted.
 QTextList *neighbourList(const QTextBlock &block, const QTextListFormat &format)
@@ -34,6 +40,8 @@ int movedIndent(const QTextBlock &block, int levels)
 void moveListItem(const QTextBlock &block, int indent)
 {
     QTextListFormat format = block.textList()->format();
+    if (format.style() == levelStyle(format.style(), format.indent()))
+        format.setStyle(levelStyle(format.style(), indent));
     format.setIndent(indent);
     if (QTextList *target = neighbourList(block, format))
         target->add(block);
@@ -42,6 +50,16 @@ void moveListItem(const QTextBlock &block, int indent)
 }
 
 } // namespace
+
+QTextListFormat::Style levelStyle(QTextListFormat::Style style, int level)
+{
+    const int step = (std::max(level, 1) - 1) % 3;
+    for (const std::span<const Style> kind : {std::span<const Style>(kNumbered), std::span<const Style>(kBullets)}) {
+        if (std::find(kind.begin(), kind.end(), style) != kind.end())
+            return kind[step];
+    }
+    return style;
+}
 
 bool inList(const QTextCursor &cursor, QTextListFormat::Style style)
 {

@@ -13,8 +13,13 @@ bool inList(const QTextCursor &cursor, QTextListFormat::Style style);
 // otherwise makes them the items of one new list of this style.
 void toggleList(const QTextCursor &cursor, QTextListFormat::Style style);
 
+// The numbering or bullet of a list level: numbered lists go 1., a., i. by level and bullets
+// ●, ○, ■, then round again. A style of neither kind is kept at every level.
+QTextListFormat::Style levelStyle(QTextListFormat::Style style, int level);
+
 // Moves each paragraph by `levels` indent steps; a list item moves to the list one level deeper
-// or shallower (joining a neighbouring list of that level and style), never above level 1.
+// or shallower (joining a neighbouring list of that level and style), never above level 1. An
+// item numbered or bulleted as its level is numbered or bulleted as the level it moves to.
 void changeIndent(const QTextCursor &cursor, int levels);
 
 } // namespace qv::editing

@@ -142,7 +142,7 @@ void addTableActions(ActionSet &set)
     addCellCommand(set, "rvActionTableDeleteCols1", [](QTextEdit *, const CellBlock &c) { deleteColumns(c); });
     addCellCommand(set, "rvActionTableDeleteTable1", [](QTextEdit *, const CellBlock &c) { deleteTable(c.table); });
     set.add({.name = "rvActionTableMergeCells1",
-             .run = [editor] { mergeCells(editor->textCursor()); },
+             .run = [editor] { editor->setTextCursor(mergeCells(editor->textCursor())); },
              .enabled = [editor] { return canMerge(editor->textCursor()); }});
     set.add({.name = "rvActionTableSplitCells1",
              .run = [editor] { splitCell(editor->textCursor()); },

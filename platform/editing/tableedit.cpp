@@ -94,10 +94,13 @@ bool canMerge(const QTextCursor &cursor)
     return cells && cursor.hasComplexSelection() && cells->rows * cells->columns > 1;
 }
 
-void mergeCells(const QTextCursor &cursor)
+QTextCursor mergeCells(const QTextCursor &cursor)
 {
-    if (canMerge(cursor))
-        cursor.currentTable()->mergeCells(cursor);
+    const std::optional<CellBlock> cells = cellsAt(cursor);
+    if (!canMerge(cursor))
+        return cursor;
+    cells->table->mergeCells(cursor);
+    return selectCells(CellBlock{cells->table, cells->row, cells->column, 1, 1}, CellSelection::Cell);
 }
 
 bool canSplit(const QTextCursor &cursor)

@@ -39,7 +39,9 @@ void deleteColumns(const CellBlock &cells);
 void deleteTable(QTextTable *table);
 
 bool canMerge(const QTextCursor &cursor);
-void mergeCells(const QTextCursor &cursor);
+// Merges the selected block of cells and returns a cursor selecting just the merged cell: the
+// old selection's ends would now span cells the author never chose.
+QTextCursor mergeCells(const QTextCursor &cursor);
 bool canSplit(const QTextCursor &cursor);
 // Splits the merged cell under the caret back into single cells.
 void splitCell(const QTextCursor &cursor);

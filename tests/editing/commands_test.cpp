@@ -16,6 +16,7 @@
 #include <QTextList>
 #include <QTextTable>
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace qv;
@@ -95,6 +96,25 @@ QString cellText(EditingTest &t, int row, int column)
     QTextCursor cursor = cell.firstCursorPosition();
     cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     return cursor.selectedText();
+}
+
+void putHtmlOnClipboard(const QString &html)
+{
+    auto *mime = new QMimeData;
+    mime->setHtml(html);
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+// "Item" as a numbered list's item after the text, then a new, empty item with the caret in it.
+void placeInNewListItem(EditingTest &t)
+{
+    t.placeCaret(t.editor.document()->characterCount() - 1);
+    QTextCursor cursor = t.editor.textCursor();
+    cursor.insertBlock();
+    cursor.createList(QTextListFormat::ListDecimal);
+    cursor.insertText(QStringLiteral("Item"));
+    cursor.insertBlock();
+    t.editor.setTextCursor(cursor);
 }
 
 QList<QTextBlock> blocks(EditingTest &t)
@@ -547,6 +567,24 @@ const CommandCase kCases[] = {
          EXPECT_EQ(cell.columnSpan(), 2);
          EXPECT_EQ(t.firstTable()->cellAt(1, 1).row(), 0);
      }},
+    // Typing right after a merge goes into the merged cell alone, never into cells the old
+    // selection's ends came to span.
+    {"merge_selects_only_the_merged_cell", "rvActionTableMergeCells1",
+     [](EditingTest &t) {
+         tableAtEnd(t);
+         selectCells(t, 0, 0, 1, 0);
+     },
+     [](EditingTest &t) {
+         EXPECT_FALSE(t.editor.textCursor().hasComplexSelection());
+         EXPECT_EQ(t.firstTable()->cellAt(t.editor.textCursor()).row(), 0);
+         EXPECT_EQ(t.firstTable()->cellAt(t.editor.textCursor()).column(), 0);
+         t.editor.textCursor().insertText(QStringLiteral("merged"));
+         EXPECT_EQ(cellText(t, 0, 0), QStringLiteral("merged"));
+         for (int row = 0; row < 3; ++row) {
+             for (int column = 1; column < 3; ++column)
+                 EXPECT_EQ(cellText(t, row, column), QStringLiteral("%1,%2").arg(row).arg(column));
+         }
+     }},
     {"split_merged_cell", "rvActionTableSplitCells1",
      [](EditingTest &t) {
          tableAtEnd(t);
@@ -687,6 +725,67 @@ const CommandCase kCases[] = {
          EXPECT_TRUE(decoded.loadFromData(body.bytes, "PNG"));
          EXPECT_EQ(decoded.size(), QSize(5, 4));
      }},
+    // HTML from another program, pasted into a new, empty list item after "Third line".
+    {"paste_html_heading_into_a_list_item_stays_a_heading", "rvActionPaste1",
+     [](EditingTest &t) {
+         putHtmlOnClipboard(QStringLiteral("<h2>HTML heading</h2><p>after it</p>"));
+         placeInNewListItem(t);
+     },
+     [](EditingTest &t) {
+         const QList<QTextBlock> all = blocks(t);
+         ASSERT_EQ(all.size(), 6);
+         EXPECT_EQ(all[3].text(), QStringLiteral("Item"));
+         EXPECT_NE(all[3].textList(), nullptr);
+         EXPECT_EQ(all[4].text(), QStringLiteral("HTML heading"));
+         EXPECT_EQ(all[4].blockFormat().headingLevel(), 2);
+         EXPECT_EQ(all[4].textList(), nullptr);
+         EXPECT_EQ(all[5].textList(), nullptr);
+     }},
+    {"paste_html_words_into_a_list_item_become_its_text", "rvActionPaste1",
+     [](EditingTest &t) {
+         putHtmlOnClipboard(QStringLiteral("<span>a few <b>words</b></span>"));
+         placeInNewListItem(t);
+     },
+     [](EditingTest &t) {
+         const QList<QTextBlock> all = blocks(t);
+         ASSERT_EQ(all.size(), 5);
+         EXPECT_EQ(all[4].text(), QStringLiteral("a few words"));
+         EXPECT_EQ(all[4].textList(), all[3].textList());
+     }},
+    {"paste_html_nested_lists_number_by_level", "rvActionPaste1",
+     [](EditingTest &t) {
+         putHtmlOnClipboard(QStringLiteral("<ol><li>n1<ol><li>n2<ol><li>n3<ol><li>n4</li></ol></li></ol></li></ol></li></ol>"
+                                           "<ul><li>b1<ul><li>b2<ul><li>b3</li></ul></li></ul></li></ul>"
+                                           "<ol type=\"A\"><li>A1<ol type=\"A\"><li>A2</li></ol></li></ol>"));
+         t.placeCaret(t.editor.document()->characterCount() - 1);
+         t.editor.textCursor().insertBlock();
+     },
+     [](EditingTest &t) {
+         const std::map<QString, QTextListFormat::Style> expected = {
+             {"n1", QTextListFormat::ListDecimal}, {"n2", QTextListFormat::ListLowerAlpha},
+             {"n3", QTextListFormat::ListLowerRoman}, {"n4", QTextListFormat::ListDecimal},
+             {"b1", QTextListFormat::ListDisc},    {"b2", QTextListFormat::ListCircle},
+             {"b3", QTextListFormat::ListSquare},  {"A1", QTextListFormat::ListUpperAlpha},
+             {"A2", QTextListFormat::ListUpperAlpha}};
+         for (const QTextBlock &block : blocks(t)) {
+             if (const auto it = expected.find(block.text()); it != expected.end()) {
+                 ASSERT_NE(block.textList(), nullptr) << block.text().toStdString();
+                 EXPECT_EQ(block.textList()->format().style(), it->second) << block.text().toStdString();
+             }
+         }
+     }},
+    {"indented_list_item_numbers_as_its_level", "rvActionIndentInc1",
+     [](EditingTest &t) {
+         t.select(kSecond, kThird + 1);
+         t.act("rvActionParaNumbering1")->trigger();
+         t.placeCaret(kThird);
+     },
+     [](EditingTest &t) {
+         const QList<QTextBlock> all = blocks(t);
+         EXPECT_EQ(all[1].textList()->format().style(), QTextListFormat::ListDecimal);
+         EXPECT_EQ(all[2].textList()->format().style(), QTextListFormat::ListLowerAlpha);
+         EXPECT_EQ(all[2].textList()->itemText(all[2]), QStringLiteral("a."));
+     }},
 };
 
 class CommandTable : public EditingTest, public ::testing::WithParamInterface<CommandCase> {};
@@ -711,7 +810,8 @@ TEST_P(CommandTable, LeavesTheDocumentAsExpected)
 const std::set<std::string> kCaretChecks = {
     "bold_word_under_caret", "select_all",   "find_selects_next", "find_wraps_round", "replace_next",
     "table",                 "symbol_in_chosen_font", "horizontal_line_in_its_own_paragraph", "file_link",
-    "select_row",            "select_column", "select_table",      "select_cell"};
+    "select_row",            "select_column", "select_table",      "select_cell",
+    "merge_selects_only_the_merged_cell"};
 
 std::vector<CommandCase> documentCases()
 {
