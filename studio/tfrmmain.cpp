@@ -116,9 +116,10 @@ void TfrmMain::createPopupMenus()
     tvContent->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvContent, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { ppmContent->popup(tvContent->viewport()->mapToGlobal(pos)); });
+    // A scroll area reports the pointer in its viewport's coordinates, as the tree does.
     srvText->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(srvText, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { ppmText->popup(srvText->mapToGlobal(pos)); });
+            [this](const QPoint &pos) { ppmText->popup(srvText->viewport()->mapToGlobal(pos)); });
 }
 
 void TfrmMain::connectSignals()

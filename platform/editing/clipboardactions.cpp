@@ -4,6 +4,7 @@
 #include "platform/editing/clipboardcontent.h"
 #include "platform/editing/clipboardkeys.h"
 #include "platform/editing/editinggroups.h"
+#include "platform/editing/pictureinsert.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -14,9 +15,22 @@
 namespace qv::editing {
 
 namespace {
-void copySelection(QTextEdit *editor)
+// What cut and copy take: the selection, or else the picture the caret stands on (a clicked
+// picture is the object the author has chosen, as the object properties command sees it).
+QTextCursor clipboardSelection(QTextEdit *editor)
 {
-    const QTextCursor cursor = editor->textCursor();
+    QTextCursor cursor = editor->textCursor();
+    if (!cursor.hasSelection()) {
+        if (const std::optional<PictureAt> picture = pictureAt(cursor)) {
+            cursor.setPosition(picture->position);
+            cursor.setPosition(picture->position + 1, QTextCursor::KeepAnchor);
+        }
+    }
+    return cursor;
+}
+
+void copySelection(const QTextCursor &cursor)
+{
     if (cursor.hasSelection())
         QGuiApplication::clipboard()->setMimeData(mimeFromSelection(cursor));
 }
@@ -30,17 +44,19 @@ const QMimeData *clipboardData()
 void addClipboardActions(ActionSet &set)
 {
     QTextEdit *editor = set.editor();
-    const auto hasSelection = [editor] { return editor->textCursor().hasSelection(); };
+    const auto hasSelection = [editor] { return clipboardSelection(editor).hasSelection(); };
     QAction *cut = set.add({.name = "rvActionCut1",
              .run =
                  [editor] {
-                     copySelection(editor);
-                     editor->textCursor().removeSelectedText();
+                     QTextCursor cursor = clipboardSelection(editor);
+                     copySelection(cursor);
+                     cursor.removeSelectedText();
+                     editor->setTextCursor(cursor);
                  },
              .enabled = hasSelection,
              .shortcut = QKeySequence::Cut});
     QAction *copy = set.add({.name = "rvActionCopy1",
-             .run = [editor] { copySelection(editor); },
+             .run = [editor] { copySelection(clipboardSelection(editor)); },
              .enabled = hasSelection,
              .shortcut = QKeySequence::Copy,
              .changesDocument = false});

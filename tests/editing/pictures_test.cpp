@@ -155,6 +155,26 @@ TEST_F(PictureTest, ObjectPropertiesNeedAPictureOrATable)
     EXPECT_TRUE(act(QStringLiteral("rvActionObjectProperties1"))->isEnabled());
 }
 
+// A picture the caret stands on, with nothing selected, is what cut and copy take.
+TEST_F(PictureTest, CutAndCopyTakeThePictureBesideTheCaret)
+{
+    setText(QStringLiteral("ab"));
+    placeCaret(1);
+    answers.file = writeTempFile(QStringLiteral("p.png"), pictureBytes("png"));
+    run(QStringLiteral("rvActionInsertPicture1"));  // "a", the picture, "b"; the caret after it
+    ASSERT_FALSE(editor.textCursor().hasSelection());
+    run(QStringLiteral("rvActionCopy1"));
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("a\uFFFCb"));
+    run(QStringLiteral("rvActionCut1"));
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("ab"));
+    EXPECT_FALSE(act(QStringLiteral("rvActionCut1"))->isEnabled());  // no picture beside the caret now
+
+    placeCaret(2);
+    run(QStringLiteral("rvActionPaste1"));
+    EXPECT_EQ(editor.toPlainText(), QStringLiteral("ab\uFFFC"));
+    EXPECT_TRUE(imageAt(2).isValid());
+}
+
 TEST_F(PictureTest, CopyAndPasteKeepTheBodyByteForByte)
 {
     const QByteArray jpeg = pictureBytes("jpeg");

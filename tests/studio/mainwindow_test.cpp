@@ -3,11 +3,15 @@
 
 #include "studiotesting.h"
 
+#include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -142,6 +146,26 @@ TEST_F(MainWindowTest, QuickAccessAndTreePopUpHoldTheirCommands)
         popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(popup, (QStringList{"rvActionNewRazdel", "rvActionNewPodrazdel", "rvActionRename", "rvActionDelRazdel",
                                   "-", "N6", "N7", "-", "N9", "N10"}));
+}
+
+// The page is centred in the editor, so the text sits well inside the editor's frame: the menu
+// still opens where the author right-clicked.
+TEST_F(MainWindowTest, TheEditorPopUpOpensAtThePointer)
+{
+    start();
+    QWidget *viewport = frm->srvText->viewport();
+    const QPoint pointer(20, 40);
+    ASSERT_NE(viewport->mapToGlobal(pointer), frm->srvText->mapToGlobal(pointer));  // the text sits inside a margin
+    QContextMenuEvent click(QContextMenuEvent::Mouse, pointer, viewport->mapToGlobal(pointer));
+    QApplication::sendEvent(viewport, &click);
+    ASSERT_TRUE(frm->ppmText->isVisible());
+    // Its top left corner at the pointer, moved left only as far as the screen's edge asks.
+    const QPoint at = viewport->mapToGlobal(pointer);
+    const QRect menu = frm->ppmText->geometry();
+    EXPECT_EQ(menu.top(), at.y());
+    EXPECT_TRUE(menu.left() == at.x() || (menu.left() < at.x() && menu.right() == frm->ppmText->screen()->geometry().right()))
+        << menu.left() << " " << menu.right() << " " << at.x();
+    frm->ppmText->close();
 }
 
 } // namespace
