@@ -181,10 +181,13 @@ bool TfrmPreview::eventFilter(QObject *watched, QEvent *event)
         runHandler(this, [this, event, &swallowed] { swallowed = cmbKeyDown(static_cast<QKeyEvent *>(event)); });
         return swallowed;
     }
-    // Opening the box's own list takes the focus for a moment: that is not leaving the box.
-    if (watched == cmb && event->type() == QEvent::FocusOut
-        && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
-        runHandler(this, [this] { cmbExit(); });
+    // Opening the box's own list, or another window coming forward (the "Scale" message itself),
+    // takes the focus for a while: that is not leaving the box.
+    if (watched == cmb && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            runHandler(this, [this] { cmbExit(); });
+    }
     if (watched == m_previewViewport && event->type() == QEvent::Paint)
         runHandler(this, [this] { rvppAfterPaint(); });
     return QDialog::eventFilter(watched, event);

@@ -225,6 +225,12 @@ bool PageEditor::event(QEvent *event)
             painter.drawRect(paper.adjusted(-1, -1, 0, 0));
         }
     }
+    // The desk and the paper's margins lie outside the viewport, where a scroll area leaves the
+    // wheel unhandled: it scrolls (or zooms) there as over the text.
+    if (event->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent *>(event));
+        return event->isAccepted();
+    }
     return QTextEdit::event(event);
 }
 

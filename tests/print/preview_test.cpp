@@ -160,6 +160,19 @@ TEST_F(PreviewTest, ZoomTakesEffectWhenChosenOrWhenTheBoxIsLeft)
     EXPECT_DOUBLE_EQ(frm.rvpp->zoomFactor(), 0.40);
 }
 
+// The "Scale" message takes the focus from the window while it is up; that is not leaving the
+// zoom box, so the author sees the message once, not again behind it.
+TEST_F(PreviewTest, TheScaleMessageComesOnceForOneEnter)
+{
+    boxes.clear();
+    typeZoom(QStringLiteral("5"));
+    QFocusEvent deactivated(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(frm.cmb, &deactivated);
+    EXPECT_TRUE(boxes.isEmpty());
+    QTest::keyClick(frm.cmb, Qt::Key_Return);
+    EXPECT_EQ(boxes.size(), 1);
+}
+
 // Scrolled by the wheel, the preview enables the buttons for the page it shows, while the label
 // keeps what it said until a button is used.
 TEST_F(PreviewTest, ScrollingMovesTheButtonsButNotTheLabel)

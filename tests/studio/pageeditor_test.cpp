@@ -5,7 +5,10 @@
 
 #include "platform/ui/pageeditor.h"
 
+#include <QApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 #include <QTextCursor>
 #include <functional>
@@ -146,6 +149,22 @@ TEST(PageEditorTest, TheTextColumnIsThePaperWidthLessTheMargins)
     page.orientation = PageProperties::Orientation::Landscape;
     editor.setPageProperties(page);
     EXPECT_NEAR(editor.lineWrapColumnOrWidth(), (297.0 - 40.0) * pxPerMm, 2.0);
+}
+
+// The grey desk beside the page is outside the text's viewport; the wheel scrolls there too.
+TEST(PageEditorTest, TheWheelBesideThePageScrollsIt)
+{
+    PageEditor editor;
+    editor.resize(1200, 600);
+    editor.setPlainText(QStringLiteral("строка\n").repeated(300));
+    editor.show();
+    const QPoint desk(editor.viewport()->geometry().left() / 2, 200);
+    ASSERT_FALSE(editor.viewport()->geometry().contains(desk));
+    ASSERT_EQ(editor.verticalScrollBar()->value(), 0);
+    QWheelEvent wheel(desk, editor.mapToGlobal(desk), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&editor, &wheel);
+    EXPECT_GT(editor.verticalScrollBar()->value(), 0);
 }
 
 } // namespace
