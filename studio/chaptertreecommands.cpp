@@ -16,11 +16,18 @@ namespace qv {
 
 namespace {
 
-// The selection as plain text: paragraphs and line breaks become line breaks; pictures and
-// other objects, having no text, leave nothing.
+// The selection as plain text: paragraph breaks between its lines and line breaks become line
+// breaks; the paragraph breaks at its ends (a whole paragraph selected with the one before or
+// after it) belong to no line and are left out; pictures and other objects, having no text,
+// leave nothing.
 QString selectedPlainText(const QTextCursor &cursor)
 {
-    QString text = cursor.selection().toPlainText();
+    QString text = cursor.selectedText();
+    while (text.startsWith(QChar::ParagraphSeparator))
+        text.remove(0, 1);
+    while (text.endsWith(QChar::ParagraphSeparator))
+        text.chop(1);
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n').replace(QChar::Nbsp, u' ');
     text.remove(QChar::ObjectReplacementCharacter);
     return text;
 }

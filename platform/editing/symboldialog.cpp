@@ -69,11 +69,17 @@ SymbolDialog::SymbolDialog(const QFont &current, QWidget *parent) : QDialog(pare
 void SymbolDialog::fill()
 {
     const Block &block = kBlocks[m_block->currentIndex()];
-    const int count = int(block.last - block.first) + 1;
+    // A code point with no character assigned would show as an empty box.
+    QList<char32_t> codes;
+    for (char32_t code = block.first; code <= block.last; ++code) {
+        if (QChar::category(code) != QChar::Other_NotAssigned)
+            codes << code;
+    }
+    const int count = int(codes.size());
     m_table->clearContents();
     m_table->setRowCount((count + kColumns - 1) / kColumns);
     for (int i = 0; i < count; ++i) {
-        const char32_t code = block.first + char32_t(i);
+        const char32_t code = codes[i];
         auto *item = new QTableWidgetItem(QString::fromUcs4(&code, 1));
         item->setData(Qt::UserRole, uint(code));
         item->setTextAlignment(Qt::AlignCenter);

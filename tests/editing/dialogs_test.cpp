@@ -9,7 +9,9 @@
 #include "platform/editing/tablepropertiesdialog.h"
 #include "platform/editing/tablesizedialog.h"
 
+#include <QFontComboBox>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -88,6 +90,33 @@ TEST(EditingDialogs, SymbolDialogStartsOnTheFirstCharacter)
     const SymbolChoice choice = SymbolDialog(font, nullptr).choice();
     EXPECT_EQ(choice.code, U'!');
     EXPECT_EQ(choice.family, QStringLiteral("DejaVu Sans"));
+}
+
+// U+03A2 has no character: the Greek set goes from Ρ straight to Σ, with no empty box between.
+TEST(EditingDialogs, SymbolDialogLeavesOutCodePointsWithoutACharacter)
+{
+    SymbolDialog dialog(QFont(QStringLiteral("DejaVu Sans")), nullptr);
+    QComboBox *sets = nullptr;
+    for (QComboBox *box : dialog.findChildren<QComboBox *>()) {
+        if (!qobject_cast<QFontComboBox *>(box))
+            sets = box;
+    }
+    ASSERT_NE(sets, nullptr);
+    sets->setCurrentIndex(sets->findText(QStringLiteral("Греческий")));
+    auto *table = dialog.findChild<QTableWidget *>();
+    ASSERT_NE(table, nullptr);
+    QList<uint> codes;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (const QTableWidgetItem *item = table->item(row, column))
+                codes << item->data(Qt::UserRole).toUInt();
+        }
+    }
+    const qsizetype rho = codes.indexOf(0x03A1);
+    ASSERT_GE(rho, 0);
+    EXPECT_EQ(codes.value(rho + 1), 0x03A3u);
+    EXPECT_FALSE(codes.contains(0x03A2u));
+    EXPECT_EQ(codes.size(), 0x03C9 - 0x0391);  // every other code of the set is there, in order
 }
 
 } // namespace

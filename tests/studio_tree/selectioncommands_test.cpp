@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TitleCase{"partOfAParagraph", "Глава первая", 6, 6, "первая"},
                     TitleCase{"twoParagraphsGiveALineBreak", "Глава\nпервая", 0, -1, "Глава\nпервая"},
                     TitleCase{"aLineBreakInAParagraphStays", "Глава\vпервая", 0, -1, "Глава\nпервая"},
-                    TitleCase{"nothingSelectedGivesAnEmptyTitle", "Глава", 2, 0, ""}),
+                    TitleCase{"nothingSelectedGivesAnEmptyTitle", "Глава", 2, 0, ""},
+                    TitleCase{"theBreakBeforeAParagraphStaysOut", "Глава\nпервая\nвторая", 5, 7, "первая"},
+                    TitleCase{"theBreakAfterAParagraphStaysOut", "Глава\nпервая\nвторая", 6, 7, "первая"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SelectionCommandsTest, APictureInTheSelectionLeavesNothingInTheTitle)
@@ -102,6 +104,23 @@ TEST_F(SelectionCommandsTest, APictureInTheSelectionLeavesNothingInTheTitle)
     selectText(0, -1);
     frm->rvActionToNameExecute();
     EXPECT_EQ(node(QStringLiteral("Текст A!")), frm->tvContent->currentItem());
+}
+
+// A list item's text, selected from its start to its end, comes with the item's paragraph break
+// at its front: the title is the item's text alone.
+TEST_F(SelectionCommandsTest, AWholeListItemGivesAOneLineTitle)
+{
+    openShape(QStringLiteral("A"));
+    QTextCursor cursor = frm->srvText->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.createList(QTextListFormat::ListDecimal);
+    cursor.insertText(QStringLiteral("Пункт"));
+    cursor.movePosition(QTextCursor::StartOfBlock);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    frm->srvText->setTextCursor(cursor);
+    frm->rvActionToNameExecute();
+    EXPECT_EQ(frm->tvContent->currentItem()->text(0), QStringLiteral("Пункт"));
 }
 
 struct NewChapterCase {
