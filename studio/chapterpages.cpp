@@ -3,15 +3,15 @@
 #include "platform/content/contentstream.h"
 #include "platform/writers/htmlwriter.h"
 #include "studio/chapterlist.h"
+#include "studio/normaltext.h"
 
-#include <QFont>
 #include <QTextDocument>
 
 namespace qv {
 
 void writeChapterPages(const QString &folder, const QList<ChapterRecord> &chapters)
 {
-    const QFont normalText(QStringLiteral("Arial"), 10);  // the editors' text without a font of its own
+    const QFont normalText = normalTextFont();
     for (const ChapterRecord &chapter : chapters) {
         QTextDocument doc;
         doc.setDefaultFont(normalText);

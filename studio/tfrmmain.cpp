@@ -10,6 +10,7 @@
 #include "studio/bookassembly.h"
 #include "studio/localizemainform.h"
 #include "studio/mainribbon.h"
+#include "studio/normaltext.h"
 #include "studio/programfiles.h"
 #include "studio/studiotexts.h"
 #include "studio/tfrmproperties.h"
@@ -145,9 +146,8 @@ void TfrmMain::FormCreate(const QStringList &arguments)
 {
     QDir(QDir::tempPath()).mkdir(text::tempFolderName);  // one level; nothing reported
     bookModified = false;
-    const QFont normalText(QStringLiteral("Arial"), 10);
-    srvText->setBaseFont(normalText);
-    srvTemp->setBaseFont(normalText);
+    srvText->setBaseFont(normalTextFont());
+    srvTemp->setBaseFont(normalTextFont());
     settings = BookSettings();
     setDocumentName();
     resetTable();

@@ -1,0 +1,73 @@
+// Makes the files that ship beside the studio from the user guide book:
+//     helpbook <guide.qvb> <help.pdf> <readme.rvf>
+// The whole guide becomes the PDF file through the studio's whole-book PDF export, and its first
+// chapter, the welcome, becomes the content stream file through the one-chapter export, so both
+// are exactly what the studio itself would write. No window is shown.
+
+#include "book/bookfile.h"
+#include "book/pageproperties.h"
+#include "platform/core/errors.h"
+#include "platform/ui/pageeditor.h"
+#include "studio/chapterexport.h"
+#include "studio/normaltext.h"
+#include "studio/wholebookassembly.h"
+#include "studio/wholebookexport.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+// The book is only read, so a guide in a read-only source tree is fine.
+qv::BookData readBook(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw qv::Error(file.errorString());
+    return qv::decodeBook(file.readAll(), qv::BookSettings());
+}
+
+// The book laid out in an editor on its own pages, as the studio's hidden editor holds it.
+void assemble(qv::PageEditor &editor, const qv::BookData &book, const qv::AssemblyOptions &options)
+{
+    editor.setBaseFont(qv::normalTextFont());
+    qv::PageProperties page = editor.pageProperties();
+    qv::changeProperties(book.settings, page);
+    editor.setPageProperties(page);
+    qv::assembleBook(editor, book.chapters, book.settings.numbPageBreak, options);
+}
+
+void writeWelcome(qv::PageEditor &editor, const qv::ChapterRecord &chapter, const QString &fileName)
+{
+    editor.loadContent(chapter.content);
+    constexpr int contentStreamEntry = 1;
+    if (!qv::saveChapter(editor, contentStreamEntry, fileName, chapter.title))
+        throw qv::Error(QStringLiteral("%1: cannot be written").arg(fileName));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 4) {
+        std::fprintf(stderr, "usage: helpbook <guide.qvb> <help.pdf> <readme.rvf>\n");
+        return 2;
+    }
+    try {
+        const qv::BookData book = readBook(args[1]);
+        const qv::WholeBookExport &pdf = qv::pdfExport();
+        qv::PageEditor editor;
+        assemble(editor, book, pdf.assembly);
+        pdf.save(editor, book.settings, args[2]);
+        writeWelcome(editor, book.chapters.first(), args[3]);
+    } catch (const qv::Error &e) {
+        std::fprintf(stderr, "helpbook: %s: %s\n", qPrintable(args[1]), e.what());
+        return 1;
+    }
+    return 0;
+}

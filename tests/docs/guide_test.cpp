@@ -1,0 +1,65 @@
+// The files the build puts beside the studio from the user guide book: "help.pdf" holds every
+// chapter of the guide, and "readme.rvf" is the guide's welcome chapter, which the studio loads
+// at start-up and then replaces by the book's first chapter.
+
+#include "../studio/studiotesting.h"
+#include "../support/pdftext.h"
+
+#include "platform/content/contentstream.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextDocument>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+const QString kHelpFile = QStringLiteral(QV_BUILD_DIR "/help.pdf");
+const QString kReadmeFile = QStringLiteral(QV_BUILD_DIR "/readme.rvf");
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
+    return file.readAll();
+}
+
+BookData guide() { return decodeBook(readAll(QStringLiteral(QV_GUIDE_BOOK)), BookSettings()); }
+
+TEST(HelpFileTest, HoldsEveryChapterTitleOfTheGuide)
+{
+    if (!canReadPdfText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const BookData book = guide();
+    ASSERT_GT(book.chapters.size(), 1);
+    const QString text = pdfText(kHelpFile).simplified();
+    ASSERT_FALSE(text.isEmpty());
+    for (const ChapterRecord &chapter : book.chapters)
+        EXPECT_TRUE(text.contains(chapter.title.simplified())) << chapter.title.toStdString();
+}
+
+using ReadmeFileTest = StudioTest;
+
+TEST_F(ReadmeFileTest, IsTheWelcomeChapterAndStartUpEndsOnChapterZero)
+{
+    const QByteArray readme = readAll(kReadmeFile);
+    QTextDocument welcome;
+    ASSERT_TRUE(LoadRVFFromStream(welcome, readme));
+    EXPECT_EQ(welcome.toPlainText(), plainText(guide().chapters.first().content));
+    EXPECT_FALSE(welcome.isEmpty());
+
+    QDir().mkpath(programDir());
+    QFile beside(QDir(programDir()).filePath(QStringLiteral("readme.rvf")));
+    ASSERT_TRUE(beside.open(QIODevice::WriteOnly));
+    beside.write(readme);
+    beside.close();
+    start();
+    EXPECT_EQ(shownText(), QString());
+    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_FALSE(frm->bookModified);
+    EXPECT_TRUE(plainText(frm->arrRazdel[0]).isEmpty());
+}
+
+} // namespace
