@@ -44,7 +44,7 @@ void writeWelcome(qv::PageEditor &editor, const qv::ChapterRecord &chapter, cons
     editor.loadContent(chapter.content);
     constexpr int contentStreamEntry = 1;
     if (!qv::saveChapter(editor, contentStreamEntry, fileName, chapter.title))
-        throw qv::Error(QStringLiteral("%1: cannot be written").arg(fileName));
+        throw qv::Error(QStringLiteral("cannot be written"));
 }
 
 } // namespace
@@ -58,15 +58,18 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: helpbook <guide.qvb> <help.pdf> <readme.rvf>\n");
         return 2;
     }
+    QString file = args[1];  // the file the step under way reads or writes
     try {
-        const qv::BookData book = readBook(args[1]);
+        const qv::BookData book = readBook(file);
         const qv::WholeBookExport &pdf = qv::pdfExport();
         qv::PageEditor editor;
         assemble(editor, book, pdf.assembly);
-        pdf.save(editor, book.settings, args[2]);
-        writeWelcome(editor, book.chapters.first(), args[3]);
+        file = args[2];
+        pdf.save(editor, book.settings, file);
+        file = args[3];
+        writeWelcome(editor, book.chapters.first(), file);
     } catch (const qv::Error &e) {
-        std::fprintf(stderr, "helpbook: %s: %s\n", qPrintable(args[1]), e.what());
+        std::fprintf(stderr, "helpbook: %s: %s\n", qPrintable(file), e.what());
         return 1;
     }
     return 0;

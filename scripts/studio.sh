@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the studio and the reader, then starts the studio with any arguments given.
+# Builds the studio (with its guide, "help.pdf" and "readme.rvf", beside it) and the reader, then
+# starts the studio with any arguments given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
