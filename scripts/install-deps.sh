@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev libgl-dev libzip-dev libgtest-dev libgmock-dev
-  fonts-liberation2 xvfb xauth fp-utils poppler-utils
+  fonts-liberation2 xvfb xauth fp-utils poppler-utils libchm-bin libreoffice-writer-nogui
 )
 missing=()
 for p in "${packages[@]}"; do

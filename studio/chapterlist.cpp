@@ -12,15 +12,7 @@ namespace {
 // character references, so the list written in that code page still shows them.
 QString htmlText(const QString &title)
 {
-    QString html;
-    for (const char32_t c : title.toHtmlEscaped().toUcs4()) {
-        const QString character = QString::fromUcs4(&c, 1);
-        if (c != U'?' && toAnsi(character) == "?")
-            html += QStringLiteral("&#%1;").arg(quint32(c));
-        else
-            html += character;
-    }
-    return html;
+    return withCharacterReferences(title.toHtmlEscaped());
 }
 
 } // namespace

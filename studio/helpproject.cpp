@@ -57,7 +57,7 @@ void writeHelpProject(const QString &folder, const BookData &book)
 {
     writeAnsiTextFile(folder + QLatin1Char('/') + text::helpProjectFileName, helpProjectLines(book));
     writeAnsiTextFile(folder + QLatin1Char('/') + text::helpContentsFileName, {helpContentsLine(book.chapters)});
-    writeChapterPages(folder, book.chapters);
+    writeChapterPages(folder, book.chapters, HtmlWriter::Encoding::Ansi);
 }
 
 } // namespace qv

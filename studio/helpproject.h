@@ -1,7 +1,8 @@
 #pragma once
 // The HTML Help project of a book, written into the fixed work folder: the project file
 // "content.hhp", the contents file "content.hhc" and one page per chapter. Both text files are in
-// the ANSI code page with CR LF. The compiler makes "temp.chm" in the same folder.
+// the ANSI code page with CR LF, and so are the pages (the compiler copies their titles into the
+// help file as they stand). The compiler makes "temp.chm" in the same folder.
 
 #include "book/bookfile.h"
 

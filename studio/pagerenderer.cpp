@@ -122,7 +122,7 @@ void PageRenderer::paintPage(QPainter &painter, int index, const QRectF &paper) 
     m_document->documentLayout()->draw(&painter, context);
     painter.restore();
 
-    if (m_page.pageNoVisible)
+    if (m_page.showsPageNumber(index))
         paintPageNumber(painter, index);
     painter.restore();
 }

@@ -2,7 +2,8 @@
 // The pages of a document as printing and print preview show them: sheets of the page format
 // and orientation, the text inside the margins (left and right margins swapped on every second
 // sheet with mirror margins, as facing pages have them) and, when page numbers are shown, the
-// page's number in the top or bottom margin, aligned left, centred or right over the text.
+// page's number in the top or bottom margin, aligned left, centred or right over the text
+// (a title page shows none).
 //
 // The document is laid out once, on a copy, at a fixed 600 dots per inch (an A4 sheet is
 // 4961 × 7016 dots) whatever the device painted on, so a preview, a printer, a PDF file and an

@@ -70,6 +70,9 @@ void TfrmMain::createControls()
     srvTemp = new PageEditor(this);
     srvTemp->setObjectName(QStringLiteral("srvTemp"));
     srvTemp->hide();
+    PageProperties tempPage = srvTemp->pageProperties();
+    tempPage.titlePage = true;  // the whole-book documents open with a page without a number
+    srvTemp->setPageProperties(tempPage);
 
     auto *splitter = new QSplitter;
     splitter->addWidget(panel);

@@ -1,5 +1,7 @@
 #include "platform/core/ansicodepage.h"
 
+#include <QList>
+
 #include <array>
 
 namespace qv {
@@ -27,6 +29,7 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
 
+// '?' for a character the code page lacks.
 char ansiByte(char16_t c)
 {
     if (c < 0x80)
@@ -66,6 +69,19 @@ QString fromAnsi(const QByteArray &bytes)
     for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
         out.append(QChar(u < 0x80 ? char16_t(u) : kHighHalf[u - 0x80]));
+    }
+    return out;
+}
+
+QString withCharacterReferences(const QString &html)
+{
+    QString out;
+    out.reserve(html.size());
+    for (const char32_t c : html.toUcs4()) {
+        if (c < 0x80 || (c <= 0xFFFF && ansiByte(char16_t(c)) != '?'))
+            out += QChar(char16_t(c));
+        else
+            out += QStringLiteral("&#%1;").arg(quint32(c));
     }
     return out;
 }

@@ -11,4 +11,8 @@ namespace qv {
 QByteArray toAnsi(const QString &text);
 QString fromAnsi(const QByteArray &bytes);
 
+// HTML text with every character the code page lacks as a numeric character reference ("&#35486;"),
+// so that it goes through toAnsi whole.
+QString withCharacterReferences(const QString &html);
+
 } // namespace qv

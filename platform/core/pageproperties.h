@@ -1,6 +1,6 @@
 #pragma once
 // The page properties of a page editor: paper format, orientation, margins in centimetres (the
-// editor's program units) and page numbering. The book settings map onto them; the page editor
+// editor's program units) and page numbering, with or without a title page. The book settings map onto them; the page editor
 // lays its page out from them.
 
 #include <QSizeF>
@@ -25,6 +25,11 @@ struct PageProperties {
     HAlign pageNoHAlign = HAlign::Left;
     VAlign pageNoVAlign = VAlign::Up;
     Format pageFormat = Format::A4;
+    // The first page is a title page: it shows no page number, though the numbering counts it.
+    bool titlePage = false;
+
+    // Whether the page at `index` (0 is the first page) shows its number.
+    bool showsPageNumber(int index) const { return pageNoVisible && !(titlePage && index == 0); }
 
     friend bool operator==(const PageProperties &, const PageProperties &) = default;
 };

@@ -1,5 +1,6 @@
 #include "platform/writers/docxbody.h"
 
+#include "platform/writers/docxpagenumber.h"
 #include "platform/writers/docxxml.h"
 #include "platform/writers/paragraphlayout.h"
 #include "platform/writers/picturefile.h"
@@ -11,12 +12,12 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <numeric>
 
 namespace qv::writers {
 
 namespace {
 
-const QString kR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kWp = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing");
 const QString kA = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
 const QString kPic = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
@@ -31,13 +32,14 @@ const char *const kJustification[] = {nullptr, "center", "right", "both"};
 
 } // namespace
 
-DocxBody::DocxBody(const QTextDocument &doc, const PageTwips &page, const QFont &baseFont)
-    : m_doc(doc), m_page(page), m_baseFont(baseFont), m_out(&m_xml), m_tableWidth(page.textWidth())
+DocxBody::DocxBody(const QTextDocument &doc, const PageProperties &page, const QFont &baseFont)
+    : m_doc(doc), m_pageSetup(page), m_page(pageTwips(page)), m_baseFont(baseFont), m_out(&m_xml),
+      m_tableWidth(m_page.textWidth()), m_tableColumns(doc, baseFont, m_page.textWidth())
 {
     m_out.writeStartDocument(QStringLiteral("1.0"), true);
     m_out.writeStartElement(QStringLiteral("w:document"));
     m_out.writeAttribute(QStringLiteral("xmlns:w"), kWordNamespace);
-    m_out.writeAttribute(QStringLiteral("xmlns:r"), kR);
+    m_out.writeAttribute(QStringLiteral("xmlns:r"), kRelationshipsNamespace);
     m_out.writeAttribute(QStringLiteral("xmlns:wp"), kWp);
     m_out.writeAttribute(QStringLiteral("xmlns:a"), kA);
     m_out.writeAttribute(QStringLiteral("xmlns:pic"), kPic);
@@ -264,13 +266,13 @@ void DocxBody::bookmarks(const QStringList &names)
 
 void DocxBody::table(const QTextTable &table)
 {
-    const QList<int> widths = columnTwips(table, m_tableWidth);
+    const QList<int> widths = m_tableColumns.widths(table, m_tableWidth);
     const bool bordered = table.format().border() > 0 && table.format().borderStyle() != QTextFrameFormat::BorderStyle_None;
     m_out.writeStartElement(QStringLiteral("w:tbl"));
     m_out.writeStartElement(QStringLiteral("w:tblPr"));
     m_out.writeEmptyElement(QStringLiteral("w:tblW"));
-    m_out.writeAttribute(QStringLiteral("w:w"), QStringLiteral("0"));
-    m_out.writeAttribute(QStringLiteral("w:type"), QStringLiteral("auto"));
+    m_out.writeAttribute(QStringLiteral("w:w"), QString::number(std::accumulate(widths.begin(), widths.end(), 0)));
+    m_out.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
     if (bordered) {
         m_out.writeStartElement(QStringLiteral("w:tblBorders"));
         for (const char *side : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
@@ -284,6 +286,13 @@ void DocxBody::table(const QTextTable &table)
     }
     m_out.writeEmptyElement(QStringLiteral("w:tblLayout"));
     m_out.writeAttribute(QStringLiteral("w:type"), QStringLiteral("fixed"));
+    m_out.writeStartElement(QStringLiteral("w:tblCellMar"));
+    for (const char *side : {"w:left", "w:right"}) {
+        m_out.writeEmptyElement(QString::fromLatin1(side));
+        m_out.writeAttribute(QStringLiteral("w:w"), QString::number(cellPaddingTwips(table)));
+        m_out.writeAttribute(QStringLiteral("w:type"), QStringLiteral("dxa"));
+    }
+    m_out.writeEndElement();
     m_out.writeEndElement();  // tblPr
     m_out.writeStartElement(QStringLiteral("w:tblGrid"));
     for (int width : widths) {
@@ -344,6 +353,13 @@ void DocxBody::cell(const QTextTable &table, int row, int column, const QList<in
 void DocxBody::sectionProperties()
 {
     m_out.writeStartElement(QStringLiteral("w:sectPr"));
+    const bool numbered = m_pageSetup.pageNoVisible;
+    if (numbered) {
+        const QString kind = pageNumberPartKind(m_pageSetup);
+        marginPart(kind, QStringLiteral("default"), pageNumberPart(kind, m_pageSetup.pageNoHAlign));
+        if (m_pageSetup.titlePage)
+            marginPart(kind, QStringLiteral("first"), emptyMarginPart(kind));
+    }
     m_out.writeEmptyElement(QStringLiteral("w:pgSz"));
     m_out.writeAttribute(QStringLiteral("w:w"), QString::number(m_page.paper.width()));
     m_out.writeAttribute(QStringLiteral("w:h"), QString::number(m_page.paper.height()));
@@ -357,7 +373,21 @@ void DocxBody::sectionProperties()
     m_out.writeAttribute(QStringLiteral("w:header"), QString::number(m_page.top / 2));
     m_out.writeAttribute(QStringLiteral("w:footer"), QString::number(m_page.bottom / 2));
     m_out.writeAttribute(QStringLiteral("w:gutter"), QStringLiteral("0"));
+    m_out.writeEmptyElement(QStringLiteral("w:pgNumType"));
+    m_out.writeAttribute(QStringLiteral("w:start"), QString::number(m_pageSetup.pageNoFirst));
+    if (numbered && m_pageSetup.titlePage)
+        m_out.writeEmptyElement(QStringLiteral("w:titlePg"));
     m_out.writeEndElement();
+}
+
+// A header or footer part and its reference from the section; `type` says which pages show it.
+void DocxBody::marginPart(const QString &kind, const QString &type, const QByteArray &bytes)
+{
+    const QString file = kind + QString::number(m_parts.size() + 1) + QStringLiteral(".xml");
+    m_parts.append({QStringLiteral("word/") + file, bytes, QLatin1Char('.') + kind + QStringLiteral("+xml")});
+    m_out.writeEmptyElement(QStringLiteral("w:") + kind + QStringLiteral("Reference"));
+    m_out.writeAttribute(QStringLiteral("w:type"), type);
+    m_out.writeAttribute(QStringLiteral("r:id"), addRelationship(kind, file, false));
 }
 
 QString DocxBody::addRelationship(const QString &type, const QString &target, bool external)

@@ -8,7 +8,6 @@
 
 #include <QTextList>
 #include <QXmlStreamWriter>
-#include <functional>
 
 namespace qv {
 
@@ -19,19 +18,9 @@ namespace {
 const QString kRelationshipType = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
 const QString kPackageRelationships = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
 const QString kContentTypes = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
-const QString kMainType = QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml");
+const QString kSettingsPart = QStringLiteral("settings.xml");
 
-QByteArray xmlPart(const std::function<void(QXmlStreamWriter &)> &write)
-{
-    QByteArray bytes;
-    QXmlStreamWriter out(&bytes);
-    out.writeStartDocument(QStringLiteral("1.0"), true);
-    write(out);
-    out.writeEndDocument();
-    return bytes;
-}
-
-QByteArray contentTypes(bool hasNumbering)
+QByteArray contentTypes(bool hasNumbering, bool hasSettings, const QList<PackageFile> &parts)
 {
     return xmlPart([&](QXmlStreamWriter &out) {
         out.writeStartElement(QStringLiteral("Types"));
@@ -52,12 +41,16 @@ QByteArray contentTypes(bool hasNumbering)
         auto override = [&](const QString &part, const QString &type) {
             out.writeEmptyElement(QStringLiteral("Override"));
             out.writeAttribute(QStringLiteral("PartName"), part);
-            out.writeAttribute(QStringLiteral("ContentType"), kMainType + type);
+            out.writeAttribute(QStringLiteral("ContentType"), kWordContentType + type);
         };
         override(QStringLiteral("/word/document.xml"), QStringLiteral(".document.main+xml"));
         override(QStringLiteral("/word/styles.xml"), QStringLiteral(".styles+xml"));
         if (hasNumbering)
             override(QStringLiteral("/word/numbering.xml"), QStringLiteral(".numbering+xml"));
+        if (hasSettings)
+            override(QStringLiteral("/word/") + kSettingsPart, QStringLiteral(".settings+xml"));
+        for (const PackageFile &part : parts)
+            override(QLatin1Char('/') + part.path, part.typeSuffix);
         out.writeEndElement();
     });
 }
@@ -79,10 +72,14 @@ QByteArray relationshipsPart(const QList<Relationship> &relationships)
     });
 }
 
-void wordRoot(QXmlStreamWriter &out, const QString &name)
+// Facing pages swap their left and right margins.
+QByteArray settingsPart()
 {
-    out.writeStartElement(name);
-    out.writeAttribute(QStringLiteral("xmlns:w"), kWordNamespace);
+    return xmlPart([](QXmlStreamWriter &out) {
+        wordRoot(out, QStringLiteral("w:settings"));
+        out.writeEmptyElement(QStringLiteral("w:mirrorMargins"));
+        out.writeEndElement();
+    });
 }
 
 // The base font as the document's default; paragraphs without spacing of their own get none.
@@ -171,16 +168,19 @@ QByteArray numberingPart(const QList<const QTextList *> &lists)
 
 QByteArray DocxWriter::bytes(const QTextDocument &doc) const
 {
-    const DocxBody body(doc, pageTwips(m_page), m_baseFont);
+    const DocxBody body(doc, m_page, m_baseFont);
     const bool hasNumbering = !body.lists().isEmpty();
+    const bool hasSettings = m_page.mirrorMargins;
 
     QList<Relationship> documentRelationships{{QStringLiteral("rId1"), QStringLiteral("styles"), QStringLiteral("styles.xml")}};
     if (hasNumbering)
         documentRelationships.append({QStringLiteral("rId2"), QStringLiteral("numbering"), QStringLiteral("numbering.xml")});
+    if (hasSettings)
+        documentRelationships.append({QStringLiteral("rId3"), QStringLiteral("settings"), kSettingsPart});
     documentRelationships += body.relationships();
 
     ZipBuilder zip;
-    zip.add(QStringLiteral("[Content_Types].xml"), contentTypes(hasNumbering));
+    zip.add(QStringLiteral("[Content_Types].xml"), contentTypes(hasNumbering, hasSettings, body.parts()));
     zip.add(QStringLiteral("_rels/.rels"),
             relationshipsPart({{QStringLiteral("rId1"), QStringLiteral("officeDocument"), QStringLiteral("word/document.xml")}}));
     zip.add(QStringLiteral("word/document.xml"), body.documentXml());
@@ -188,6 +188,10 @@ QByteArray DocxWriter::bytes(const QTextDocument &doc) const
     zip.add(QStringLiteral("word/styles.xml"), stylesPart(m_baseFont));
     if (hasNumbering)
         zip.add(QStringLiteral("word/numbering.xml"), numberingPart(body.lists()));
+    if (hasSettings)
+        zip.add(QStringLiteral("word/") + kSettingsPart, settingsPart());
+    for (const PackageFile &file : body.parts())
+        zip.add(file.path, file.bytes);
     for (const PackageFile &file : body.media())
         zip.add(file.path, file.bytes);
     return zip.finish();

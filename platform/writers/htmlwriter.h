@@ -1,8 +1,9 @@
 #pragma once
-// HTML: one page in UTF-8, titled as given, with its pictures as files beside it named
-// "img1.png", "img2.jpg"... (numbers already taken in the folder are skipped, so no file is
-// overwritten but the page itself). Two kinds: with a style sheet, or simpler HTML with
-// attributes and font tags (htmlstyling.h).
+// HTML: one page in UTF-8 or in the ANSI code page (characters it lacks as character
+// references), titled as given, with its pictures as files beside it named after a prefix:
+// "img1.png", "img2.jpg"... (names whose files are taken are skipped, so no file is overwritten
+// but the page itself). Two kinds: with a style sheet, or simpler HTML with attributes and font
+// tags (htmlstyling.h).
 
 #include "platform/writers/documentwriter.h"
 #include "platform/writers/htmlbody.h"
@@ -16,10 +17,15 @@ namespace qv {
 class HtmlWriter : public DocumentWriter {
 public:
     enum class Kind { StyleSheet, Simple };
+    enum class Encoding { Utf8, Ansi };
 
-    HtmlWriter(Kind kind, const QString &title, const QFont &baseFont);
+    HtmlWriter(Kind kind, const QString &title, const QFont &baseFont, Encoding encoding = Encoding::Utf8,
+               const QString &picturePrefix = QStringLiteral("img"));
 
     void save(const QTextDocument &doc, const QString &fileName) const override;
+    // As save(), but picture files for which `replaceable` says yes are written over.
+    void save(const QTextDocument &doc, const QString &fileName,
+              const std::function<bool(const QString &)> &replaceable) const;
 
     struct Page {
         QByteArray html;
@@ -32,6 +38,8 @@ private:
     Kind m_kind;
     QString m_title;
     QFont m_baseFont;
+    Encoding m_encoding;
+    QString m_picturePrefix;
 };
 
 } // namespace qv

@@ -18,7 +18,6 @@ namespace qv::writers {
 namespace {
 
 constexpr int kHexBytesPerLine = 64;
-constexpr int kCellGapTwips = 108;
 
 QByteArray number(int value) { return QByteArray::number(value); }
 
@@ -36,7 +35,7 @@ QByteArray hexLines(const QByteArray &bytes)
 } // namespace
 
 RtfBody::RtfBody(const QTextDocument &doc, const QFont &baseFont, int textWidth)
-    : m_doc(doc), m_baseFont(baseFont), m_tableWidth(textWidth), m_fonts{baseFont.family()}
+    : m_doc(doc), m_baseFont(baseFont), m_tableWidth(textWidth), m_tableColumns(doc, baseFont, textWidth), m_fonts{baseFont.family()}
 {
     visitFrame(*doc.rootFrame(), *this);
     endParagraph();
@@ -96,7 +95,7 @@ void RtfBody::table(const QTextTable &table)
         return;
     }
     endParagraph();
-    const QList<int> widths = columnTwips(table, m_tableWidth);
+    const QList<int> widths = m_tableColumns.widths(table, m_tableWidth);
     for (int row = 0; row < table.rows(); ++row)
         tableRow(table, row, widths);
 }
@@ -105,7 +104,7 @@ void RtfBody::tableRow(const QTextTable &table, int row, const QList<int> &width
 {
     const QTextTableFormat format = table.format();
     const bool bordered = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
-    m_out += "\n\\trowd\\trgaph" + number(kCellGapTwips) + "\\trleft0";
+    m_out += "\n\\trowd\\trgaph" + number(cellPaddingTwips(table)) + "\\trleft0";
     QList<QTextTableCell> cells;
     QList<GridPlace> places;
     for (int column = 0; column < table.columns(); ++column) {
@@ -147,11 +146,16 @@ void RtfBody::tableRow(const QTextTable &table, int row, const QList<int> &width
 void RtfBody::runGroup(const RunGroup &group)
 {
     if (!group.href.isEmpty()) {
+        // A bookmark's name is a field argument, where a quote or a backslash is escaped by a
+        // backslash; an address takes a quote only as %22.
         QString target = group.href;
-        target.replace(QLatin1Char('"'), QStringLiteral("%22"));
-        const QByteArray instruction = target.startsWith(QLatin1Char('#'))
-                                           ? "HYPERLINK \\\\l \"" + rtfText(target.mid(1)) + '"'
-                                           : "HYPERLINK \"" + rtfText(target) + '"';
+        QByteArray instruction;
+        if (target.startsWith(QLatin1Char('#'))) {
+            target = target.mid(1).replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+            instruction = "HYPERLINK \\\\l \"" + rtfText(target) + '"';
+        } else {
+            instruction = "HYPERLINK \"" + rtfText(target.replace(QLatin1Char('"'), QStringLiteral("%22"))) + '"';
+        }
         m_out += "{\\field{\\*\\fldinst{" + instruction + "}}{\\fldrslt{";
     }
     for (const Run &run : group.runs) {

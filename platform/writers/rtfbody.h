@@ -10,6 +10,7 @@
 
 #include "platform/writers/documentwalk.h"
 #include "platform/writers/pageunits.h"
+#include "platform/writers/tablegrid.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -46,6 +47,7 @@ private:
     const QTextDocument &m_doc;
     const QFont m_baseFont;
     int m_tableWidth;
+    const TableColumns m_tableColumns;
     int m_cellDepth = 0;
     bool m_paragraphOpen = false;
     QByteArray m_out;

@@ -207,7 +207,7 @@ TEST_F(ExportCommandTest, PdfShowsTheChaptersInOrder)
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Текст 3")));
 }
 
-TEST_F(ExportCommandTest, PdfPagesCarryNumbersWhenTheBookAsks)
+TEST_F(ExportCommandTest, PdfPagesCarryNumbersFromTheSecondPageWhenTheBookAsks)
 {
     BookSettings settings;
     settings.numbPageBreak = BreakBeforeTopLevel;
@@ -225,7 +225,8 @@ TEST_F(ExportCommandTest, PdfPagesCarryNumbersWhenTheBookAsks)
     const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
     ASSERT_GE(pages.size(), 2);
     auto lines = [](const QString &page) { return page.split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
-    EXPECT_TRUE(lines(pages[0]).contains(QStringLiteral("7"))) << pages[0].toStdString();
+    // The first page is the title page: no number, though the numbering counts it.
+    EXPECT_FALSE(lines(pages[0]).contains(QStringLiteral("7"))) << pages[0].toStdString();
     EXPECT_TRUE(lines(pages[1]).contains(QStringLiteral("8"))) << pages[1].toStdString();
 }
 

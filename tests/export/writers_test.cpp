@@ -287,6 +287,46 @@ TEST_F(WriterTest, DocxPageSizeAndMarginsFollowThePageProperties)
     }
 }
 
+// Regression: tables the editor shows as wide as their text spanned the whole text width.
+TEST(WriterTableTest, TablesAreAsWideAsTheEditorLaysThemOut)
+{
+    struct Case {
+        const char *name;
+        QTextLength width;
+        double least, most;  // of the text width
+    };
+    const Case cases[] = {
+        {"as wide as its text", QTextLength(), 0.02, 0.3},
+        {"the whole width", QTextLength(QTextLength::PercentageLength, 100), 0.97, 1.0},
+    };
+    const PageProperties page;  // A4, 2 cm margins: 9638 twips of text width
+    const double textWidth = 11906 - 2 * 1134;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        QTextTableFormat format;
+        format.setWidth(c.width);
+        format.setCellPadding(4);
+        QTextTable *table = cursor.insertTable(1, 2, format);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("one"));
+        table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("two words"));
+
+        const auto xml = parseXml(unzip(DocxWriter(page, QFont(QStringLiteral("Arial"), 10)).bytes(doc))
+                                      .value(QStringLiteral("word/document.xml")));
+        int docxWidth = 0;
+        for (const XmlNode *column : xml->all(QStringLiteral("w:gridCol")))
+            docxWidth += column->attribute(QStringLiteral("w:w")).toInt();
+        EXPECT_GE(docxWidth, c.least * textWidth);
+        EXPECT_LE(docxWidth, c.most * textWidth);
+
+        const QByteArray rtf = RtfWriter(page, QFont(QStringLiteral("Arial"), 10)).bytes(doc);
+        const qsizetype lastEdge = rtf.lastIndexOf("\\cellx");
+        const int rtfWidth = rtf.mid(lastEdge + 6, rtf.indexOf('\\', lastEdge + 1) - lastEdge - 6).toInt();
+        EXPECT_EQ(rtfWidth, docxWidth);
+    }
+}
+
 // ---- RTF ----
 
 class RtfTest : public WriterTest {

@@ -6,7 +6,12 @@
 #include "platform/core/ansicodepage.h"
 #include "studio/helpproject.h"
 
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -84,6 +89,59 @@ TEST_F(HelpProjectTest, PagesBesideTheProjectFiles)
     writeHelpProject(dir.path(), book);
     EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "1.html", "2.html", "content.hhc", "content.hhp"}));
     EXPECT_EQ(pageText(fileBytes(file("2.html"))), QStringLiteral("Текст 2"));
+}
+
+TEST_F(HelpProjectTest, PagesAreInTheAnsiCodePageWithReferencesForTheRest)
+{
+    book.chapters[0].title = QStringLiteral("Введение <Intro> 語");
+    book.chapters[0].content = chapterWithPicture(QStringLiteral("Текст 語"), {});
+    writeHelpProject(dir.path(), book);
+    const QByteArray page = fileBytes(file("0.html"));
+    EXPECT_TRUE(page.contains("charset=windows-1251"));
+    EXPECT_TRUE(page.contains(toAnsi(QStringLiteral("<title>Введение &lt;Intro&gt; &#35486;</title>"))));
+    EXPECT_TRUE(page.contains(toAnsi(QStringLiteral("Текст &#35486;"))));
+    EXPECT_EQ(pageText(page), QStringLiteral("Текст 語"));
+}
+
+// The topic titles a help viewer lists, as the compiled file holds them: each topic's entry in
+// #TOPICS points at its title in #STRINGS, text in the help file's code page (Windows-1251).
+QStringList compiledTopicTitles(const QString &extracted)
+{
+    const QByteArray topics = fileBytes(extracted + "/#TOPICS");
+    const QByteArray strings = fileBytes(extracted + "/#STRINGS");
+    constexpr int kEntryBytes = 16;
+    QStringList titles;
+    for (qsizetype at = 0; at + kEntryBytes <= topics.size(); at += kEntryBytes) {
+        const qint32 offset = qFromLittleEndian<qint32>(topics.constData() + at + 4);
+        if (offset < 0 || offset >= strings.size())
+            continue;
+        const QString stored = fromAnsi(strings.mid(offset, strings.indexOf('\0', offset) - offset));
+        titles << QTextDocumentFragment::fromHtml(stored).toPlainText();  // references as a viewer shows them
+    }
+    titles.sort();
+    return titles;
+}
+
+// Regression: the pages were UTF-8, and the compiler copied their titles' bytes into a
+// Windows-1251 help file, where Cyrillic titles read as mojibake.
+TEST_F(HelpProjectTest, CompiledHelpFileListsTheChapterTitles)
+{
+    const QString compiler = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
+    const QString extractor = QStandardPaths::findExecutable(QStringLiteral("extract_chmLib"));
+    if (compiler.isEmpty() || extractor.isEmpty())
+        GTEST_SKIP() << "chmcmd (fp-utils) or extract_chmLib (libchm-bin) is not installed";
+    book.chapters = chaptersOf({0, 1, 0}, {0, 1, 2},
+                               {QStringLiteral("Введение <Intro>"), QStringLiteral("Глава «1» & 2"), QStringLiteral("語")});
+    writeHelpProject(dir.path(), book);
+    QProcess compile;
+    compile.setWorkingDirectory(dir.path());
+    compile.start(compiler, {QStringLiteral("content.hhp")});
+    ASSERT_TRUE(compile.waitForFinished(120000));
+    ASSERT_TRUE(QFile::exists(file("temp.chm")));
+    ASSERT_EQ(QProcess::execute(extractor, {file("temp.chm"), file("extracted")}), 0);
+
+    EXPECT_EQ(compiledTopicTitles(file("extracted")),
+              QStringList({QStringLiteral("Введение <Intro>"), QStringLiteral("Глава «1» & 2"), QStringLiteral("語")}));
 }
 
 struct TopicCase {

@@ -289,7 +289,7 @@ TEST_F(HtmlCommandsTest, RealCompilerMakesTheHelpFileOfEveryChapter)
     const QByteArray chm = fileBytes(path("book.chm"));
     ASSERT_TRUE(chm.startsWith("ITSF")) << "a compiled help file";
     // The compiler took the pages from the contents file and the picture from its page.
-    for (const char *name : {"/0.html", "/1.html", "/2.html", "/content.hhc", "/img1.png"})
+    for (const char *name : {"/0.html", "/1.html", "/2.html", "/content.hhc", "/img1_1.png"})
         EXPECT_TRUE(chm.contains(name)) << name;
     EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(path("book.chm"))}));
 }

@@ -57,11 +57,11 @@ protected:
 TEST_F(HtmlSiteTest, WritesTheFramesetTheListAndOnePagePerChapterWithItsPictures)
 {
     writeHtmlSite(dir.path(), book);
-    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "1.html", "2.html", "3.html", "img1.png", "img2.png",
+    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "1.html", "2.html", "3.html", "img0_1.png", "img3_1.png",
                                                 "index.html", "menu.html"}));
-    // Each chapter's picture in a file of its own, as stored.
-    EXPECT_EQ(fileBytes(file("img1.png")), red);
-    EXPECT_EQ(fileBytes(file("img2.png")), blue);
+    // Each chapter's picture in a file of its own, named after the chapter, as stored.
+    EXPECT_EQ(fileBytes(file("img0_1.png")), red);
+    EXPECT_EQ(fileBytes(file("img3_1.png")), blue);
 }
 
 TEST_F(HtmlSiteTest, FramesetPageBytes)
@@ -94,8 +94,8 @@ TEST_F(HtmlSiteTest, ChapterPagesCarryTheirTextTitleAndPictures)
         EXPECT_EQ(pageText(page).remove(QChar::ObjectReplacementCharacter), QStringLiteral("Текст %1").arg(chapter.id));
         EXPECT_EQ(pageTitle(page), chapter.title);
     }
-    EXPECT_TRUE(fileBytes(file("0.html")).contains("<img src=\"img1.png\""));
-    EXPECT_TRUE(fileBytes(file("3.html")).contains("<img src=\"img2.png\""));
+    EXPECT_TRUE(fileBytes(file("0.html")).contains("<img src=\"img0_1.png\""));
+    EXPECT_TRUE(fileBytes(file("3.html")).contains("<img src=\"img3_1.png\""));
     EXPECT_FALSE(fileBytes(file("3.html")).contains("<&>")) << "the title is escaped in the page too";
 }
 
@@ -115,8 +115,8 @@ TEST_F(HtmlSiteTest, PictureShownTwiceInAChapterIsWrittenOnce)
     book[0].content = SaveRVFToStream(doc);
 
     writeHtmlSite(dir.path(), book);
-    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "img1.png", "index.html", "menu.html"}));
-    EXPECT_EQ(fileBytes(file("0.html")).count("<img src=\"img1.png\""), 2);
+    EXPECT_EQ(filesIn(dir.path()), QStringList({"0.html", "img0_1.png", "index.html", "menu.html"}));
+    EXPECT_EQ(fileBytes(file("0.html")).count("<img src=\"img0_1.png\""), 2);
 }
 
 // Regression: with its first chapter deleted the site opened on the page of chapter 0, which is
@@ -139,6 +139,29 @@ TEST_F(HtmlSiteTest, SecondExportOverwritesPagesAndLeavesPagesOfDeletedChapters)
     EXPECT_EQ(pageText(fileBytes(file("0.html"))), QStringLiteral("Новый текст"));
     EXPECT_TRUE(QFile::exists(file("3.html")));
     EXPECT_FALSE(fileBytes(file("menu.html")).contains("3.html"));
+}
+
+// Regression: every export into the same folder added a new copy of each picture, and the pages
+// pointed at the new copies.
+TEST_F(HtmlSiteTest, ExportingAgainReplacesItsOwnPicturesAndKeepsOthersFiles)
+{
+    QFile someoneElses(file("img0_1.png"));
+    ASSERT_TRUE(someoneElses.open(QIODevice::WriteOnly));
+    someoneElses.write("not the export's");
+    someoneElses.close();
+
+    writeHtmlSite(dir.path(), book);
+    const QStringList first = filesIn(dir.path());
+    book[3].content = chapterWithPicture(QStringLiteral("Текст 3"), red);  // B's picture changed
+    writeHtmlSite(dir.path(), book);
+
+    EXPECT_EQ(filesIn(dir.path()), first);
+    EXPECT_EQ(first, QStringList({"0.html", "1.html", "2.html", "3.html", "img0_1.png", "img0_2.png", "img3_1.png",
+                                  "index.html", "menu.html"}));
+    EXPECT_EQ(fileBytes(file("img0_1.png")), QByteArray("not the export's"));
+    EXPECT_EQ(fileBytes(file("img0_2.png")), red);
+    EXPECT_EQ(fileBytes(file("img3_1.png")), red);
+    EXPECT_TRUE(fileBytes(file("0.html")).contains("<img src=\"img0_2.png\""));
 }
 
 TEST_F(HtmlSiteTest, FolderThatCannotBeWrittenRaisesTheFileError)

@@ -2,6 +2,7 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
+#include "platform/core/ansicodepage.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -53,17 +54,22 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+QString pageString(const QByteArray &html)
+{
+    return html.contains("charset=windows-1251") ? fromAnsi(html) : QString::fromUtf8(html);
+}
+
 QString pageText(const QByteArray &html)
 {
     QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(html));
+    doc.setHtml(pageString(html));
     return doc.toPlainText().trimmed();
 }
 
 QString pageTitle(const QByteArray &html)
 {
     QTextDocument doc;
-    doc.setHtml(QString::fromUtf8(html));
+    doc.setHtml(pageString(html));
     return doc.metaInformation(QTextDocument::DocumentTitle);
 }
 

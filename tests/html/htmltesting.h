@@ -24,6 +24,8 @@ QList<ChapterRecord> chaptersOf(const QList<qint32> &levels, const QList<qint32>
 QByteArray fileBytes(const QString &path);
 // The names of the files in the folder, sorted.
 QStringList filesIn(const QString &folder);
+// An HTML page's text, decoded by the charset it declares (UTF-8 or Windows-1251).
+QString pageString(const QByteArray &html);
 // The plain text (without the blanks a browser does not show at its ends) and the title of an
 // HTML page.
 QString pageText(const QByteArray &html);

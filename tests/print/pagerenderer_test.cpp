@@ -262,6 +262,7 @@ struct NumberCase {
     Props::VAlign vertical;
     Props::HAlign horizontal;
     bool mirror;
+    bool titlePage = false;
 };
 
 TEST_F(PageRendererTest, PageNumbersStandWhereTheSettingsSay)
@@ -272,6 +273,7 @@ TEST_F(PageRendererTest, PageNumbersStandWhereTheSettingsSay)
         {"bottom right from 0", 0, Props::VAlign::Down, Props::HAlign::Right, false},
         {"top right with mirror margins", 1, Props::VAlign::Up, Props::HAlign::Right, true},
         {"first number far on", 999, Props::VAlign::Up, Props::HAlign::Center, false},
+        {"title page from 5", 5, Props::VAlign::Down, Props::HAlign::Left, false, true},
     };
     QTextDocument doc;
     fillPages(doc, chapterTexts(3));
@@ -286,12 +288,17 @@ TEST_F(PageRendererTest, PageNumbersStandWhereTheSettingsSay)
         page.topMargin = 2.5;
         page.bottomMargin = 3.5;
         page.mirrorMargins = c.mirror;
+        page.titlePage = c.titlePage;
         const QList<PdfPage> pages = pdfPages(doc, page);
         ASSERT_EQ(pages.size(), 3) << c.name;
         for (int sheet = 0; sheet < 3; ++sheet) {
             const PdfPage &p = pages[sheet];
             const auto number = std::find_if(p.words.begin(), p.words.end(),
                                              [](const PdfWord &w) { return w.text.front().isDigit(); });
+            if (c.titlePage && sheet == 0) {
+                EXPECT_EQ(number, p.words.end()) << c.name << ": the title page has no number";
+                continue;
+            }
             ASSERT_NE(number, p.words.end()) << c.name << ", sheet " << sheet;
             EXPECT_EQ(number->text, QString::number(c.first + sheet)) << c.name;
             const bool facing = c.mirror && sheet % 2 == 1;

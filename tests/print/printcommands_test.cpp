@@ -145,10 +145,13 @@ TEST_F(PrintCommandsTest, BookPrintUsesTheBooksPageSettings)
         const PdfPage &sheet = sheets[k];
         EXPECT_NEAR(sheet.size.width(), points(210), 1.0);
         EXPECT_NEAR(sheet.size.height(), points(148), 1.0);
-        ASSERT_EQ(sheet.words.size(), 3) << sheet.text().toStdString();
+        // The first sheet is the title page: no number, though the numbering counts it.
+        ASSERT_EQ(sheet.words.size(), k == 0 ? 2 : 3) << sheet.text().toStdString();
         EXPECT_EQ(sheet.words[0].text, QStringLiteral("Текст"));
         EXPECT_NEAR(sheet.words[0].box.left(), points(35), 2.0);
         EXPECT_NEAR(sheet.words[0].box.top(), points(25), 2.0);
+        if (k == 0)
+            continue;
         const PdfWord &number = sheet.words[2];
         EXPECT_EQ(number.text, QString::number(3 + k));
         EXPECT_NEAR(number.box.right(), sheet.size.width() - points(20), 2.0);

@@ -1,0 +1,402 @@
+// What the document writers wrote, read back the way the format's readers read it: the body's
+// text with the characters each format has to escape, links to bookmarks, a borderless table,
+// and page numbers as an office suite prints them.
+
+#include "exportsample.h"
+
+#include "platform/content/contentstream.h"
+#include "platform/core/ansicodepage.h"
+#include "platform/writers/docxwriter.h"
+#include "platform/writers/htmlwriter.h"
+#include "platform/writers/rtfwriter.h"
+#include "platform/writers/rvfwriter.h"
+#include "platform/writers/textwriter.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QUrl>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+const QString kMarkup = QStringLiteral("a<b & c>d");
+const QString kRtfSpecials = QStringLiteral("{x} \\y");
+const QString kOutsideCodePages = QStringLiteral("語");  // above U+7FFF, not in Windows-1251
+const QString kBookmark = QStringLiteral("m\"1&");
+
+// Paragraphs: the three texts, a link "go" to the bookmark, a borderless table "t1" | "t2",
+// "after", and "here" carrying the bookmark.
+void buildEscapingSample(QTextDocument &doc)
+{
+    QTextCursor c(&doc);
+    c.insertText(kMarkup);
+    c.insertBlock();
+    c.insertText(kRtfSpecials);
+    c.insertBlock();
+    c.insertText(kOutsideCodePages);
+    c.insertBlock();
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref(QLatin1Char('#') + kBookmark);
+    c.insertText(QStringLiteral("go"), link);
+    c.setCharFormat(QTextCharFormat());
+    QTextTableFormat borderless;
+    borderless.setBorder(0);
+    borderless.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    QTextTable *table = c.insertTable(1, 2, borderless);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("t1"));
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("t2"));
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("after"));
+    c.insertBlock();
+    QTextCharFormat bookmark;
+    bookmark.setAnchor(true);
+    bookmark.setAnchorNames({kBookmark});
+    c.insertText(QStringLiteral("here"), bookmark);
+}
+
+// A document as a reader of its file sees it.
+struct ReadBack {
+    QStringList paragraphs;  // their text, in order, table cells included
+    QStringList bookmarks;
+    QStringList internalLinks;  // bookmark names that links go to
+    QStringList faults;         // what a strict reader found wrong
+};
+
+// RTF as the format defines it: \uN is a signed 16-bit number followed by one fallback
+// character (\uc1), \'hh a byte of the Windows-1251 code page; destinations marked \* and the
+// font, colour, picture and header tables hold no body text.
+class RtfReader {
+public:
+    explicit RtfReader(const QByteArray &rtf) : m_rtf(rtf) {}
+
+    ReadBack read()
+    {
+        group(false);
+        if (!m_paragraph.isEmpty())
+            endParagraph();
+        return m_result;
+    }
+
+private:
+    // Reads from after a '{' to its '}'; `skip` drops the text.
+    void group(bool skip)
+    {
+        while (m_at < m_rtf.size()) {
+            const char ch = m_rtf[m_at++];
+            if (ch == '}')
+                return;
+            if (ch == '{')
+                innerGroup(skip);
+            else if (ch == '\\')
+                controlWord(skip);
+            else if (ch != '\n' && ch != '\r' && !skip)
+                m_paragraph += QLatin1Char(ch);
+        }
+    }
+
+    void innerGroup(bool skip)
+    {
+        const QByteArray rest = m_rtf.mid(m_at, 16);
+        if (consume("\\*\\bkmkstart ")) {
+            m_result.bookmarks << plainUntilBrace();
+        } else if (consume("\\*\\fldinst{")) {
+            QString instruction = plainUntilBrace();
+            ++m_at;  // the end of the destination
+            const QString prefix = QStringLiteral("HYPERLINK \\l \"");
+            if (instruction.startsWith(prefix) && instruction.endsWith(QLatin1Char('"')))
+                m_result.internalLinks << instruction.mid(prefix.size()).chopped(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+        } else {
+            const bool noBodyText = rest.startsWith("\\*") || rest.startsWith("\\fonttbl") || rest.startsWith("\\colortbl")
+                                    || rest.startsWith("\\pict") || rest.startsWith("\\header") || rest.startsWith("\\footer");
+            group(skip || noBodyText);
+        }
+    }
+
+    bool consume(const QByteArray &start)
+    {
+        if (!m_rtf.mid(m_at).startsWith(start))
+            return false;
+        m_at += start.size();
+        return true;
+    }
+
+    void controlWord(bool skip)
+    {
+        const char ch = m_at < m_rtf.size() ? m_rtf[m_at] : 0;
+        if (ch == '\\' || ch == '{' || ch == '}') {
+            ++m_at;
+            if (!skip)
+                m_paragraph += QLatin1Char(ch);
+            return;
+        }
+        if (ch == '\'') {
+            const QByteArray byte = QByteArray::fromHex(m_rtf.mid(m_at + 1, 2));
+            m_at += 3;
+            if (!skip)
+                m_paragraph += fromAnsi(byte);
+            return;
+        }
+        qsizetype end = m_at;
+        while (end < m_rtf.size() && std::isalpha(uchar(m_rtf[end])))
+            ++end;
+        const QByteArray word = m_rtf.mid(m_at, end - m_at);
+        qsizetype numberEnd = end;
+        if (numberEnd < m_rtf.size() && m_rtf[numberEnd] == '-')
+            ++numberEnd;
+        while (numberEnd < m_rtf.size() && std::isdigit(uchar(m_rtf[numberEnd])))
+            ++numberEnd;
+        const QByteArray number = m_rtf.mid(end, numberEnd - end);
+        m_at = numberEnd;
+        if (m_at < m_rtf.size() && m_rtf[m_at] == ' ')
+            ++m_at;
+        if (skip)
+            return;
+        if (word == "u") {
+            const int value = number.toInt();
+            if (value < -32768 || value > 32767)
+                m_result.faults << QStringLiteral("\\u%1 is no signed 16-bit number").arg(value);
+            m_paragraph += QChar(char16_t(value));
+            skipFallback();
+        } else if (word == "par" || word == "cell") {
+            endParagraph();
+        } else if (word == "tab") {
+            m_paragraph += QLatin1Char('\t');
+        }
+    }
+
+    void skipFallback()
+    {
+        if (m_rtf.mid(m_at, 2) == "\\'")
+            m_at += 4;
+        else if (m_at < m_rtf.size())
+            ++m_at;
+    }
+
+    // The text of a simple group's rest (a bookmark name or a field instruction), escapes decoded.
+    QString plainUntilBrace()
+    {
+        const QString outer = std::exchange(m_paragraph, QString());
+        while (m_at < m_rtf.size() && m_rtf[m_at] != '}') {
+            const char ch = m_rtf[m_at++];
+            if (ch == '\\')
+                controlWord(false);
+            else
+                m_paragraph += QLatin1Char(ch);
+        }
+        ++m_at;
+        return std::exchange(m_paragraph, outer);
+    }
+
+    void endParagraph() { m_result.paragraphs << std::exchange(m_paragraph, QString()); }
+
+    const QByteArray m_rtf;
+    qsizetype m_at = 1;  // after the document's '{'
+    QString m_paragraph;
+    ReadBack m_result;
+};
+
+ReadBack readDocx(const QByteArray &docx)
+{
+    ReadBack read;
+    const auto body = parseXml(unzip(docx).value(QStringLiteral("word/document.xml")));
+    if (!body) {
+        read.faults << QStringLiteral("document.xml is not well-formed");
+        return read;
+    }
+    for (const XmlNode *p : body->all(QStringLiteral("w:p")))
+        read.paragraphs << p->allText();
+    for (const XmlNode *b : body->all(QStringLiteral("w:bookmarkStart")))
+        read.bookmarks << b->attribute(QStringLiteral("w:name"));
+    for (const XmlNode *h : body->all(QStringLiteral("w:hyperlink"))) {
+        if (h->attributes.contains(QStringLiteral("w:anchor")))
+            read.internalLinks << h->attribute(QStringLiteral("w:anchor"));
+    }
+    return read;
+}
+
+// The bookmarks of a Qt document and the bookmarks its links go to.
+void collectLinks(const QTextDocument &doc, ReadBack &read)
+{
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            read.bookmarks += format.anchorNames();
+            if (format.anchorHref().startsWith(QLatin1Char('#')))
+                read.internalLinks << format.anchorHref().mid(1);
+        }
+    }
+}
+
+// As a browser would: Qt's HTML reader, by the page's declared charset; blanks a browser does
+// not show, and so paragraphs of nothing but blanks, are left out.
+ReadBack readHtml(const QByteArray &html)
+{
+    ReadBack read;
+    QTextDocument doc;
+    doc.setHtml(html.contains("charset=windows-1251") ? fromAnsi(html) : QString::fromUtf8(html));
+    collectLinks(doc, read);
+    for (const QString &paragraph : doc.toPlainText().split(QLatin1Char('\n'))) {
+        if (!paragraph.trimmed().isEmpty())
+            read.paragraphs << paragraph.trimmed();
+    }
+    return read;
+}
+
+ReadBack readContentStream(const QByteArray &stream)
+{
+    ReadBack read;
+    QTextDocument doc;
+    if (!LoadRVFFromStream(doc, stream))
+        read.faults << QStringLiteral("the content stream does not load");
+    read.paragraphs = doc.toPlainText().split(QLatin1Char('\n'));
+    collectLinks(doc, read);
+    return read;
+}
+
+ReadBack readAnsiText(const QByteArray &text)
+{
+    return {fromAnsi(text).split(QStringLiteral("\r\n")), {}, {}, {}};
+}
+
+TEST(WritersReadBackTest, BodyTextLinksAndBookmarksSurviveEveryWriter)
+{
+    QTextDocument doc;
+    buildEscapingSample(doc);
+    const QFont baseFont(QStringLiteral("Arial"), 10);
+    const PageProperties page;
+    auto html = [&](HtmlWriter::Kind kind, HtmlWriter::Encoding encoding) {
+        return HtmlWriter(kind, QStringLiteral("t"), baseFont, encoding).page(doc, [](const QString &) { return false; }).html;
+    };
+    struct Case {
+        const char *name;
+        std::function<ReadBack()> read;
+        QString outside;  // what the reader finds for the character outside the code pages
+        bool linksAndBookmarks;
+    };
+    const Case cases[] = {
+        {"RTF", [&] { return RtfReader(RtfWriter(page, baseFont).bytes(doc)).read(); }, kOutsideCodePages, true},
+        {"DOCX", [&] { return readDocx(DocxWriter(page, baseFont).bytes(doc)); }, kOutsideCodePages, true},
+        {"HTML with a style sheet", [&] { return readHtml(html(HtmlWriter::Kind::StyleSheet, HtmlWriter::Encoding::Utf8)); },
+         kOutsideCodePages, true},
+        {"simple HTML in the ANSI code page", [&] { return readHtml(html(HtmlWriter::Kind::Simple, HtmlWriter::Encoding::Ansi)); },
+         kOutsideCodePages, true},
+        {"text", [&] { return readAnsiText(TextWriter(0).bytes(doc)); }, QStringLiteral("?"), false},
+        {"content stream", [&] { return readContentStream(RvfWriter().bytes(doc)); }, kOutsideCodePages, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadBack read = c.read();
+        EXPECT_EQ(read.faults, QStringList());
+        QStringList paragraphs = read.paragraphs;
+        while (!paragraphs.isEmpty() && paragraphs.last().isEmpty())
+            paragraphs.removeLast();
+        EXPECT_EQ(paragraphs, QStringList({kMarkup, kRtfSpecials, c.outside, "go", "t1", "t2", "after", "here"}));
+        if (c.linksAndBookmarks) {
+            EXPECT_EQ(read.internalLinks, QStringList({kBookmark}));
+            EXPECT_EQ(read.bookmarks, QStringList({kBookmark}));
+        }
+    }
+}
+
+// ---- Page numbers as an office suite prints them ----
+
+// Converts the files to PDF with LibreOffice, in a profile of this test's own; false when the
+// conversion failed.
+bool convertToPdf(const QString &soffice, const QTemporaryDir &dir, const QStringList &files)
+{
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(soffice, QStringList({QStringLiteral("--headless"),
+                                        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
+                                        QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                        QStringLiteral("--outdir"), dir.path()})
+                               + files);
+    return process.waitForFinished(600000) && process.exitCode() == 0;
+}
+
+// The text of each page of a PDF, by pdftotext.
+QStringList pdfPages(const QString &pdftotext, const QString &pdf)
+{
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.waitForFinished(60000);
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (soffice.isEmpty() || pdftotext.isEmpty())
+        GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) or pdftotext (poppler-utils) is not installed";
+
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("Title page"));
+    QTextBlockFormat newPage;
+    newPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.insertBlock(newPage);
+    c.insertText(QStringLiteral("Second page"));
+    c.insertBlock(newPage);
+    c.insertText(QStringLiteral("Third page"));
+    PageProperties page;
+    page.pageNoVisible = true;
+    page.pageNoFirst = 5;
+    page.pageNoVAlign = PageProperties::VAlign::Down;
+    page.pageNoHAlign = PageProperties::HAlign::Center;
+    page.titlePage = true;
+    const QFont baseFont(QStringLiteral("Arial"), 10);
+
+    QTemporaryDir dir;
+    RtfWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("book.rtf")));
+    DocxWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("book.docx")));
+    ASSERT_TRUE(convertToPdf(soffice, dir, {QStringLiteral("book.rtf"), QStringLiteral("book.docx")}));
+
+    for (const char *pdf : {"book.rtf", "book.docx"}) {
+        SCOPED_TRACE(pdf);
+        const QStringList pages = pdfPages(pdftotext, dir.filePath(QString::fromLatin1(pdf).section('.', 0, 0) + ".pdf"));
+        ASSERT_EQ(pages.size(), 3);
+        auto numbers = [](const QString &text) {
+            QStringList found;
+            for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+                if (word.toInt() > 0)
+                    found << word;
+            }
+            return found;
+        };
+        EXPECT_EQ(numbers(pages[0]), QStringList());
+        EXPECT_EQ(numbers(pages[1]), QStringList({"6"}));
+        EXPECT_EQ(numbers(pages[2]), QStringList({"7"}));
+        EXPECT_TRUE(pages[1].contains(QStringLiteral("Second page")));
+    }
+}
+
+TEST(WritersReadBackTest, DocxCarriesMirrorMarginsOnlyWhenTheBookHasThem)
+{
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(QStringLiteral("x"));
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored);
+        PageProperties page;
+        page.mirrorMargins = mirrored;
+        const QMap<QString, QByteArray> entries = unzip(DocxWriter(page, QFont()).bytes(doc));
+        const auto settings = parseXml(entries.value(QStringLiteral("word/settings.xml")));
+        EXPECT_EQ(settings && settings->has(QStringLiteral("w:mirrorMargins")), mirrored);
+    }
+}
+
+} // namespace
+} // namespace qv::test
