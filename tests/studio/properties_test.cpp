@@ -126,6 +126,7 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
 {
     start();
     const PageProperties pageBefore = frm->srvText->pageProperties();
+    const PageProperties tempPageBefore = frm->srvTemp->pageProperties();  // with its title page
     runDialog(
         [](TfrmProperties &d) {
             d.eTitle->setText(QStringLiteral("Не то"));
@@ -136,7 +137,7 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
 
     EXPECT_EQ(frm->settings, BookSettings());
     EXPECT_EQ(frm->srvText->pageProperties(), pageBefore);
-    EXPECT_EQ(frm->srvTemp->pageProperties(), pageBefore);
+    EXPECT_EQ(frm->srvTemp->pageProperties(), tempPageBefore);
     EXPECT_FALSE(frm->bookModified);
     EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Без названия"));
 }
