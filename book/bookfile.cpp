@@ -85,33 +85,36 @@ QString readText(ByteSource &source)
     return text;
 }
 
-QByteArray readContent(ByteSource &source)
-{
-    const qint64 size = readInt32(source);
-    if (size <= 0)
-        return {};
-    if (size > source.remaining())
-        throw FileError::readBeyondEnd();
-    QByteArray content(size, Qt::Uninitialized);
-    source.read(content.data(), size);
-    return content;
-}
-
-// Reads records up to the end into `chapters`. A record is appended as soon as its title was
-// read, so after a failure in its content it is there, empty. Throws CorruptBookError when
-// records remain after kMaxChapters, with `chapters` holding the first kMaxChapters.
-void readChapters(ByteSource &source, QList<ChapterRecord> &chapters)
+// Reads records up to the end into `chapters`, each record's content taken by
+// `takeContent(source, size, record)`. A record is appended as soon as its title was read, so
+// after a failure in its content it is there, empty. Throws CorruptBookError when records remain
+// after kMaxChapters, with `chapters` holding the first kMaxChapters.
+template <typename Record, typename TakeContent>
+void readChapters(ByteSource &source, QList<Record> &chapters, TakeContent takeContent)
 {
     while (source.remaining() > 0) {
         if (chapters.size() == kMaxChapters)
             throw CorruptBookError(text::tooManyChaptersFormat.arg(kMaxChapters).arg(source.position()));
-        ChapterRecord record;
+        Record record;
         record.level = readInt32(source);
         record.id = readInt32(source);
         record.title = readText(source);
         chapters.append(std::move(record));
-        chapters.last().content = readContent(source);
+        const qint64 size = readInt32(source);
+        if (size <= 0)
+            continue;
+        if (size > source.remaining())
+            throw FileError::readBeyondEnd();
+        takeContent(source, size, chapters.last());
     }
+}
+
+void readChapters(ByteSource &source, QList<ChapterRecord> &chapters)
+{
+    readChapters(source, chapters, [](ByteSource &s, qint64 size, ChapterRecord &record) {
+        record.content = QByteArray(size, Qt::Uninitialized);
+        s.read(record.content.data(), size);
+    });
 }
 
 BookData decodeStudioBook(ByteSource &source, const BookSettings &previous)
@@ -151,18 +154,37 @@ BookData loadBookFile(const QString &path, const BookSettings &previous)
     return decodeStudioBook(source, previous);
 }
 
-ReaderBook decodeReaderBook(const QByteArray &bytes)
+ReaderBook decodeReaderBook(ByteSource &source)
 {
     ReaderBook book;
-    MemorySource source(bytes);
     try {
         readerTextsFromHeader(readText(source), book);
-        readChapters(source, book.chapters);
+        readChapters(source, book.chapters, [](ByteSource &s, qint64 size, ReaderChapter &record) {
+            record.contentOffset = s.position();
+            s.skip(size);
+            record.contentSize = size;
+        });
         book.complete = true;
     } catch (const std::exception &) {
         // The reader shows what was read before the failure and says nothing.
     }
     return book;
+}
+
+ReaderBook decodeReaderBook(const QByteArray &bytes)
+{
+    MemorySource source(bytes);
+    return decodeReaderBook(source);
+}
+
+QList<qint64> chapterContentCuts(const QByteArray &bytes)
+{
+    QList<qint64> cuts;
+    for (const ReaderChapter &c : decodeReaderBook(bytes).chapters) {
+        if (c.contentSize > 0)
+            cuts << c.contentOffset << c.contentOffset + c.contentSize;
+    }
+    return cuts;
 }
 
 } // namespace qv

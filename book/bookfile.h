@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class ByteSource;
+
 // One chapter record: the chapter's depth in the tree, its id, title and content stream bytes.
 struct ChapterRecord {
     qint32 level = 0;
@@ -54,19 +56,37 @@ void saveBookFile(const QString &path, const BookData &book);
 BookData decodeBook(const QByteArray &bytes, const BookSettings &previous);
 BookData loadBookFile(const QString &path, const BookSettings &previous);
 
+// A chapter record as the reader keeps it: its content is not read, only placed, so that a
+// chapter is read when it is shown.
+struct ReaderChapter {
+    qint32 level = 0;
+    qint32 id = 0;
+    QString title;
+    qint64 contentOffset = 0;  // from the start of the book file
+    qint64 contentSize = 0;
+
+    friend bool operator==(const ReaderChapter &, const ReaderChapter &) = default;
+};
+
 // The reader's reading of an embedded book: only the five book texts are taken from the header,
 // and a failure is never thrown; what was read before it is kept and `complete` tells whether
 // the whole file was read. A header that does not parse leaves the texts and chapters as they
-// start; at most the first kMaxChapters records are kept.
+// start; at most the first kMaxChapters records are kept. The records' contents are passed over,
+// every length checked against the bytes that remain.
 struct ReaderBook {
     QString title = QStringLiteral("Без названия");
     QString author = QStringLiteral("Неизвестный");
     QString description;
     QString subject;
     QString keyWords;
-    QList<ChapterRecord> chapters;  // the failing record included when its title was read
+    QList<ReaderChapter> chapters;  // the failing record included, without content, when its title was read
     bool complete = false;
 };
+ReaderBook decodeReaderBook(ByteSource &source);
 ReaderBook decodeReaderBook(const QByteArray &bytes);
+
+// Where a book file's chapter contents begin and end, in increasing order: cutting the file
+// there gives pieces that each hold one chapter's content or the heads between them.
+QList<qint64> chapterContentCuts(const QByteArray &bytes);
 
 } // namespace qv

@@ -1,35 +1,64 @@
 #include "reader/embeddedbook.h"
 
-#include "platform/resources/resources.h"
+#include "platform/core/bytestream.h"
+#include "platform/core/errors.h"
+#include "platform/resources/embeddedbookresource.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <cstring>
 
 namespace qv {
 
+namespace {
+
+// The book read front to back, as the book file reader reads, from the checked resource.
+class CheckedBookSource final : public ByteSource {
+public:
+    explicit CheckedBookSource(CheckedResource &book) : m_book(book) {}
+    qint64 position() const override { return m_pos; }
+    qint64 remaining() const override { return m_book.size() - m_pos; }
+    void read(char *data, qint64 size) override
+    {
+        const std::optional<QByteArray> bytes = m_book.read(m_pos, size);
+        if (!bytes)
+            throw FileError::readBeyondEnd();
+        std::memcpy(data, bytes->constData(), size_t(size));
+        m_pos += size;
+    }
+    void skip(qint64 size) override
+    {
+        if (size < 0 || size > remaining())
+            throw FileError::readBeyondEnd();
+        m_pos += size;
+    }
+
+private:
+    CheckedResource &m_book;
+    qint64 m_pos = 0;
+};
+
+} // namespace
+
 EmbeddedBook::EmbeddedBook(const QString &programPath)
-    : m_program(programPath), m_bytes(findResource(m_program, kEmbeddedBookType, kEmbeddedBookName))
+    : m_program(programPath), m_book(openResource(m_program, kEmbeddedBookType, kEmbeddedBookName))
 {
 }
 
-QString extractedBookFilePath()
+std::optional<ReaderBook> EmbeddedBook::read()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("QVMS/1.txt"));
+    if (!m_book)
+        return std::nullopt;
+    CheckedBookSource source(*m_book);
+    ReaderBook book = decodeReaderBook(source);
+    if (m_book->damaged())
+        return std::nullopt;
+    return book;
 }
 
-void saveExtractedBookFile(const QByteArray &book)
+std::optional<QByteArray> EmbeddedBook::content(qint64 offset, qint64 size)
 {
-    const QString path = extractedBookFilePath();
-    if (!QFileInfo(path).dir().exists())
-        return;
-    // A new file rather than the old one cut to nothing: file systems that guard replaced
-    // contents (ext4) flush a truncated file on close, which would hold up the start by
-    // milliseconds per megabyte.
-    QFile::remove(path);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(book);
+    if (!m_book)
+        return std::nullopt;
+    return m_book->read(offset, size);
 }
 
 } // namespace qv

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -65,7 +66,6 @@ void TForm1::createControls()
     tvContent->setObjectName(QStringLiteral("tvContent"));
     tvContent->setIndentation(kTreeIndent);
     tvContent->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvContent->setUniformRowHeights(true);  // a book of thousands of chapters opens quickly
     auto *page = new QWidget(Splitter1);
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
@@ -132,6 +132,7 @@ void TForm1::connectSignals()
             [this] { runHandler(this, [this] { tvContentClick(); }); });
     tvContent->installEventFilter(this);
     rveText->installEventFilter(this);
+    rveText->viewport()->installEventFilter(this);
 }
 
 void TForm1::FormCreate()
@@ -153,27 +154,52 @@ void TForm1::FormCreate()
 
 void TForm1::ExtractRes1()
 {
-    const EmbeddedBook embedded(m_programPath);
-    if (!embedded.bytes())
-        return;
-    saveExtractedBookFile(*embedded.bytes());
-    Open(*embedded.bytes());
+    m_book = std::make_unique<EmbeddedBook>(m_programPath);
+    if (m_book->present())
+        Open();
 }
 
-void TForm1::Open(const QByteArray &book)
+void TForm1::Open()
 {
-    m_texts = decodeReaderBook(book);
-    m_chapters.clear();
+    std::optional<ReaderBook> book = m_book->read();
+    if (!book)
+        return;
+    m_texts = std::move(*book);
+    m_chapters.clear(m_book.get());
     fillTree(m_texts.chapters);
     m_texts.chapters.clear();  // the chapter table holds them now
     if (!m_texts.complete || tvContent->topLevelItemCount() == 0)
         return;
     selectNode(0);
     ReloadRVE();
-    Ribbon1->setCaption(m_texts.title);
+    if (!m_book->damaged())
+        Ribbon1->setCaption(m_texts.title);
 }
 
-void TForm1::fillTree(const QList<ChapterRecord> &records)
+void TForm1::refuseBook()
+{
+    m_texts = ReaderBook();
+    Ribbon1->setCaption(m_texts.title);
+    m_chapters.clear(nullptr);
+    tvContent->clear();
+    rveText->clearContent();
+    m_navigation.reset(0);
+    ReloadButtons();
+}
+
+void TForm1::startBookCheck()
+{
+    if (m_bookCheck || !m_book || !m_book->present() || m_book->damaged())
+        return;
+    m_bookCheck = new BookCheck(m_programPath, m_book->placed(), this);
+    connect(m_bookCheck, &BookCheck::finished, this, [this](bool intact) {
+        if (!intact)
+            refuseBook();
+    });
+    m_bookCheck->start();
+}
+
+void TForm1::fillTree(const QList<ReaderChapter> &records)
 {
     tvContent->clear();
     const qsizetype count = qMin(records.size(), qsizetype(ReaderChapterTable::kSlots));
@@ -196,7 +222,7 @@ void TForm1::fillTree(const QList<ChapterRecord> &records)
         else
             nodes[parents[k]]->addChild(node);
         nodes.append(node);
-        m_chapters.set(int(k), records[k].content);
+        m_chapters.set(int(k), records[k]);
     }
     tvContent->addTopLevelItems(topLevel);
 }
@@ -226,8 +252,14 @@ void TForm1::ReloadRVE()
 {
     const float zoom = rveText->zoomPercent();
     rveText->clearContent();
-    if (QTreeWidgetItem *node = tvContent->currentItem())
-        rveText->loadContent(m_chapters.at(node->data(0, Qt::UserRole).toInt()));
+    if (QTreeWidgetItem *node = tvContent->currentItem()) {
+        const QByteArray content = m_chapters.at(node->data(0, Qt::UserRole).toInt());
+        if (m_book && m_book->damaged()) {
+            refuseBook();
+            return;
+        }
+        rveText->loadContent(content);
+    }
     rveText->setZoomPercent(zoom);
 }
 
@@ -329,6 +361,10 @@ void TForm1::rveTextKeyPress(QChar key)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && watched == rveText->viewport() && !m_bookCheck) {
+        // The rest of the book is checked once the page has been painted, never before.
+        QTimer::singleShot(0, this, &TForm1::startBookCheck);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QChar ch = key->key() == Qt::Key_Escape ? kEsc

@@ -4,6 +4,7 @@
 // Its creation takes the book out of the program file and shows the first chapter.
 
 #include "reader/aboutbookpage.h"
+#include "reader/bookcheck.h"
 #include "reader/readerchaptertable.h"
 #include "reader/embeddedbook.h"
 #include "reader/readernavigation.h"
@@ -11,6 +12,7 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QRect>
+#include <memory>
 
 class QAction;
 class QSplitter;
@@ -30,13 +32,13 @@ public:
 
     // Start-up: the default book texts, an empty table and history, then the embedded book.
     void FormCreate();
-    // Takes the embedded book out of the program file (in place, from the program's own bytes),
-    // leaves its copy in the temporary folder and reads it. A program file without a book, or
-    // with a damaged one, reads nothing.
+    // Finds the embedded book in the program file (read in place, from the program's own bytes)
+    // and reads it. A program file without a book, or with a damaged one, reads nothing. The
+    // copy of the book in the temporary folder is left later, once the window is up.
     void ExtractRes1();
-    // Reads a book file's bytes into the book texts, the chapter table and the tree; when the
-    // whole file was read, shows the first chapter and sets the title.
-    void Open(const QByteArray &book);
+    // Reads the embedded book's texts and chapter heads into the book texts, the chapter table
+    // and the tree; when the whole book was read, shows the first chapter and sets the title.
+    void Open();
     // Shows the chapter of the selected node, keeping the zoom.
     void ReloadRVE();
     // The enabled states of the tree-order and history commands.
@@ -62,6 +64,9 @@ public:
     const ReaderChapterTable &chapters() const { return m_chapters; }
     // Absolute index of the selected node; -1 when none.
     int selectedIndex() const;
+    // The check of the whole book away from the GUI, once the window has been painted; null
+    // before that and for a program file without a book.
+    const BookCheck *bookCheck() const { return m_bookCheck; }
 
     Ribbon *Ribbon1 = nullptr;
     QWidget *Panel1 = nullptr;
@@ -89,7 +94,11 @@ private:
     void createActions();
     void createRibbon();
     void connectSignals();
-    void fillTree(const QList<ChapterRecord> &records);
+    void fillTree(const QList<ReaderChapter> &records);
+    // A book found damaged after it was opened is refused as a whole: the window goes back to
+    // what a reader without a book shows.
+    void refuseBook();
+    void startBookCheck();
     void selectNode(int index);
     // Selects the node, shows its chapter and refreshes the command states.
     void showNode(int index);
@@ -97,6 +106,8 @@ private:
     void leaveFullScreen();
 
     QString m_programPath;
+    std::unique_ptr<EmbeddedBook> m_book;
+    BookCheck *m_bookCheck = nullptr;
     ReaderBook m_texts;
     ReaderChapterTable m_chapters;
     ReaderNavigation m_navigation;

@@ -1,5 +1,7 @@
 #include "studio/readercompiler.h"
 
+#include "book/bookfile.h"
+
 #include "platform/core/errors.h"
 #include "platform/resources/embeddedbookresource.h"
 #include "platform/resources/programfile.h"
@@ -60,7 +62,8 @@ void ReaderCompiler::ExportData(const QString &path, const QString &name, QIODev
     const QByteArray data = stream.readAll();
     if (data.size() != stream.size())
         throw FileError::readBeyondEnd();
-    updateResource(path, kEmbeddedBookType, name, kEmbeddedBookLanguage, data);
+    // Each chapter's content a piece of its own: the reader checks what it shows, when it shows it.
+    updateResource(path, kEmbeddedBookType, name, kEmbeddedBookLanguage, data, chapterContentCuts(data));
 }
 
 void ReaderCompiler::start(const QString &program)

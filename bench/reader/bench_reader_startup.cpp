@@ -1,212 +1,187 @@
-// Start-up of a compiled reader until its first chapter is shown: the reader carrying a book of
-// 1,000 chapters against the same program without a book. Only the first chapter may be laid
-// out, so the ratio should stay near 1 (target: at most 1.5). A third program carries the first
-// chapter of the large book alone: the difference between it and the large book is what grows
-// with the book; the difference between it and no book is what showing any chapter costs.
+// Start-up of compiled readers: the real quirelume program, copied and given a realistic book
+// (bench/realisticbook) as the compile command gives it, from the moment the process is started
+// to the moment its window is first painted with the first chapter, against the same program
+// without a book. Also the peak memory of each process until then.
 //
-// Cases 1 to 3 start a process: this program, copied and given the book, runs as a reader
-// (its window on its own program file, as quirelume does) and ends as soon as the first chapter
-// is shown; the time is from starting the process to the moment it has shown its window (its
-// ending is not counted: Qt's painting may have started threads that take time to wind down).
-// Cases 4 to 6 time only the window's creation inside this process, where start-up costs
-// common to all (loading libraries, the application object, fonts) are left out.
+// The moment of the first paint is the reader's own: Qt's widget painting log says when the
+// window is first flushed to the screen, stamped with the system's monotonic clock in
+// milliseconds (the resolution of these figures). The log is on for every case alike. The reader
+// runs on the offscreen platform. Its peak resident memory is read from the kernel (VmHWM) at
+// that moment, before the process is ended.
 //
-// Usage: bench_reader_startup [size factor, default 1] [runs, default 20]
-// One line per case: its number, name, median milliseconds, the ratio to the case without a
-// book and a hash of what the window showed (tree size, title and page text), so a faster run
-// that shows something else gets noticed.
+// Each round starts every program once, in turn, so that a passing load on the machine falls on
+// all of them alike; one warm-up round is not counted. Targets: start-up at most 1.5 × the empty
+// reader's at 1,000 chapters and 2 × at 10,000; peak memory at 10,000 chapters at most the empty
+// reader's plus a quarter of the book.
+//
+// Usage: bench_reader_startup [rounds, default 7] [chapters..., default 1000 10000]
+// Books are made once and kept in $TMPDIR/qv-bench-books (about 0.5 GB for both sizes).
 
+#include "bench/realisticbook/realisticbook.h"
 #include "book/bookfile.h"
-#include "platform/content/contentstream.h"
 #include "platform/resources/embeddedbookresource.h"
 #include "platform/resources/programfile.h"
 #include "platform/resources/resources.h"
-#include "platform/ui/ribbon.h"
-#include "platform/ui/treeview.h"
-#include "reader/chapterview.h"
-#include "reader/tform1.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
-#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
+#include <thread>
 
 using namespace qv;
 
 namespace {
 
-constexpr quint32 kSeed = 20261212;
-
-QString randomParagraph(QRandomGenerator &random)
-{
-    static const QStringList words = {"книга", "раздел", "глава", "текст", "читатель", "страница",
-                                      "формула", "рисунок", "таблица", "автор", "book", "chapter"};
-    QStringList line;
-    const int n = 20 + int(random.bounded(40));
-    for (int i = 0; i < n; ++i)
-        line << words[int(random.bounded(words.size()))];
-    return line.join(' ');
-}
-
-// A book of `chapters` chapters, nested three deep, each of a few random paragraphs with a
-// bold heading.
-QByteArray largeBook(int chapters)
-{
-    QRandomGenerator random(kSeed);
-    BookData book;
-    book.settings.infTitle = QStringLiteral("Большая книга");
-    for (int k = 0; k < chapters; ++k) {
-        QTextDocument doc;
-        QTextCursor cursor(&doc);
-        QTextCharFormat heading;
-        heading.setFontWeight(QFont::Bold);
-        cursor.insertText(QStringLiteral("Глава %1").arg(k), heading);
-        for (int p = 0; p < 8; ++p) {
-            cursor.insertBlock();
-            cursor.insertText(randomParagraph(random), QTextCharFormat());
-        }
-        book.chapters.append({k % 3, k, QStringLiteral("Глава %1").arg(k), SaveRVFToStream(doc)});
-    }
-    return encodeBook(book);
-}
-
-const char kChildArgument[] = "--show-own-book";
-
-struct Shown {
+struct Round {
     double milliseconds;
-    QByteArray hash;
+    double peakMegabytes;
 };
 
-// What the window shows, in short.
-QByteArray hashOf(const TForm1 &window)
-{
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(QByteArray::number(window.tvContent->itemsInTreeOrder().size()));
-    hash.addData(window.Ribbon1->caption().toUtf8());
-    hash.addData(window.rveText->toPlainText().toUtf8());
-    return hash.result().toHex().left(12);
-}
+struct Case {
+    QString name;
+    QString program;
+    qint64 bookBytes = 0;
+    QList<Round> rounds;
+};
 
-// The window on the program file, timed until it has been shown.
-Shown showWindow(const QString &program)
+qint64 monotonicMilliseconds()
 {
-    QElapsedTimer timer;
-    timer.start();
-    TForm1 window(program);
-    window.show();
-    QApplication::processEvents();
-    return {timer.nsecsElapsed() / 1e6, hashOf(window)};
-}
-
-qint64 steadyNanoseconds()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-// A reader process on its own program file, timed from its start until it has shown its
-// window; it reports that moment itself, on the same system-wide clock.
-Shown runProcess(const QString &program)
+constexpr double kMiB = 1024.0 * 1024.0;
+
+// Peak resident memory of a running process, in MiB.
+double peakMiB(qint64 pid)
 {
-    QProcess process;
-    process.start(program, {QString::fromLatin1(kChildArgument), QString::number(steadyNanoseconds())});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        qFatal("the reader process failed: %s", process.readAllStandardError().constData());
-    const QList<QByteArray> reply = process.readAllStandardOutput().trimmed().split(' ');
-    if (reply.size() != 2)
-        qFatal("the reader process said no time");
-    return {reply[1].toLongLong() / 1e6, reply[0]};
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression hwm(QStringLiteral("VmHWM:\\s*(\\d+) kB"));
+    const QRegularExpressionMatch m = hwm.match(QString::fromLatin1(status.readAll()));
+    return m.hasMatch() ? m.captured(1).toDouble() * 1024 / kMiB : -1;
 }
 
-// Median times of each case; the cases take turns, run after run, so that a passing load on
-// the machine falls on all of them alike.
-QList<Shown> medians(const QList<std::function<Shown()>> &cases, int runs)
+// Starts the program and waits for its window's first flush.
+Round startOnce(const QString &program)
 {
-    QList<QList<double>> times(cases.size());
-    QList<Shown> result(cases.size());
-    for (const auto &run : cases)
-        run();  // warm-up: fonts load, caches fill
-    for (int i = 0; i < runs; ++i) {
-        for (qsizetype c = 0; c < cases.size(); ++c) {
-            result[c] = cases[c]();
-            times[c] << result[c].milliseconds;
+    static const QRegularExpression flushed(QStringLiteral("^\\s*(\\d+)\\.(\\d{3}) Flushing QRegion.* of qv::TForm1"),
+                                            QRegularExpression::MultilineOption);
+    QProcess reader;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.widgets.painting=true"));
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time boot} %{message}"));
+    reader.setProcessEnvironment(env);
+    reader.setProcessChannelMode(QProcess::MergedChannels);
+    const qint64 started = monotonicMilliseconds();
+    reader.start(program, {});
+    QByteArray log;
+    Round round{-1, -1};
+    while (reader.waitForReadyRead(60000)) {
+        log += reader.readAll();
+        const QRegularExpressionMatch m = flushed.match(QString::fromLatin1(log));
+        if (m.hasMatch()) {
+            round.milliseconds = double(m.captured(1).toLongLong() * 1000 + m.captured(2).toLongLong() - started);
+            round.peakMegabytes = peakMiB(reader.processId());
+            break;
         }
     }
-    for (qsizetype c = 0; c < cases.size(); ++c) {
-        std::sort(times[c].begin(), times[c].end());
-        result[c].milliseconds = times[c][times[c].size() / 2];
-    }
-    return result;
+    reader.kill();
+    reader.waitForFinished();
+    if (round.milliseconds < 0)
+        qFatal("%s never painted its window", qPrintable(program));
+    return round;
 }
 
-void print(int number, const QString &name, const Shown &shown, const Shown &base)
+double minimum(QList<double> v) { return *std::min_element(v.begin(), v.end()); }
+double median(QList<double> v)
 {
-    std::printf("%d %-46s %8.2f ms  ratio %.2f  hash %s\n", number, qPrintable(name),
-                shown.milliseconds, shown.milliseconds / base.milliseconds, shown.hash.constData());
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// The book file of a realistic book, made once and kept.
+QByteArray realisticBookFile(int chapters)
+{
+    const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("qv-bench-books"));
+    QDir().mkpath(folder);
+    QFile kept(QDir(folder).filePath(QStringLiteral("realistic-%1.qvb").arg(chapters)));
+    if (kept.open(QIODevice::ReadOnly))
+        return kept.readAll();
+    QElapsedTimer made;
+    made.start();
+    const QByteArray bytes = encodeBook(bench::realisticBook({chapters}));
+    std::printf("made a book of %d chapters in %.1f s\n", chapters, made.elapsed() / 1000.0);
+    if (!kept.open(QIODevice::WriteOnly) || kept.write(bytes) != bytes.size())
+        qFatal("cannot keep the book in %s", qPrintable(folder));
+    return bytes;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc == 3 && qstrcmp(argv[1], kChildArgument) == 0) {
-        const qint64 started = QByteArray(argv[2]).toLongLong();
-        QApplication app(argc, argv);
-        TForm1 window;
-        window.show();
-        QApplication::processEvents();
-        const qint64 shown = steadyNanoseconds() - started;
-        std::printf("%s %lld\n", hashOf(window).constData(), shown);
-        return 0;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int factor = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
-    const int runs = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
-    const int chapters = 1000 * factor;
+    QCoreApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
+    QList<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes << std::max(1, atoi(argv[i]));
+    if (sizes.isEmpty())
+        sizes = {1000, 10000};
 
     QTemporaryDir dir;
-    // The same program three times: without a book, with the first chapter of the large book
-    // alone (what showing any chapter costs), and with the whole large book.
-    struct Case {
-        QString name;
-        QString program;
-    };
     QList<Case> cases;
-    for (const int n : {0, 1, chapters}) {
-        const QString program = QDir(dir.path()).filePath(QStringLiteral("reader%1").arg(n));
-        copyProgramFile(QCoreApplication::applicationFilePath(), program);
-        QString name = QStringLiteral("no book");
-        if (n > 0) {
-            const QByteArray book = largeBook(n);
-            updateResource(program, kEmbeddedBookType, kEmbeddedBookName, kEmbeddedBookLanguage, book);
-            name = QStringLiteral("%1 chapter(s), %2 KB").arg(n).arg(book.size() / 1024);
-        }
-        cases.append({name, program});
+    const QString empty = QDir(dir.path()).filePath(QStringLiteral("reader-empty"));
+    copyProgramFile(QString::fromUtf8(QUIRELUME_PROGRAM), empty);
+    cases.append({QStringLiteral("no book"), empty, 0, {}});
+    for (const int n : sizes) {
+        const QByteArray book = realisticBookFile(n);
+        const QString program = QDir(dir.path()).filePath(QStringLiteral("reader-%1").arg(n));
+        copyProgramFile(QString::fromUtf8(QUIRELUME_PROGRAM), program);
+        updateResource(program, kEmbeddedBookType, kEmbeddedBookName, kEmbeddedBookLanguage, book,
+                       chapterContentCuts(book));
+        const QByteArray hash = QCryptographicHash::hash(book, QCryptographicHash::Sha1).toHex().left(12);
+        cases.append({QStringLiteral("%1 chapters, %2 MiB, book %3").arg(n).arg(book.size() / kMiB, 0, 'f', 0).arg(hash),
+                      program, book.size(), {}});
     }
 
+    for (Case &c : cases)
+        startOnce(c.program);  // warm-up: the program files and fonts come into the page cache
+    for (int r = 0; r < rounds; ++r) {
+        for (Case &c : cases)
+            c.rounds << startOnce(c.program);
+    }
+
+    QList<double> emptyTimes, emptyPeaks;
+    for (const Round &r : cases.front().rounds) {
+        emptyTimes << r.milliseconds;
+        emptyPeaks << r.peakMegabytes;
+    }
+    std::printf("%d rounds; start to first paint in ms (min / median), ratio to no book; peak RSS in MiB (median)\n",
+                rounds);
     int number = 0;
-    for (const bool wholeProcess : {true, false}) {
-        const QString kind = wholeProcess ? QStringLiteral("reader start-up, ") : QStringLiteral("window only, ");
-        QList<std::function<Shown()>> runners;
-        for (const Case &c : cases) {
-            const QString program = c.program;
-            runners.append(wholeProcess ? std::function<Shown()>([program] { return runProcess(program); })
-                                        : std::function<Shown()>([program] { return showWindow(program); }));
+    for (const Case &c : cases) {
+        QList<double> times, peaks;
+        for (const Round &r : c.rounds) {
+            times << r.milliseconds;
+            peaks << r.peakMegabytes;
         }
-        const QList<Shown> shown = medians(runners, runs);
-        for (qsizetype c = 0; c < cases.size(); ++c)
-            print(++number, kind + cases[c].name, shown[c], shown.front());
+        const double extraMb = median(peaks) - median(emptyPeaks);
+        std::printf("%d %-40s %6.0f / %6.0f ms  ratio %.2f / %.2f  peak %6.1f MiB (+%.1f MiB = %.3f of the book)\n",
+                    ++number, qPrintable(c.name), minimum(times), median(times), minimum(times) / minimum(emptyTimes),
+                    median(times) / median(emptyTimes), median(peaks), extraMb,
+                    c.bookBytes ? extraMb / (double(c.bookBytes) / kMiB) : 0.0);
     }
     return 0;
 }

@@ -21,6 +21,9 @@ public:
     virtual qint64 remaining() const = 0;
     // Reads exactly `size` bytes, or throws FileError ("Read beyond end of file" when fewer remain).
     virtual void read(char *data, qint64 size) = 0;
+    // Moves past `size` bytes without handing them out; same failures as read(). This one reads
+    // and drops them; a source that can move without reading does so.
+    virtual void skip(qint64 size);
 };
 
 // Appends to a byte array.
@@ -40,6 +43,7 @@ public:
     qint64 position() const override { return m_pos; }
     qint64 remaining() const override { return m_bytes.size() - m_pos; }
     void read(char *data, qint64 size) override;
+    void skip(qint64 size) override;
 
 private:
     const QByteArray &m_bytes;

@@ -1,5 +1,8 @@
 #include "platform/resources/bytesource.h"
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace qv {
 
 namespace {
@@ -31,13 +34,18 @@ std::optional<QByteArray> FileByteSource::read(qint64 offset, qint64 length)
 {
     if (!inside(offset, length, m_size))
         return std::nullopt;
-    if (m_mapped)
+    if (m_mapped && length >= kSmallRead)
         return QByteArray::fromRawData(reinterpret_cast<const char *>(m_mapped + offset), length);
-    if (!m_file.seek(offset))
-        return std::nullopt;
-    QByteArray bytes = m_file.read(length);
-    if (bytes.size() != length)
-        return std::nullopt;
+    QByteArray bytes(length, Qt::Uninitialized);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(m_file.handle(), bytes.data() + done, size_t(length - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;  // a read error, or the file shrank
+        done += n;
+    }
     return bytes;
 }
 

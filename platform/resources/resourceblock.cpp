@@ -82,20 +82,15 @@ std::optional<Trailer> checkedTrailer(const QByteArray &bytes, qint64 fileSize)
     return t;
 }
 
-struct Placed {
-    Resource resource;
-    qint64 offset = 0;
-    qint64 size = 0;
-    quint32 crc = 0;
-};
-
-std::optional<QList<Resource>> checkedResources(ByteSource &file, const Trailer &t,
-                                                const QByteArray &directory)
+// The directory's entries, each checked against the block's bounds, its pieces against the
+// entry; nullopt when anything is off.
+std::optional<QList<PlacedResource>> placedEntries(const Trailer &t, const QByteArray &directory)
 {
     FieldReader in(directory);
-    QList<Placed> entries;
+    QList<PlacedResource> entries;
+    quint32 piecesLeft = kMaxPieces;
     for (quint32 i = 0; i < t.entryCount; ++i) {
-        Resource e;
+        PlacedResource e;
         e.type = in.take<quint32>();
         e.language = in.take<quint16>();
         const quint16 nameLength = in.take<quint16>();
@@ -104,67 +99,125 @@ std::optional<QList<Resource>> checkedResources(ByteSource &file, const Trailer 
         e.name = in.takeUtf16(nameLength);
         const quint64 offset = in.take<quint64>();
         const quint64 size = in.take<quint64>();
-        const quint32 crc = in.take<quint32>();
+        const quint32 pieceCount = in.take<quint32>();
         if (in.failed() || offset < quint64(t.blockStart) || offset > quint64(t.directoryOffset)
-            || size > quint64(t.directoryOffset) - offset)
+            || size > quint64(t.directoryOffset) - offset || pieceCount == 0 || pieceCount > piecesLeft)
             return std::nullopt;
-        entries.append({std::move(e), qint64(offset), qint64(size), crc});
+        piecesLeft -= pieceCount;
+        e.offset = qint64(offset);
+        e.size = qint64(size);
+        quint64 pieceOffset = offset;
+        quint64 left = size;
+        e.pieces.reserve(pieceCount);
+        for (quint32 p = 0; p < pieceCount; ++p) {
+            const quint64 pieceSize = in.take<quint64>();
+            const quint32 crc = in.take<quint32>();
+            if (in.failed() || pieceSize > left)
+                return std::nullopt;
+            e.pieces.append({qint64(pieceOffset), qint64(pieceSize), crc});
+            pieceOffset += pieceSize;
+            left -= pieceSize;
+        }
+        if (left != 0)
+            return std::nullopt;
+        entries.append(std::move(e));
     }
     if (!in.atEnd())
         return std::nullopt;
-    QList<Resource> resources;
-    for (Placed &p : entries) {
-        std::optional<QByteArray> data = file.read(p.offset, p.size);
-        if (!data || crc32c(*data) != p.crc)
+    return entries;
+}
+
+// The resource's bytes once all its pieces checked out.
+std::optional<QByteArray> checkedData(RangeSource &file, const PlacedResource &entry)
+{
+    std::optional<QByteArray> data = file.read(entry.offset, entry.size);
+    if (!data)
+        return std::nullopt;
+    for (const ResourcePiece &piece : entry.pieces) {
+        if (crc32c(QByteArrayView(*data).sliced(piece.offset - entry.offset, piece.size)) != piece.crc)
             return std::nullopt;
-        p.resource.data = std::move(*data);
-        resources.append(std::move(p.resource));
     }
-    return resources;
+    return data;
+}
+
+// The pieces' ends inside `data`, from the cuts the writer was given; at most `*extraCuts` of
+// them are taken (and counted off), so the block never holds more than kMaxPieces.
+QList<qint64> pieceEnds(const Resource &r, qsizetype *extraCuts)
+{
+    QList<qint64> ends;
+    for (const qint64 cut : r.cuts) {
+        if (*extraCuts == 0)
+            break;
+        if (cut > (ends.isEmpty() ? 0 : ends.last()) && cut < r.data.size()) {
+            ends.append(cut);
+            --*extraCuts;
+        }
+    }
+    ends.append(r.data.size());
+    return ends;
 }
 
 } // namespace
 
-ResourceDirectory readResourceDirectory(ByteSource &file, BlockState *state)
+std::optional<QList<PlacedResource>> readBlockDirectory(RangeSource &file, qint64 *blockStart,
+                                                        BlockState *state)
 {
     auto report = [state](BlockState s) {
         if (state)
             *state = s;
     };
-    ResourceDirectory none;
-    none.blockStart = file.size();
     report(BlockState::None);
-
     const qint64 fileSize = file.size();
     if (fileSize < kTrailerSize)
-        return none;
+        return std::nullopt;
     const std::optional<QByteArray> trailer = file.read(fileSize - kTrailerSize, kTrailerSize);
     if (!trailer || !trailer->endsWith(kResourceBlockMagic))
-        return none;
+        return std::nullopt;
 
     report(BlockState::Damaged);
     const std::optional<Trailer> t = checkedTrailer(*trailer, fileSize);
     if (!t)
-        return none;
+        return std::nullopt;
     const std::optional<QByteArray> directory = file.read(t->directoryOffset, t->directorySize);
     if (!directory || crc32c(*directory) != t->directoryCrc)
-        return none;
-    std::optional<QList<Resource>> resources = checkedResources(file, *t, *directory);
-    if (!resources)
-        return none;
-
+        return std::nullopt;
+    std::optional<QList<PlacedResource>> entries = placedEntries(*t, *directory);
+    if (!entries)
+        return std::nullopt;
     report(BlockState::Valid);
+    *blockStart = t->blockStart;
+    return entries;
+}
+
+ResourceDirectory readResourceDirectory(RangeSource &file, BlockState *state)
+{
+    ResourceDirectory none;
+    none.blockStart = file.size();
+    qint64 blockStart = 0;
+    const std::optional<QList<PlacedResource>> entries = readBlockDirectory(file, &blockStart, state);
+    if (!entries)
+        return none;
     ResourceDirectory dir;
     dir.hasBlock = true;
-    dir.blockStart = t->blockStart;
-    dir.resources = std::move(*resources);
+    dir.blockStart = blockStart;
+    for (const PlacedResource &e : *entries) {
+        std::optional<QByteArray> data = checkedData(file, e);
+        if (!data) {
+            if (state)
+                *state = BlockState::Damaged;
+            return none;
+        }
+        dir.resources.append({e.type, e.name, e.language, std::move(*data), {}});
+    }
     return dir;
 }
 
-const Resource *findInDirectory(const ResourceDirectory &dir, quint32 type, const QString &name)
+namespace {
+
+template <typename Entry> const Entry *findEntry(const QList<Entry> &entries, quint32 type, const QString &name)
 {
-    const Resource *found = nullptr;
-    for (const Resource &e : dir.resources) {
+    const Entry *found = nullptr;
+    for (const Entry &e : entries) {
         if (e.type != type || e.name.compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (e.language == 0)
@@ -175,11 +228,24 @@ const Resource *findInDirectory(const ResourceDirectory &dir, quint32 type, cons
     return found;
 }
 
+} // namespace
+
+const Resource *findInDirectory(const ResourceDirectory &dir, quint32 type, const QString &name)
+{
+    return findEntry(dir.resources, type, name);
+}
+
+const PlacedResource *findInDirectory(const QList<PlacedResource> &dir, quint32 type, const QString &name)
+{
+    return findEntry(dir, type, name);
+}
+
 QByteArray encodeResourceBlock(qint64 blockStart, const QList<Resource> &resources)
 {
     QByteArray block;
     QByteArray directory;
     qint64 offset = blockStart;
+    qsizetype extraCuts = qsizetype(kMaxPieces) - resources.size();
     for (const Resource &r : resources) {
         Q_ASSERT(r.name.size() <= kMaxNameLength);
         block.append(r.data);
@@ -190,7 +256,14 @@ QByteArray encodeResourceBlock(qint64 blockStart, const QList<Resource> &resourc
             put<quint16>(directory, ch.unicode());
         put<quint64>(directory, quint64(offset));
         put<quint64>(directory, quint64(r.data.size()));
-        put<quint32>(directory, crc32c(r.data));
+        const QList<qint64> ends = pieceEnds(r, &extraCuts);
+        put<quint32>(directory, quint32(ends.size()));
+        qint64 start = 0;
+        for (const qint64 end : ends) {
+            put<quint64>(directory, quint64(end - start));
+            put<quint32>(directory, crc32c(QByteArrayView(r.data).sliced(start, end - start)));
+            start = end;
+        }
         offset += r.data.size();
     }
     block.append(directory);

@@ -18,7 +18,7 @@
 //   | 16     | 4    | directorySize; directoryOffset + directorySize = file size - 40     |
 //   | 20     | 4    | directoryCrc: CRC-32C of the directory's bytes                      |
 //   | 24     | 4    | entryCount (at most kMaxEntries)                                    |
-//   | 28     | 4    | version, 1                                                          |
+//   | 28     | 4    | version, 2                                                          |
 //   | 32     | 8    | magic "QVRSRC\r\n"                                                  |
 //
 //   Directory entry:
@@ -30,27 +30,36 @@
 //   | 2×L  | name, compared without letter case                                         |
 //   | 8    | offset of the resource's bytes, blockStart <= offset                       |
 //   | 8    | size; offset + size <= directoryOffset                                     |
-//   | 4    | CRC-32C of the resource's bytes                                            |
+//   | 4    | P: number of pieces, at least 1 (at most kMaxPieces in the whole block)    |
+//   | 12×P | pieces, one after the other, together exactly the resource's bytes:       |
+//   |      |   8 bytes the piece's size, 4 bytes the CRC-32C of its bytes               |
 //
-// A reader trusts nothing of a block until the whole directory has been checked against the
-// file: every length and offset inside its bounds, the directory's CRC and every entry's CRC.
-// Any failure means "no resources": the block is never read in part.
+// A resource is checked piece by piece, so that a reader can use a piece of a large resource
+// without reading the rest (the book a compiled reader carries is cut so that each chapter's
+// content is a piece of its own). A reader trusts nothing of a block until the whole directory
+// has been checked against the file: every length and offset inside its bounds and the
+// directory's CRC; and no byte of a resource before the CRC of the piece holding it checked out.
+// A failure in the directory means "no resources"; a piece that fails its check damages its
+// whole resource.
 
 #include "platform/resources/bytesource.h"
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace qv {
 
 inline constexpr quint32 RT_RCDATA = 10;
 
 inline constexpr qint64 kTrailerSize = 40;
-inline constexpr quint32 kResourceBlockVersion = 1;
+inline constexpr quint32 kResourceBlockVersion = 2;
 inline constexpr QByteArrayView kResourceBlockMagic("QVRSRC\r\n", 8);
 inline constexpr quint32 kMaxEntries = 1024;
 inline constexpr quint16 kMaxNameLength = 256;
-inline constexpr quint32 kMaxDirectorySize = kMaxEntries * (24 + 2 * kMaxNameLength);
+inline constexpr quint32 kMaxPieces = 1 << 16;
+inline constexpr quint32 kPieceSize = 12;  // size and CRC of a piece in the directory
+inline constexpr quint32 kMaxDirectorySize = kMaxEntries * (28 + 2 * kMaxNameLength) + kMaxPieces * kPieceSize;
 
 // One resource: what the writer stores, and what the reader gives once its CRC checked out.
 struct Resource {
@@ -58,6 +67,26 @@ struct Resource {
     QString name;
     quint16 language = 0;
     QByteArray data;
+    // Where the writer cuts the data into pieces, as offsets into it; none for one piece. Cuts
+    // that are not strictly increasing inside the data are passed over.
+    QList<qint64> cuts;
+};
+
+// A piece of a resource as the directory places it: offset and size in the file, and its CRC.
+struct ResourcePiece {
+    qint64 offset = 0;
+    qint64 size = 0;
+    quint32 crc = 0;
+};
+
+// A resource as the directory describes it, none of its bytes read yet.
+struct PlacedResource {
+    quint32 type = RT_RCDATA;
+    QString name;
+    quint16 language = 0;
+    qint64 offset = 0;
+    qint64 size = 0;
+    QList<ResourcePiece> pieces;  // in file order, together exactly [offset, offset + size)
 };
 
 // What a file carries: its resources, or `hasBlock` false for a file without a block.
@@ -69,15 +98,21 @@ struct ResourceDirectory {
 
 enum class BlockState { None, Valid, Damaged };
 
+// The checked directory of a program file's block, none of the resources' bytes read; nullopt
+// for a file without a block or with a damaged directory, as `state` tells.
+std::optional<QList<PlacedResource>> readBlockDirectory(RangeSource &file, qint64 *blockStart,
+                                                        BlockState *state = nullptr);
+
 // Reads and checks the block of a program file, its resources' bytes included (each read once,
 // and only after every length and offset of the directory checked out). `state` tells whether
 // a trailer was found and whether everything it points at checked out; for None and Damaged
 // the directory is empty.
-ResourceDirectory readResourceDirectory(ByteSource &file, BlockState *state = nullptr);
+ResourceDirectory readResourceDirectory(RangeSource &file, BlockState *state = nullptr);
 
 // The first entry of the given type whose name matches without letter case, language 0
 // preferred; nullptr when none.
 const Resource *findInDirectory(const ResourceDirectory &dir, quint32 type, const QString &name);
+const PlacedResource *findInDirectory(const QList<PlacedResource> &dir, quint32 type, const QString &name);
 
 // The block (entries, directory, trailer) for resources placed after a program of
 // `blockStart` bytes.

@@ -9,7 +9,7 @@
 namespace qv {
 
 void updateResource(const QString &path, quint32 type, const QString &name, quint16 language,
-                    const QByteArray &data)
+                    const QByteArray &data, const QList<qint64> &cuts)
 {
     if (name.size() > kMaxNameLength)
         throw SystemError(ENAMETOOLONG);
@@ -29,14 +29,14 @@ void updateResource(const QString &path, quint32 type, const QString &name, quin
     }
     if (kept.size() >= qsizetype(kMaxEntries))
         throw SystemError(ENOSPC);
-    kept.append({type, name, language, data});
+    kept.append({type, name, language, data, cuts});
 
     QByteArray out = file.bytes.left(dir.blockStart);
     out.append(encodeResourceBlock(dir.blockStart, kept));
     replaceProgramFile(path, out, file.mode);
 }
 
-std::optional<QByteArray> findResource(ByteSource &file, quint32 type, const QString &name)
+std::optional<QByteArray> findResource(RangeSource &file, quint32 type, const QString &name)
 {
     const ResourceDirectory dir = readResourceDirectory(file);
     const Resource *entry = findInDirectory(dir, type, name);

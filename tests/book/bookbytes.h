@@ -37,6 +37,15 @@ public:
     QByteArray bytes;
 };
 
+// The chapters the reader placed in `bytes`, with their contents taken from where it placed them.
+inline QList<ChapterRecord> readerRecords(const QByteArray &bytes, const QList<ReaderChapter> &chapters)
+{
+    QList<ChapterRecord> records;
+    for (const ReaderChapter &c : chapters)
+        records.append({c.level, c.id, c.title, bytes.mid(c.contentOffset, c.contentSize)});
+    return records;
+}
+
 // The header the studio writes for default settings.
 inline QString defaultHeaderText() { return bookHeaderText(BookSettings{}); }
 

@@ -27,10 +27,10 @@ QString studioMessage(const QByteArray &bytes)
     return u16(u"<read>");
 }
 
-QStringList titles(const QList<ChapterRecord> &chapters)
+template <typename Chapter> QStringList titles(const QList<Chapter> &chapters)
 {
     QStringList out;
-    for (const ChapterRecord &c : chapters)
+    for (const Chapter &c : chapters)
         out << c.title;
     return out;
 }
@@ -103,12 +103,13 @@ TEST(BookFileCorrupt, EachBadFileGivesItsMessageAndTheReaderKeepsWhatItRead)
 
 TEST(BookFileCorrupt, TheReaderKeepsTheFailingRecordOnlyOnceItsTitleWasRead)
 {
-    const ReaderBook book =
-        decodeReaderBook(headed().record(0, 0, u16(u"A"), "aaa").int32(1).int32(1).text(u16(u"B")).int32(9).raw("b").bytes);
+    const QByteArray bytes =
+        headed().record(0, 0, u16(u"A"), "aaa").int32(1).int32(1).text(u16(u"B")).int32(9).raw("b").bytes;
+    const ReaderBook book = decodeReaderBook(bytes);
     EXPECT_FALSE(book.complete);
     ASSERT_EQ(book.chapters.size(), 2);
-    EXPECT_EQ(book.chapters[0].content, "aaa");
-    EXPECT_EQ(book.chapters[1], (ChapterRecord{1, 1, u16(u"B"), {}}));
+    EXPECT_EQ(test::readerRecords(bytes, book.chapters),
+              (QList<ChapterRecord>{{0, 0, u16(u"A"), "aaa"}, {1, 1, u16(u"B"), {}}}));
 }
 
 // A file cut anywhere is either a shorter valid book (cut between records) or "Read beyond end
@@ -145,10 +146,11 @@ TEST(BookFileCorrupt, TruncatedAtEveryByte)
         const qsizetype partial = cut - recordStarts[whole_records];
         const bool titleRead = partial >= 12 + 2 * written.chapters[whole_records].title.size();
         ASSERT_EQ(reader.chapters.size(), whole_records + (titleRead ? 1 : 0));
+        const QList<ChapterRecord> records = test::readerRecords(bytes, reader.chapters);
         for (qsizetype k = 0; k < whole_records; ++k)
-            EXPECT_EQ(reader.chapters[k], written.chapters[k]);
+            EXPECT_EQ(records[k], written.chapters[k]);
         if (titleRead)
-            EXPECT_TRUE(reader.chapters.last().content.isEmpty());
+            EXPECT_EQ(reader.chapters.last().contentSize, 0);
     }
 }
 

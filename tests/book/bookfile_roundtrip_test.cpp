@@ -113,14 +113,26 @@ TEST(BookFile, TheReaderReadsTheWholeBook)
     written.settings.infTheme = u16(u"Тема");
     written.settings.infKeyWord = u16(u"слова");
     written.chapters = {{0, 4, u16(u"Первая"), "one"}, {1, 2, u16(u"Вторая"), {}}, {0, 9, u16(u"Третья"), "three"}};
-    const ReaderBook book = decodeReaderBook(encodeBook(written));
+    const QByteArray bytes = encodeBook(written);
+    const ReaderBook book = decodeReaderBook(bytes);
     EXPECT_TRUE(book.complete);
     EXPECT_EQ(book.title, written.settings.infTitle);
     EXPECT_EQ(book.author, written.settings.infAuthor);
     EXPECT_EQ(book.description, written.settings.infOpis);
     EXPECT_EQ(book.subject, written.settings.infTheme);
     EXPECT_EQ(book.keyWords, written.settings.infKeyWord);
-    EXPECT_EQ(book.chapters, written.chapters);
+    EXPECT_EQ(test::readerRecords(bytes, book.chapters), written.chapters);
+}
+
+TEST(BookFile, ChapterContentsAreCutOutOfTheBookOneByOne)
+{
+    BookData written;
+    written.chapters = {{0, 0, u16(u"A"), "one"}, {1, 1, u16(u"B"), {}}, {0, 2, u16(u"C"), "three"}};
+    const QByteArray bytes = encodeBook(written);
+    const QList<ReaderChapter> placed = decodeReaderBook(bytes).chapters;
+    EXPECT_EQ(chapterContentCuts(bytes),
+              (QList<qint64>{placed[0].contentOffset, placed[0].contentOffset + 3, placed[2].contentOffset,
+                             qint64(bytes.size())}));
 }
 
 TEST(BookFile, TheReaderNeedsNoSettingsAndShowsAHeaderOnlyBookEmpty)

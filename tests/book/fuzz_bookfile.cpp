@@ -20,8 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (reader.chapters.size() > qv::kMaxChapters)
         __builtin_trap();
     QList<qint32> levels;
-    for (const qv::ChapterRecord &c : reader.chapters)
+    for (const qv::ReaderChapter &c : reader.chapters) {
+        if (c.contentOffset < 0 || c.contentSize < 0 || c.contentSize > bytes.size() - c.contentOffset)
+            __builtin_trap();
         levels.append(c.level);
+    }
     const QList<int> parents = qv::parentsFromLevels(levels);
     for (int k = 0; k < parents.size(); ++k) {
         if (parents[k] < -1 || parents[k] >= k)

@@ -66,7 +66,7 @@ protected:
     QString target(const QString &name = "book.exe") const { return QDir(m_dir.path()).filePath(name); }
     static QByteArray compiledWith(const QByteArray &program, const QByteArray &book)
     {
-        return program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book}});
+        return program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book, chapterContentCuts(book)}});
     }
 
     OwnTempPath m_temp;

@@ -4,6 +4,7 @@
 
 #include "testbook.h"
 
+#include "bench/realisticbook/realisticbook.h"
 #include "platform/resources/resourceblock.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/ribbon.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,6 +71,24 @@ protected:
         return std::make_unique<TForm1>(writeFile(m_dir.path(), "reader", programFile));
     }
     static int nodeCount(const TForm1 &w) { return int(w.tvContent->itemsInTreeOrder().size()); }
+    // Shows the window and waits until the whole book has been checked away from the GUI:
+    // whether it checked out, nothing when the check never ended.
+    static std::optional<bool> checkedWhole(TForm1 &w)
+    {
+        w.show();
+        QDeadlineTimer deadline(120000);
+        while (!(w.bookCheck() && w.bookCheck()->result()) && !deadline.hasExpired())
+            QTest::qWait(20);
+        return w.bookCheck() ? w.bookCheck()->result() : std::nullopt;
+    }
+    static void expectRefused(const TForm1 &w)
+    {
+        EXPECT_EQ(w.Ribbon1->caption(), kDefaultTitle);
+        EXPECT_EQ(w.bookTexts().title, kDefaultTitle);
+        EXPECT_EQ(nodeCount(w), 0);
+        EXPECT_TRUE(w.rveText->document()->isEmpty());
+        EXPECT_EQ(w.navigation().history(), QList<int>{0});
+    }
 
     OwnTempPath m_temp;
     QTemporaryDir m_dir;
@@ -196,7 +217,9 @@ TEST_F(ReaderStartup, AChainOfChaptersAsDeepAsTheTableOpensExpandsAndCloses)
 TEST_F(ReaderStartup, TheBookIsLeftAsOneTxtInTheTemporaryFolder)
 {
     const QByteArray book = threeChapters();
-    startReader(compiledProgram(book));
+    const auto w = startReader(compiledProgram(book));
+    EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath("QVMS/1.txt")));  // not before the window is up
+    EXPECT_EQ(checkedWhole(*w), true);
     QFile copy(QDir(QDir::tempPath()).filePath("QVMS/1.txt"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), book);
@@ -208,6 +231,7 @@ TEST_F(ReaderStartup, TheBookShowsWithoutTheTemporaryFolderWhichStaysMissing)
     const auto w = startReader(compiledProgram(threeChapters()));
     EXPECT_EQ(w->rveText->toPlainText(), "Текст главы 0");
     EXPECT_EQ(w->Ribbon1->caption(), "Книга");
+    EXPECT_EQ(checkedWhole(*w), true);
     EXPECT_FALSE(QDir(QDir::tempPath()).exists(QStringLiteral("QVMS")));
 }
 
@@ -217,4 +241,55 @@ TEST_F(ReaderStartup, AStaleOneTxtIsNeverReadBack)
     const auto w = startReader(QByteArray("\x7f" "ELF reader without a book"));
     EXPECT_EQ(w->tvContent->topLevelItemCount(), 0);
     EXPECT_EQ(w->Ribbon1->caption(), kDefaultTitle);
+}
+
+namespace {
+
+// 10,000 short chapters of the realistic kind, each with a small picture of its own.
+const QByteArray &tenThousandChapters()
+{
+    static const QByteArray book = encodeBook(bench::realisticBook({10000, 300, {48, 32}}));
+    return book;
+}
+
+// Where the embedded book starts in a compiled program: it is the block's first entry.
+qint64 bookStart(const QByteArray &program)
+{
+    return qint64(qFromLittleEndian<quint64>(program.constData() + program.size() - kTrailerSize));
+}
+
+} // namespace
+
+TEST_F(ReaderStartup, ATenThousandChapterBookShowsItsFirstAndLastChapters)
+{
+    const auto w = startReader(compiledProgram(tenThousandChapters()));
+    EXPECT_EQ(nodeCount(*w), 10000);
+    EXPECT_EQ(w->Ribbon1->caption(), "Книга для замера");
+    EXPECT_TRUE(w->rveText->toPlainText().startsWith(bench::chapterHeading(0) + ' '));
+    w->rvActionLast->trigger();
+    EXPECT_EQ(w->selectedIndex(), 9999);
+    EXPECT_TRUE(w->rveText->toPlainText().startsWith(bench::chapterHeading(9999) + ' '));
+    EXPECT_TRUE(w->rveText->toPlainText().contains(QChar::ObjectReplacementCharacter));  // its picture
+    EXPECT_EQ(checkedWhole(*w), true);
+    EXPECT_EQ(nodeCount(*w), 10000);
+}
+
+TEST_F(ReaderStartup, ABookDamagedInItsLastChapterIsRefused)
+{
+    const ReaderBook placed = decodeReaderBook(tenThousandChapters());
+    QByteArray program = compiledProgram(tenThousandChapters());
+    const qint64 damagedAt = bookStart(program) + placed.chapters.last().contentOffset + 10;
+    program[damagedAt] = char(program[damagedAt] ^ 0x01);
+
+    // Found when the chapter is read...
+    auto w = startReader(program);
+    EXPECT_EQ(w->Ribbon1->caption(), "Книга для замера");  // its first chapter checked out
+    w->rvActionLast->trigger();
+    expectRefused(*w);
+
+    // ...or by the check of the whole book once the window is up, whichever comes first.
+    w = startReader(program);
+    EXPECT_EQ(checkedWhole(*w), false);
+    expectRefused(*w);
+    EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath("QVMS/1.txt")));
 }

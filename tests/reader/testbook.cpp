@@ -41,7 +41,7 @@ QList<Chapter> numberedChapters(const QList<qint32> &levels)
 QByteArray compiledProgram(const QByteArray &book)
 {
     const QByteArray program("\x7f" "ELF stand-in reader program");
-    return program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book}});
+    return program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book, chapterContentCuts(book)}});
 }
 
 QString writeFile(const QString &dir, const QString &name, const QByteArray &bytes)

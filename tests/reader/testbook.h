@@ -26,7 +26,8 @@ QByteArray bookFile(const QList<Chapter> &chapters, const BookSettings &settings
 // Chapters "Глава 0" ... with texts "Текст главы 0" ... at the given levels.
 QList<Chapter> numberedChapters(const QList<qint32> &levels);
 
-// A stand-in program file (a few bytes) carrying `book` as its embedded book.
+// A stand-in program file (a few bytes) carrying `book` as its embedded book, cut into pieces
+// as the compile commands cut it.
 QByteArray compiledProgram(const QByteArray &book);
 
 // Writes bytes to a file in `dir`; returns its path.

@@ -1,6 +1,7 @@
 // The block reader against damaged program files: whatever the bytes, it finds nothing rather
 // than trusting part of a block, and never reads outside the file.
 
+#include "platform/resources/checkedresource.h"
 #include "platform/resources/crc32c.h"
 #include "platform/resources/resourceblock.h"
 #include "platform/resources/resources.h"
@@ -17,6 +18,10 @@ namespace {
 
 const QByteArray kProgram = QByteArray("\x7f" "ELF program bytes ") .repeated(20);
 const QByteArray kBook = QByteArray("book bytes ").repeated(50);
+// A book cut into pieces: two heads and two contents.
+const QByteArray kPieces = "head0" "content one" "head1" "content two";
+const QList<qint64> kCuts = {5, 16, 21};
+
 
 QByteArray compiled()
 {
@@ -52,6 +57,8 @@ QByteArray withEntry(const std::function<void(QByteArray &entry)> &edit)
 constexpr qint64 kEntryNameLength = 6;
 constexpr qint64 kEntryOffset = 8 + 16;
 constexpr qint64 kEntrySize = kEntryOffset + 8;
+constexpr qint64 kEntryPieceCount = kEntrySize + 8;
+constexpr qint64 kEntryFirstPieceSize = kEntryPieceCount + 4;
 
 struct DamagedCase {
     const char *name;
@@ -73,7 +80,7 @@ const DamagedCase kDamaged[] = {
     {"program_cut_off",
      [] { QByteArray f = compiled(); return f.remove(0, 100); }, BlockState::Damaged},
     {"unknown_version",
-     [] { QByteArray f = compiled(); poke<quint32>(f, trailerAt(f) + 28, 2); return f; },
+     [] { QByteArray f = compiled(); poke<quint32>(f, trailerAt(f) + 28, 1); return f; },
      BlockState::Damaged},
     {"directory_offset_past_end",
      [] { QByteArray f = compiled(); poke<quint64>(f, trailerAt(f) + 8, quint64(-8)); return f; },
@@ -108,6 +115,18 @@ const DamagedCase kDamaged[] = {
      BlockState::Damaged},
     {"entry_offset_past_end",
      [] { return withEntry([](QByteArray &e) { poke<quint64>(e, kEntryOffset, quint64(-2)); }); },
+     BlockState::Damaged},
+    {"no_pieces",
+     [] { return withEntry([](QByteArray &e) { poke<quint32>(e, kEntryPieceCount, 0); }); },
+     BlockState::Damaged},
+    {"more_pieces_than_a_block_holds",
+     [] { return withEntry([](QByteArray &e) { poke<quint32>(e, kEntryPieceCount, kMaxPieces + 1); }); },
+     BlockState::Damaged},
+    {"pieces_short_of_the_entry",
+     [] { return withEntry([](QByteArray &e) { poke<quint64>(e, kEntryFirstPieceSize, kBook.size() - 1); }); },
+     BlockState::Damaged},
+    {"piece_past_the_entry",
+     [] { return withEntry([](QByteArray &e) { poke<quint64>(e, kEntryFirstPieceSize, kBook.size() + 1); }); },
      BlockState::Damaged},
 };
 
@@ -153,6 +172,12 @@ TEST(ResourceBlock, AnEntryRewrittenAsItWasStillChecksOut)
 
 TEST(ResourceBlock, ABlockWrittenByAnotherProgramReads)
 {
+    QFile pieces(QDir::cleanPath(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_resources/book_in_pieces")));
+    ASSERT_TRUE(pieces.open(QIODevice::ReadOnly));
+    const QByteArray inPieces = pieces.readAll();
+    const QByteArray tiny = inPieces.left(inPieces.indexOf("program") + 7);
+    EXPECT_EQ(inPieces, tiny + encodeResourceBlock(tiny.size(), {{RT_RCDATA, "qvm_info", 0, kPieces, kCuts}}));
+
     // The fuzz seed was written from the layout table by a separate script.
     QFile seed(QDir::cleanPath(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_resources/one_book")));
     ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
@@ -161,6 +186,37 @@ TEST(ResourceBlock, ABlockWrittenByAnotherProgramReads)
     EXPECT_EQ(findResource(file, RT_RCDATA, "qvm_info"), "book bytes");
     const QByteArray program = bytes.left(bytes.indexOf("program") + 7);
     EXPECT_EQ(bytes, program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, "book bytes"}}));
+}
+
+TEST(CheckedResource, GivesEachPieceOnceItChecksOutAndRefusesEverythingAfterADamagedOne)
+{
+    QByteArray bytes = kProgram + encodeResourceBlock(kProgram.size(), {{RT_RCDATA, "qvm_info", 0, kPieces, kCuts}});
+    bytes[kProgram.size() + 25] = 'T';  // inside "content two"
+    MemoryByteSource file(bytes);
+    std::optional<CheckedResource> book = openResource(file, RT_RCDATA, "qvm_info");
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->read(0, 5), "head0");
+    EXPECT_EQ(book->read(4, 3), "0co");
+    EXPECT_EQ(book->read(16, 5), "head1");
+    EXPECT_FALSE(book->damaged());
+    EXPECT_EQ(book->read(20, 2), std::nullopt);
+    EXPECT_TRUE(book->damaged());
+    EXPECT_EQ(book->read(0, 5), std::nullopt);
+    // Read whole, the same block is refused at once.
+    BlockState state;
+    EXPECT_TRUE(readResourceDirectory(file, &state).resources.isEmpty());
+    EXPECT_EQ(state, BlockState::Damaged);
+}
+
+TEST(CheckedResource, ReadsOutsideTheResourceAreRefused)
+{
+    MemoryByteSource file(kProgram + encodeResourceBlock(kProgram.size(), {{RT_RCDATA, "qvm_info", 0, kPieces, kCuts}}));
+    std::optional<CheckedResource> book = openResource(file, RT_RCDATA, "qvm_info");
+    ASSERT_TRUE(book);
+    for (const auto &[offset, length] : {std::pair<qint64, qint64>{-1, 2}, {0, 33}, {32, 1}, {5, -1}})
+        EXPECT_EQ(book->read(offset, length), std::nullopt) << offset << " " << length;
+    EXPECT_EQ(book->read(0, 32), kPieces);
+    EXPECT_FALSE(book->damaged());
 }
 
 TEST(ResourceBlock, TheNeutralLanguageIsPreferredWhenANameHasSeveral)
