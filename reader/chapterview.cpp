@@ -1,6 +1,7 @@
 #include "reader/chapterview.h"
 
 #include "platform/content/contentstream.h"
+#include "platform/content/picturezoom.h"
 #include "platform/editing/clipboardcontent.h"
 
 #include <QMimeData>
@@ -32,7 +33,7 @@ void ChapterView::setZoomPercent(float percent)
     const float zoom = std::clamp(percent, kMinZoom, kMaxZoom);
     if (zoom == m_zoom)
         return;
-    scaleContentFonts(double(zoom) / double(m_zoom));
+    scaleContent(double(zoom) / double(m_zoom));
     m_zoom = zoom;
     QFont zoomed = m_baseFont;
     zoomed.setPointSizeF(m_baseFont.pointSizeF() * m_zoom / 100.0);
@@ -49,12 +50,13 @@ bool ChapterView::loadContent(const QByteArray &stream)
     return complete;
 }
 
-void ChapterView::zoomNewContent() { scaleContentFonts(m_zoom / 100.0); }
+void ChapterView::zoomNewContent() { scaleContent(m_zoom / 100.0); }
 
-void ChapterView::scaleContentFonts(double factor)
+void ChapterView::scaleContent(double factor)
 {
     if (factor == 1.0)
         return;
+    scalePictures(*document(), factor);
     // Collected first: changing a format may merge fragments under an iterator.
     struct Sized {
         int position;

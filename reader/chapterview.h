@@ -4,8 +4,9 @@
 // zoom panel. The studio's page editor shows paper-width pages on a desk; the reader wants no
 // page frames or gaps, so it has this plain view over the same content stream.
 //
-// Zoom scales every font size on the page, the default one and those the content sets itself;
-// content put on the page comes at 100 % and is brought to the current zoom.
+// Zoom scales every font size on the page, the default one and those the content sets itself,
+// and every picture (formula pictures included); content put on the page comes at 100 % and is
+// brought to the current zoom.
 
 #include <QByteArray>
 #include <QFont>
@@ -41,8 +42,8 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 
 private:
-    // Multiplies the font sizes the content sets itself.
-    void scaleContentFonts(double factor);
+    // Multiplies the font sizes the content sets itself and the pictures' sizes.
+    void scaleContent(double factor);
 
     float m_zoom = 100.0f;
     QFont m_baseFont;

@@ -18,6 +18,7 @@
 //     cursor.insertImage(image);
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QMetaType>
 #include <QString>
 #include <QTextFormat>
@@ -33,6 +34,7 @@ struct PictureBody {
 
     bool isNull() const { return bytes.isEmpty(); }
     friend bool operator==(const PictureBody &, const PictureBody &) = default;
+    friend size_t qHash(const PictureBody &body, size_t seed = 0) { return qHashMulti(seed, body.format, body.bytes); }
 };
 
 // Image format properties of our own (QTextFormat::UserProperty range).

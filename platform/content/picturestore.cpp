@@ -3,6 +3,7 @@
 #include "platform/content/contentrecords.h"
 
 #include <QBuffer>
+#include <QCache>
 #include <QHash>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -19,12 +20,38 @@ const QByteArray kShownFormats[] = {"png", "jpeg", "bmp", "gif"};
 
 // Qt paints a pixmap resource as it is, but converts an image resource on every paint; pixmaps
 // exist only on the GUI thread of a GUI application.
-QVariant displayResource(const QImage &image)
+QVariant displayResource(const QImage &image, bool onGui)
 {
-    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    if (app && QThread::currentThread() == app->thread())
+    if (onGui)
         return QPixmap::fromImage(image);
     return image;
+}
+
+// Pictures decoded for display on the GUI thread, kept across documents by their bytes: a chapter
+// shown again, or a picture that several chapters share, is not decoded again. Bounded by the
+// memory of the decoded pixels, the pictures used longest ago going first.
+constexpr qint64 kDecodedCacheKilobytes = 64 * 1024;
+
+QCache<PictureBody, QPixmap> &decodedPictures()
+{
+    static QCache<PictureBody, QPixmap> cache(kDecodedCacheKilobytes);
+    static const bool clearedWithTheApplication = [] {
+        qAddPostRoutine([] { cache.clear(); });  // pixmaps go while the application still exists
+        return true;
+    }();
+    Q_UNUSED(clearedWithTheApplication);
+    return cache;
+}
+
+bool onGuiThread()
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    return app && QThread::currentThread() == app->thread();
+}
+
+qint64 kilobytesOf(const QPixmap &pixmap)
+{
+    return std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024);
 }
 
 struct PictureTable {
@@ -46,10 +73,25 @@ struct PictureProvider {
         const auto body = table->bodies.constFind(name);
         if (body == table->bodies.cend())
             return QVariant();
+        const bool onGui = onGuiThread();
+        if (const QPixmap *decoded = onGui ? decodedPictures().object(*body) : nullptr) {
+            // Counted against this document's allowance as if it had been decoded here.
+            const qint64 pixels = qint64(decoded->width()) * decoded->height();
+            const bool allowed = pixels <= table->pixelsLeft;
+            if (allowed)
+                table->pixelsLeft -= pixels;
+            return *table->shown.insert(name, allowed ? *decoded : QPixmap());
+        }
         const QImage image = decodePicture(*body, table->pixelsLeft);
         table->pixelsLeft -= qint64(image.width()) * image.height();
-        return *table->shown.insert(
-            name, image.isNull() ? QVariant(QPixmap()) : displayResource(image));
+        if (image.isNull())
+            return *table->shown.insert(name, QVariant(QPixmap()));
+        const QVariant display = displayResource(image, onGui);
+        if (onGui) {
+            const QPixmap pixmap = display.value<QPixmap>();
+            decodedPictures().insert(*body, new QPixmap(pixmap), kilobytesOf(pixmap));
+        }
+        return *table->shown.insert(name, display);
     }
 };
 

@@ -8,6 +8,8 @@
 // document (QTextDocument::clone, as printing makes) shares that table, so it keeps showing its
 // own pictures whatever the original loads next. All pictures decoded through one table stay
 // within a fixed number of pixels, so no stream can make the editor decode without bound.
+// What the GUI thread decodes is also kept across documents, by the picture's bytes, within a
+// fixed amount of memory: a chapter shown again does not decode its pictures again.
 
 #include "platform/content/picture.h"
 

@@ -142,6 +142,21 @@ TEST(ContentPictures, CopyOfADocumentKeepsItsPicturesWhenTheOriginalLoadsAnother
     EXPECT_EQ(qv::pictureBody(*copy, name), red);
 }
 
+TEST(ContentPictures, APictureDecodedOnceIsNotDecodedAgainForAnotherDocument)
+{
+    // Switching chapters loads a fresh document each time; the same bytes decode once.
+    const QByteArray stream = documentWithPicture({"png", pictureFile("png", {8, 6}, Qt::green)});
+    auto shown = [&stream] {
+        QTextDocument doc;
+        EXPECT_TRUE(qv::LoadRVFFromStream(doc, stream));
+        return doc.resource(QTextDocument::ImageResource, QUrl(picturesOf(doc).value(0).name())).value<QPixmap>();
+    };
+    const QPixmap first = shown();
+    const QPixmap second = shown();
+    EXPECT_EQ(first.size(), QSize(8, 6));
+    EXPECT_EQ(second.cacheKey(), first.cacheKey());  // the same decoded pixels
+}
+
 TEST(ContentPictures, NameInOtherLetterCaseIsTheSamePicture)
 {
     // Qt finds "QVPICTURE:1" under "qvpicture:1"; a reload once took it for another picture.

@@ -4,6 +4,7 @@
 #include "testbook.h"
 
 #include "platform/content/contentstream.h"
+#include "platform/content/picture.h"
 #include "platform/editing/clipboardcontent.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QClipboard>
 #include <QMimeData>
 #include <QScreen>
@@ -158,6 +161,48 @@ TEST_F(ReaderWindowTest, ZoomScalesTheSizesAChapterSetsAndTheDefaultOne)
     w.rvActionFirst->trigger();
     w.rvActionNext->trigger();
     EXPECT_DOUBLE_EQ(firstFragmentPoints(), 5);
+}
+
+TEST_F(ReaderWindowTest, AZoomedPagePaintsItsPicturesAtTheZoomedSize)
+{
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QTextDocument pictured;
+    QTextCursor cursor(&pictured);
+    cursor.insertText("Рисунок: ");
+    cursor.insertImage(addPicture(pictured, encodePicture(red, "png")));
+    BookData data;
+    data.chapters = {{0, 0, "Глава 0", SaveRVFToStream(pictured)}, {0, 1, "Глава 1", chapterContent("текст")}};
+    TForm1 w(writeFile(m_dir.path(), "reader", compiledProgram(encodeBook(data))));
+    w.show();
+    // The red pixels the page paints.
+    auto paintedRed = [&] {
+        const QImage shot = w.rveText->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QRect box;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) == qRgb(255, 0, 0))
+                    box |= QRect(x, y, 1, 1);
+        return box.size();
+    };
+    EXPECT_EQ(paintedRed(), QSize(40, 20));
+    w.rveText->setZoomPercent(200);
+    EXPECT_EQ(paintedRed(), QSize(80, 40));
+    // A chapter shown at a zoom comes at that zoom.
+    w.rvActionNext->trigger();
+    w.rveText->setZoomPercent(50);
+    w.rvActionFirst->trigger();
+    EXPECT_EQ(paintedRed(), QSize(20, 10));
+}
+
+TEST_F(ReaderWindowTest, AChapterTitleOfSeveralLinesShowsWhole)
+{
+    TForm1 w(writeFile(m_dir.path(), "reader",
+                       compiledProgram(bookFile({{0, "Одна строка", "a"}, {0, "Первая строка\nвторая строка", "b"}}))));
+    w.show();
+    const int oneLine = w.tvContent->visualItemRect(w.tvContent->topLevelItem(0)).height();
+    const int twoLines = w.tvContent->visualItemRect(w.tvContent->topLevelItem(1)).height();
+    EXPECT_GE(twoLines, 2 * oneLine - 4);
 }
 
 TEST_F(ReaderWindowTest, TheAboutPageListsTheFiveTextsOnFifteenLines)
