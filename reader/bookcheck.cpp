@@ -1,12 +1,11 @@
 #include "reader/bookcheck.h"
 
+#include "platform/core/workfolder.h"
 #include "platform/resources/crc32c.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
@@ -16,15 +15,6 @@ namespace {
 constexpr qint64 kChunk = 1 << 20;
 
 QString extractedBookFolder() { return QDir(QDir::tempPath()).filePath(QStringLiteral("QVMS")); }
-
-// The temporary folder is shared by every user: the copy goes only into a folder of the user's
-// own that is no link and that nobody else may write into, so no link inside it is another's.
-bool isOwnFolder(const QString &path)
-{
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
-        && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-}
 
 bool readAt(int fd, char *data, qint64 size, qint64 offset)
 {
@@ -39,6 +29,18 @@ bool readAt(int fd, char *data, qint64 size, qint64 offset)
         offset += n;
     }
     return true;
+}
+
+// The copy, created new in the folder when the folder is there and the user's own (the
+// temporary folder is shared by every user); none otherwise.
+PosixFile newCopy()
+{
+    try {
+        checkOwnFolder(extractedBookFolder());
+        return createNewFile(extractedBookFilePath());
+    } catch (const Error &) {
+        return PosixFile();  // the copy is only a convenience: no folder, no copy
+    }
 }
 
 } // namespace
@@ -68,9 +70,18 @@ void BookCheck::run()
     bool intact = false;
     QFile program(m_programPath);
     if (program.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        // A rename over the old copy replaces the name itself, never what a link there points at.
-        QSaveFile copy(extractedBookFilePath());
-        const bool copying = isOwnFolder(extractedBookFolder()) && copy.open(QIODevice::WriteOnly);
+        PosixFile copy = newCopy();
+        const bool created = copy.isOpen();
+        bool copying = created;
+        // A copy that cannot be written is dropped; the check goes on.
+        auto write = [&](const char *data, qint64 size) {
+            try {
+                if (copying)
+                    copy.writeAll(data, size);
+            } catch (const Error &) {
+                copying = false;
+            }
+        };
         QByteArray buffer(std::min(kChunk, std::max<qint64>(m_book.size, 1)), Qt::Uninitialized);
         intact = true;
         for (const ResourcePiece &piece : m_book.pieces) {
@@ -80,8 +91,7 @@ void BookCheck::run()
                 intact = !m_stop && readAt(program.handle(), buffer.data(), n, piece.offset + done);
                 if (intact) {
                     crc = crc32c(QByteArrayView(buffer.constData(), n), crc);
-                    if (copying)
-                        copy.write(buffer.constData(), n);
+                    write(buffer.constData(), n);
                 }
             }
             if (!intact || crc != piece.crc) {
@@ -89,12 +99,15 @@ void BookCheck::run()
                 break;
             }
         }
-        if (copying) {
-            if (intact)
-                copy.commit();  // a copy that could not be written is dropped: it is only a convenience
-            else
-                copy.cancelWriting();
+        try {
+            if (copying)
+                copy.close();
+        } catch (const Error &) {
+            copying = false;
         }
+        // No copy is left of a damaged or unfinished book, nor one that could not be written whole.
+        if (created && (!intact || !copying))
+            ::unlink(nativePath(extractedBookFilePath()).constData());
     }
     if (!m_stop)
         QMetaObject::invokeMethod(

@@ -1,9 +1,10 @@
 #pragma once
 // The whole embedded book checked, piece by piece, on a thread of its own once the window is
 // up, and its copy left as "1.txt" in the studio's temporary folder QVMS when the folder is
-// there (the reader never creates it). The copy is for the author's convenience and the reader
-// never reads it back; it replaces an earlier one only once every byte of the book was written
-// and checked, so a damaged book leaves no copy.
+// there and the user's own (the reader never creates it). The copy is for the author's
+// convenience and the reader never reads it back; it is created new, and taken away again when
+// the book turns out damaged or the reader ends before the check did, so only a whole, checked
+// book is left.
 //
 // The book is read from the program file with plain reads into one reused buffer, not through
 // the window's mapping of it: the pages read stay out of the reader's memory.
