@@ -33,7 +33,7 @@ void ChapterView::setZoomPercent(float percent)
     const float zoom = std::clamp(percent, kMinZoom, kMaxZoom);
     if (zoom == m_zoom)
         return;
-    scaleContent(double(zoom) / double(m_zoom));
+    scaleContent(*document(), double(zoom) / double(m_zoom));
     m_zoom = zoom;
     QFont zoomed = m_baseFont;
     zoomed.setPointSizeF(m_baseFont.pointSizeF() * m_zoom / 100.0);
@@ -43,20 +43,25 @@ void ChapterView::setZoomPercent(float percent)
 
 bool ChapterView::loadContent(const QByteArray &stream)
 {
-    document()->clear();
-    const bool complete = LoadRVFFromStream(*document(), stream);
-    zoomNewContent();
+    // Read and zoomed in a document of its own, then handed over whole: the page lays the chapter
+    // out once instead of after every piece read.
+    auto *next = new QTextDocument(this);
+    next->setUndoRedoEnabled(false);  // nothing on the page is ever undone
+    next->setDefaultFont(document()->defaultFont());
+    const bool complete = LoadRVFFromStream(*next, stream);
+    scaleContent(*next, m_zoom / 100.0);
+    setDocument(next);  // deletes the document shown before, a child of the page
     setTextCursor(QTextCursor(document()));
     return complete;
 }
 
-void ChapterView::zoomNewContent() { scaleContent(m_zoom / 100.0); }
+void ChapterView::zoomNewContent() { scaleContent(*document(), m_zoom / 100.0); }
 
-void ChapterView::scaleContent(double factor)
+void ChapterView::scaleContent(QTextDocument &doc, double factor)
 {
     if (factor == 1.0)
         return;
-    scalePictures(*document(), factor);
+    scalePictures(doc, factor);
     // Collected first: changing a format may merge fragments under an iterator.
     struct Sized {
         int position;
@@ -64,14 +69,14 @@ void ChapterView::scaleContent(double factor)
         qreal points;
     };
     QList<Sized> sized;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.charFormat().hasProperty(QTextFormat::FontPointSize))
                 sized.append({fragment.position(), fragment.length(), fragment.charFormat().fontPointSize()});
         }
     }
-    QTextCursor cursor(document());
+    QTextCursor cursor(&doc);
     for (const Sized &s : sized) {
         QTextCharFormat scaled;
         scaled.setFontPointSize(s.points * factor);

@@ -26,7 +26,8 @@ public:
     float zoomPercent() const { return m_zoom; }
     void setZoomPercent(float percent);
 
-    // Replaces the page with a content stream. Returns false when the stream was damaged.
+    // Replaces the page with a content stream. Returns false when the stream was damaged. The
+    // page then shows another QTextDocument: take document() afresh after a load.
     bool loadContent(const QByteArray &stream);
     void clearContent();
     // Brings content written straight into the document (at 100 %) to the current zoom.
@@ -43,7 +44,7 @@ protected:
 
 private:
     // Multiplies the font sizes the content sets itself and the pictures' sizes.
-    void scaleContent(double factor);
+    static void scaleContent(QTextDocument &doc, double factor);
 
     float m_zoom = 100.0f;
     QFont m_baseFont;

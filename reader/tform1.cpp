@@ -145,7 +145,7 @@ void TForm1::FormCreate()
         // A reader without a readable book starts empty and says nothing.
     }
     // The click history starts as [0] over the tree that was read.
-    m_navigation.reset(int(tvContent->itemsInTreeOrder().size()));
+    m_navigation.reset(m_nodeCount);
     if (m_navigation.nodeCount() > 0) {
         selectNode(0);
         ReloadButtons();
@@ -167,6 +167,7 @@ void TForm1::Open()
     m_texts = std::move(*book);
     m_chapters.clear(m_book.get());
     fillTree(m_texts.chapters);
+    m_nodeCount = int(std::min<qsizetype>(m_texts.chapters.size(), ReaderChapterTable::kSlots));
     m_texts.chapters.clear();  // the chapter table holds them now
     if (!m_texts.complete || tvContent->topLevelItemCount() == 0)
         return;
@@ -182,6 +183,7 @@ void TForm1::refuseBook()
     Ribbon1->setCaption(m_texts.title);
     m_chapters.clear(nullptr);
     tvContent->clear();
+    m_nodeCount = 0;
     rveText->clearContent();
     m_navigation.reset(0);
     ReloadButtons();

@@ -110,6 +110,7 @@ private:
     BookCheck *m_bookCheck = nullptr;
     ReaderBook m_texts;
     ReaderChapterTable m_chapters;
+    int m_nodeCount = 0;  // nodes in the tree, kept rather than counted in a large tree
     ReaderNavigation m_navigation;
     QRect m_boundsBeforeFullScreen;
 };

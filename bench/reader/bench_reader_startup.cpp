@@ -9,12 +9,15 @@
 // runs on the offscreen platform. Its peak resident memory is read from the kernel (VmHWM) at
 // that moment, before the process is ended.
 //
+// A program carrying the first chapter alone shows what laying out any realistic chapter costs;
+// what the larger books add to it is what grows with the book.
+//
 // Each round starts every program once, in turn, so that a passing load on the machine falls on
 // all of them alike; one warm-up round is not counted. Targets: start-up at most 1.5 × the empty
 // reader's at 1,000 chapters and 2 × at 10,000; peak memory at 10,000 chapters at most the empty
 // reader's plus a quarter of the book.
 //
-// Usage: bench_reader_startup [rounds, default 7] [chapters..., default 1000 10000]
+// Usage: bench_reader_startup [rounds, default 7] [chapters..., default 1 1000 10000]
 // Books are made once and kept in $TMPDIR/qv-bench-books (about 0.5 GB for both sizes).
 
 #include "bench/realisticbook/realisticbook.h"
@@ -138,7 +141,7 @@ int main(int argc, char *argv[])
     for (int i = 2; i < argc; ++i)
         sizes << std::max(1, atoi(argv[i]));
     if (sizes.isEmpty())
-        sizes = {1000, 10000};
+        sizes = {1, 1000, 10000};
 
     QTemporaryDir dir;
     QList<Case> cases;

@@ -20,15 +20,26 @@ QList<QTreeWidgetItem *> TreeView::itemsInTreeOrder() const
     return items;
 }
 
+// Both walk the tree only as far as the node asked for: a book of thousands of chapters mostly
+// asks near its start.
 int TreeView::absoluteIndex(const QTreeWidgetItem *item) const
 {
-    return item ? int(itemsInTreeOrder().indexOf(const_cast<QTreeWidgetItem *>(item))) : -1;
+    int index = 0;
+    for (QTreeWidgetItemIterator it(const_cast<TreeView *>(this)); item && *it; ++it, ++index) {
+        if (*it == item)
+            return index;
+    }
+    return -1;
 }
 
 QTreeWidgetItem *TreeView::itemAtAbsoluteIndex(int index) const
 {
-    const QList<QTreeWidgetItem *> items = itemsInTreeOrder();
-    return index >= 0 && index < items.size() ? items[index] : nullptr;
+    if (index < 0)
+        return nullptr;
+    QTreeWidgetItemIterator it(const_cast<TreeView *>(this));
+    for (int k = 0; k < index && *it; ++k)
+        ++it;
+    return *it;
 }
 
 void TreeView::mousePressEvent(QMouseEvent *event)
