@@ -1,12 +1,16 @@
-// Saving and opening a large book, each against a plain write or read of the same bytes in the
-// same run. Usage: bench_bookfile [size factor, default 1 = 1000 chapters] [folder, default TMPDIR]
+// Saving and opening a realistic book (bench/realisticbook), each against the plain file work on
+// the same bytes, the two sides taking turns round after round:
+//   save: the book file's safe save (written beside the target, synced, renamed over it) against
+//         a plain write of the same bytes to a new file, fsync and rename;
+//   open: the studio's reading of the whole book against a plain read of the same file into a
+//         buffer that is reused.
+// One warm-up round is not counted. Each case prints the minimum and the median of the rounds
+// and its ratios; the save's target is at most 1.5 in every round, so its worst round is printed
+// too. A hash of what each side produced shows that a faster run did the same work.
 //
-// Every chapter holds about 15,000 characters and one picture: random bytes of that size (the
-// content stream's own cost is not measured here). The save is synced to the device before it is
-// renamed over the target, so its plain counterpart syncs too; an unsynced plain write is printed
-// for reference. Each case runs once to warm up, then the best of five runs is printed, with the
-// ratio to its plain counterpart (target: at most 1.5) and a hash of what it produced.
+// Usage: bench_bookfile [chapters, default 1000] [rounds, default 7] [folder, default TMPDIR]
 
+#include "bench/realisticbook/realisticbook.h"
 #include "book/bookfile.h"
 
 #include <QCoreApplication>
@@ -16,66 +20,90 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <random>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int kRuns = 5;
-constexpr int kTextBytes = 15000 * 2;    // 15,000 UTF-16 characters
-constexpr int kPictureBytes = 40000;     // one compressed picture
-
-qv::BookData makeBook(int chapters)
-{
-    std::mt19937 random(20240601);
-    qv::BookData book;
-    book.settings.infTitle = QStringLiteral("Книга для замера");
-    const int levels[] = {0, 1, 2, 1};
-    for (int k = 0; k < chapters; ++k) {
-        QByteArray content(kTextBytes + kPictureBytes + int(random() % 2000), Qt::Uninitialized);
-        for (char &c : content)
-            c = char(random());
-        book.chapters.append({levels[k % 4], k, QStringLiteral("Раздел %1").arg(k), content});
-    }
-    return book;
-}
-
-// Best time of kRuns runs in milliseconds, after one warm-up run.
-double bestMs(const std::function<void()> &run)
-{
-    run();
-    double best = 1e300;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
 
 QByteArray shortHash(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12);
 }
 
-void plainWrite(const QString &path, const QByteArray &bytes, bool sync)
+QByteArray fileHash(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("plain write failed");
-    f.flush();
-    if (sync)
-        ::fsync(f.handle());
+    return f.open(QIODevice::ReadOnly) ? shortHash(f.readAll()) : QByteArray("none");
 }
 
-void printCase(int number, const char *name, double ms, double plainMs, const QByteArray &hash)
+void plainSave(const QString &path, const QByteArray &bytes)
 {
-    std::printf("%d. %-40s %9.1f ms   plain %9.1f ms   ratio %5.2f   hash %s\n", number, name, ms, plainMs,
-                ms / plainMs, hash.constData());
+    const QString temporary = path + QStringLiteral(".new");
+    const int fd = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    qint64 done = 0;
+    while (fd >= 0 && done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (fd < 0 || done != bytes.size() || ::fsync(fd) != 0 || ::close(fd) != 0
+        || ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0)
+        qFatal("plain save failed");
+}
+
+void plainRead(const QString &path, QByteArray &buffer)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const qint64 size = fd < 0 ? -1 : ::lseek(fd, 0, SEEK_END);
+    if (size < 0)
+        qFatal("plain read failed");
+    buffer.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, buffer.data() + done, size_t(size - done), done);
+        if (n <= 0)
+            qFatal("plain read failed");
+        done += n;
+    }
+    ::close(fd);
+}
+
+double milliseconds(const std::function<void()> &run)
+{
+    QElapsedTimer t;
+    t.start();
+    run();
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+// Runs the two sides in turn, `rounds` times after one warm-up, and prints their figures.
+void compare(int number, const char *name, const char *plainName, int rounds, const std::function<void()> &ours,
+             const std::function<void()> &plain)
+{
+    ours();
+    plain();
+    QList<double> a, b, ratios;
+    for (int r = 0; r < rounds; ++r) {
+        a << milliseconds(ours);
+        b << milliseconds(plain);
+        ratios << a.last() / b.last();
+    }
+    std::printf("%d. %-6s %8.1f / %8.1f ms   %-24s %8.1f / %8.1f ms   ratio %.2f / %.2f, worst round %.2f\n",
+                number, name, *std::min_element(a.begin(), a.end()), median(a), plainName,
+                *std::min_element(b.begin(), b.end()), median(b),
+                *std::min_element(a.begin(), a.end()) / *std::min_element(b.begin(), b.end()), median(a) / median(b),
+                *std::max_element(ratios.begin(), ratios.end()));
 }
 
 } // namespace
@@ -83,33 +111,25 @@ void printCase(int number, const char *name, double ms, double plainMs, const QB
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const double factor = argc > 1 ? std::atof(argv[1]) : 1.0;
-    QTemporaryDir dir(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/bench-XXXXXX")
+    const int chapters = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    QTemporaryDir dir(argc > 3 ? QString::fromLocal8Bit(argv[3]) + QStringLiteral("/bench-XXXXXX")
                                : QDir::tempPath() + QStringLiteral("/bench-XXXXXX"));
-    const int chapters = std::max(1, int(1000 * factor));
-    const qv::BookData book = makeBook(chapters);
+    const qv::BookData book = qv::bench::realisticBook({chapters});
+    const QByteArray encoded = qv::encodeBook(book);
     const QString bookPath = dir.filePath(QStringLiteral("book.qvb"));
     const QString plainPath = dir.filePath(QStringLiteral("plain.bin"));
-    const QByteArray encoded = qv::encodeBook(book);
-    std::printf("book: %d chapters, %.1f MB\n", chapters, encoded.size() / 1e6);
+    std::printf("realistic book: %d chapters, %.1f MB; %d rounds, min / median\n", chapters, encoded.size() / 1e6,
+                rounds);
 
-    const double saveMs = bestMs([&] { qv::saveBookFile(bookPath, book); });
-    const double plainWriteMs = bestMs([&] { plainWrite(plainPath, encoded, true); });
-    const double unsyncedMs = bestMs([&] { plainWrite(plainPath, encoded, false); });
-    QFile saved(bookPath);
-    saved.open(QIODevice::ReadOnly);
-    printCase(1, "save (synced, renamed over the target)", saveMs, plainWriteMs, shortHash(saved.readAll()));
-    printCase(2, "plain write without sync (reference)", unsyncedMs, plainWriteMs, shortHash(encoded));
+    compare(1, "save", "write+fsync+rename", rounds, [&] { qv::saveBookFile(bookPath, book); },
+            [&] { plainSave(plainPath, encoded); });
+    std::printf("   saved %s, plain %s\n", fileHash(bookPath).constData(), fileHash(plainPath).constData());
 
     qv::BookData opened;
-    const double openMs = bestMs([&] { opened = qv::loadBookFile(bookPath, qv::BookSettings{}); });
-    QByteArray readBack;
-    const double plainReadMs = bestMs([&] {
-        QFile f(plainPath);
-        if (!f.open(QIODevice::ReadOnly))
-            qFatal("plain read failed");
-        readBack = f.readAll();
-    });
-    printCase(3, "open", openMs, plainReadMs, shortHash(qv::encodeBook(opened)));
-    return readBack.size() == encoded.size() ? 0 : 1;
+    QByteArray buffer;
+    compare(2, "open", "read into reused buffer", rounds,
+            [&] { opened = qv::loadBookFile(bookPath, qv::BookSettings{}); }, [&] { plainRead(plainPath, buffer); });
+    std::printf("   opened %s, read %s\n", shortHash(qv::encodeBook(opened)).constData(), shortHash(buffer).constData());
+    return 0;
 }

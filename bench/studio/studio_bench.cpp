@@ -4,10 +4,12 @@
 // HTML round trip costs for the same chapter.
 //
 // Usage: studio_bench [size factor, default 1] [rounds, default 40]
-// A chapter is 15,000 characters times the size factor with three pictures; the random text
-// and pictures come from a fixed seed. One warm-up round runs before the timed loop; each line
-// gives the median of the rounds.
+// A chapter is a realistic one (bench/realisticbook): 15,000 characters times the size factor
+// with its own picture. One warm-up round runs before the timed loop; each line gives the
+// minimum and the median of the rounds. Round three chapters, each picture was decoded once
+// before: the studio keeps decoded pictures across chapters, the HTML side decodes them again.
 
+#include "bench/realisticbook/realisticbook.h"
 #include "book/bookfile.h"
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
@@ -17,12 +19,8 @@
 #include "studio/tfrmmain.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -36,57 +34,13 @@ using namespace qv;
 
 namespace {
 
-QByteArray pngPicture(QRandomGenerator &random)
-{
-    QImage image(480, 320, QImage::Format_RGB32);
-    QPainter painter(&image);
-    image.fill(Qt::white);
-    for (int i = 0; i < 60; ++i) {
-        painter.setBrush(QColor::fromRgb(random.generate()));
-        painter.drawEllipse(random.bounded(480), random.bounded(320), 20 + random.bounded(120), 20 + random.bounded(80));
-    }
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+struct Times {
+    double min = 0;
+    double median = 0;
+};
 
-QString words(QRandomGenerator &random, int characters)
-{
-    static const QStringList vocabulary = {QStringLiteral("книга"), QStringLiteral("раздел"), QStringLiteral("страница"),
-                                           QStringLiteral("автор"), QStringLiteral("текст"), QStringLiteral("глава"),
-                                           QStringLiteral("формула"), QStringLiteral("читатель")};
-    QString text;
-    while (text.size() < characters)
-        text += vocabulary[random.bounded(int(vocabulary.size()))] + QLatin1Char(' ');
-    return text.left(characters);
-}
-
-// About 15,000 characters × factor in paragraphs of 300 with bold and italic runs, and three
-// pictures spread through the text.
-QByteArray chapter(QRandomGenerator &random, int factor)
-{
-    QTextDocument doc;
-    QTextCursor cursor(&doc);
-    const int paragraphs = 50 * factor;
-    for (int p = 0; p < paragraphs; ++p) {
-        QTextCharFormat plain;
-        QTextCharFormat marked;
-        marked.setFontWeight(p % 2 ? QFont::Bold : QFont::Normal);
-        marked.setFontItalic(p % 3 == 0);
-        cursor.insertText(words(random, 200), plain);
-        cursor.insertText(words(random, 100), marked);
-        if (p % (paragraphs / 3) == paragraphs / 6)
-            cursor.insertImage(addPicture(doc, {"png", pngPicture(random)}));
-        cursor.insertBlock();
-    }
-    return SaveRVFToStream(doc);
-}
-
-// The median time of one step: steady against other work on the machine.
-double microseconds(int rounds, const std::function<void()> &step)
+// Minimum and median time of one step: steady against other work on the machine.
+Times microseconds(int rounds, const std::function<void()> &step)
 {
     step();  // warm-up: fonts load, caches fill
     QElapsedTimer timer;
@@ -96,15 +50,16 @@ double microseconds(int rounds, const std::function<void()> &step)
         step();
         times.push_back(timer.nsecsElapsed());
     }
-    std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
-    return times[rounds / 2] / 1000.0;
+    std::sort(times.begin(), times.end());
+    return {times.front() / 1000.0, times[rounds / 2] / 1000.0};
 }
 
-void report(int number, const char *name, double ours, const char *baseline, double theirs, const QByteArray &produced)
+void report(int number, const char *name, Times ours, const char *baseline, Times theirs, const QByteArray &produced)
 {
     const QByteArray hash = QCryptographicHash::hash(produced, QCryptographicHash::Sha1).toHex().left(12);
-    std::printf("%d %-28s %10.0f us   %-22s %10.0f us   ratio %.2f (target <= 1.00)   output %s\n", number, name,
-                ours, baseline, theirs, ours / theirs, hash.constData());
+    std::printf("%d %-28s %8.0f / %8.0f us   %-18s %8.0f / %8.0f us   ratio %.2f / %.2f   output %s\n", number, name,
+                ours.min, ours.median, baseline, theirs.min, theirs.median, ours.min / theirs.min,
+                ours.median / theirs.median, hash.constData());
 }
 
 } // namespace
@@ -117,11 +72,11 @@ int main(int argc, char *argv[])
     const int factor = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 40;
 
-    QRandomGenerator random(20240601);
+    const bench::BookShape shape{3, 15000 * factor};
     BookData book;
-    book.chapters = {{0, 0, QStringLiteral("Первая"), chapter(random, factor)},
-                     {0, 1, QStringLiteral("Вторая"), chapter(random, factor)},
-                     {0, 2, QStringLiteral("Третья"), chapter(random, factor)}};
+    book.chapters = {{0, 0, QStringLiteral("Первая"), bench::realisticChapter(0, shape)},
+                     {0, 1, QStringLiteral("Вторая"), bench::realisticChapter(1, shape)},
+                     {0, 2, QStringLiteral("Третья"), bench::realisticChapter(2, shape)}};
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bench.qvb"));
     saveBookFile(file, book);
@@ -130,11 +85,11 @@ int main(int argc, char *argv[])
     frm->show();
     QApplication::processEvents();
     PageEditor &editor = *frm->srvText;
-    std::printf("chapters of %lld characters and 3 pictures, %lld bytes stored\n",
-                qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[0].content.size()));
+    std::printf("realistic chapters of %lld characters and a picture, %lld bytes stored; min / median of %d rounds\n",
+                qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[0].content.size()), rounds);
 
     // 1. The store that follows every keystroke, against writing the same chapter as HTML.
-    const double store = microseconds(rounds, [&] {
+    const Times store = microseconds(rounds, [&] {
         {
             PageEditor::Silence quiet(editor);
             editor.textCursor().insertText(QStringLiteral("ж"));
@@ -142,13 +97,13 @@ int main(int argc, char *argv[])
         frm->StoreRVE();
     });
     QString html;
-    const double toHtml = microseconds(rounds, [&] { html = editor.document()->toHtml(); });
+    const Times toHtml = microseconds(rounds, [&] { html = editor.document()->toHtml(); });
     report(1, "StoreRVE after keystroke", store, "toHtml()", toHtml, frm->arrRazdel[frm->curRazdel]);
 
     // 2. Switching between the two chapters, against reading one as HTML and laying it out.
     TreeView &tree = *frm->tvContent;
     int target = 1;
-    const double switching = microseconds(rounds, [&] {
+    const Times switching = microseconds(rounds, [&] {
         tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
         target = 1 - target;
         frm->SwitchRazdel();
@@ -166,7 +121,7 @@ int main(int argc, char *argv[])
     }
     html = editor.document()->toHtml();
     const qreal width = editor.document()->textWidth();
-    const double setHtml = microseconds(rounds, [&] {
+    const Times setHtml = microseconds(rounds, [&] {
         QTextDocument doc;
         for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
             doc.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
@@ -178,7 +133,7 @@ int main(int argc, char *argv[])
     report(2, "SwitchRazdel", switching, "setHtml()+layout", setHtml, frm->arrRazdel[0] + frm->arrRazdel[1]);
 
     // 3. Switching round three chapters, so every chapter is read and its pictures decoded.
-    const double cycling = microseconds(rounds, [&] {
+    const Times cycling = microseconds(rounds, [&] {
         tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
         target = (target + 1) % 3;
         frm->SwitchRazdel();
