@@ -14,7 +14,10 @@ namespace {
 
 constexpr qint64 kChunk = 1 << 20;
 
-QString extractedBookFolder() { return QDir(QDir::tempPath()).filePath(QStringLiteral("QVMS")); }
+const QString kExtractedBookFolderName = QStringLiteral("QVMS");
+
+// The studio's temporary folder, in the user's own folder under the temporary folder.
+QString extractedBookFolder() { return QDir(userTempFolder()).filePath(kExtractedBookFolderName); }
 
 bool readAt(int fd, char *data, qint64 size, qint64 offset)
 {
@@ -36,7 +39,7 @@ bool readAt(int fd, char *data, qint64 size, qint64 offset)
 PosixFile newCopy()
 {
     try {
-        checkOwnFolder(extractedBookFolder());
+        workFolder(kExtractedBookFolderName, MissingFolder::Fail);  // the user's folder, then QVMS
         return createNewFile(extractedBookFilePath());
     } catch (const Error &) {
         return PosixFile();  // the copy is only a convenience: no folder, no copy

@@ -1,6 +1,7 @@
 #include "studio/chapterlist.h"
 
 #include "platform/core/ansicodepage.h"
+#include "platform/core/ansitextfile.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ QString siteListItem(const ChapterRecord &chapter)
 QString helpContentsItem(const ChapterRecord &chapter)
 {
     return QLatin1String("<LI> <OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"")
-           + htmlText(chapter.title) + QLatin1String("\"><param name=\"Local\" value=\"")
+           + htmlText(controlsAsBlanks(chapter.title)) + QLatin1String("\"><param name=\"Local\" value=\"")
            + chapterPageName(chapter.id) + QLatin1String("\"></OBJECT></LI>");
 }
 

@@ -23,7 +23,7 @@ void showMessage(QWidget *owner, const QString &message)
 bool clearFolder(const QString &dir, QWidget *owner)
 {
     const QFileInfo folder(dir);
-    if (!folder.isDir() || !folder.isReadable() || !folder.isExecutable()) {
+    if (folder.isSymLink() || !folder.isDir() || !folder.isReadable() || !folder.isExecutable()) {
         showMessage(owner, text::cannotEnterFolder + dir);
         return false;
     }

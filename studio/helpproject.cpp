@@ -5,11 +5,8 @@
 #include "studio/chapterpages.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 namespace qv {
-
-QString helpProjectFolder() { return QDir::tempPath() + QLatin1Char('/') + text::helpFolderName; }
 
 QStringList helpProjectLines(const BookData &book)
 {
@@ -17,8 +14,7 @@ QStringList helpProjectLines(const BookData &book)
     const QString defaultTopic = chapterPageName(chapters.isEmpty() ? 0 : chapters.first().id);
     // The window's home and default page: chapter 0's unless the book no longer has it.
     const QString homePage = chapterPageName(startPageId(chapters));
-    QString title = book.settings.infTitle;
-    title.replace(QRegularExpression(QStringLiteral("[\\r\\n]")), QStringLiteral(" "));
+    const QString title = controlsAsBlanks(book.settings.infTitle);
     return {
         QStringLiteral("[OPTIONS]"),
         QStringLiteral("Binary Index=No"),

@@ -1,8 +1,9 @@
 #pragma once
-// The HTML Help project of a book, written into the fixed work folder: the project file
-// "content.hhp", the contents file "content.hhc" and one page per chapter. Both text files are in
-// the ANSI code page with CR LF, and so are the pages (the compiler copies their titles into the
-// help file as they stand). The compiler makes "temp.chm" in the same folder.
+// The HTML Help project of a book, written into the work folder "chmDir" (made and checked by
+// workFolder(), platform/core/workfolder.h): the project file "content.hhp", the contents file
+// "content.hhc" and one page per chapter. Both text files are in the ANSI code page with CR LF,
+// and so are the pages (the compiler copies their titles into the help file as they stand). The
+// compiler makes "temp.chm" in the same folder.
 
 #include "book/bookfile.h"
 
@@ -21,11 +22,8 @@ inline const QString helpDefaultFileName = QStringLiteral("default");
 inline const QString helpFilter = QStringLiteral("Файлы CHM (*.chm)|*.chm");
 } // namespace text
 
-// "<temporary folder>/chmDir".
-QString helpProjectFolder();
-
 // The project file, line by line. The title comes from the book settings; a line break in it
-// would end the line early, so line breaks become blanks.
+// would end the line early, so control characters become blanks.
 QStringList helpProjectLines(const BookData &book);
 // The contents file: one line.
 QString helpContentsLine(const QList<ChapterRecord> &chapters);

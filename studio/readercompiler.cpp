@@ -3,6 +3,7 @@
 #include "book/bookfile.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/workfolder.h"
 #include "platform/resources/embeddedbookresource.h"
 #include "platform/resources/programfile.h"
 #include "platform/resources/resources.h"
@@ -22,9 +23,10 @@ ReaderCompiler::StartOverride::Start &startOverride()
     return start;
 }
 
+// Made again when it was deleted while the studio runs; refused when it is not the user's own.
 QString temporaryFile(const QString &name)
 {
-    return QDir(QDir(QDir::tempPath()).filePath(text::tempFolderName)).filePath(name);
+    return QDir(workFolder(text::tempFolderName)).filePath(name);
 }
 
 } // namespace
@@ -37,6 +39,11 @@ ReaderCompiler::ReaderCompiler(const QString &programDir)
 QString ReaderCompiler::temporaryBookFile() { return temporaryFile(text::temporaryBookFileName); }
 
 QString ReaderCompiler::temporaryReaderCopy() { return temporaryFile(text::temporaryReaderCopyName); }
+
+void ReaderCompiler::writeTemporaryBook(const BookData &book)
+{
+    writeNewFile(temporaryBookFile(), encodeBook(book));
+}
 
 void ReaderCompiler::prepareSaveDialog(FileDialogState &sd)
 {

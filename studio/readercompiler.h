@@ -16,6 +16,8 @@ class QIODevice;
 
 namespace qv {
 
+struct BookData;
+
 namespace text {
 inline const QString readerProgramFileName = QStringLiteral("quirelume");
 inline const QString temporaryBookFileName = QStringLiteral("tcomp.qvm");
@@ -33,10 +35,14 @@ public:
     explicit ReaderCompiler(const QString &programDir);
 
     QString readerProgramFile() const { return m_readerProgram; }
-    // In the studio's temporary folder: the book as written for embedding, and the fixed
-    // target of the open-in-reader command.
+    // In the studio's temporary folder QVMS, made (again) and checked to be the user's own
+    // (platform/core/workfolder.h): the book as written for embedding, and the fixed target of
+    // the open-in-reader command. Throw WorkFolderError naming the folder.
     static QString temporaryBookFile();
     static QString temporaryReaderCopy();
+    // Writes the book to the temporary book file, created new: an entry someone left there
+    // is replaced, never written through.
+    static void writeTemporaryBook(const BookData &book);
 
     // The compile command's settings on the shared save dialog; they stay after the command.
     static void prepareSaveDialog(FileDialogState &sd);

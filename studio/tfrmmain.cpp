@@ -1,6 +1,7 @@
 #include "studio/tfrmmain.h"
 
 #include "book/pageproperties.h"
+#include "platform/core/workfolder.h"
 #include "platform/editing/editingactions.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/messagebox.h"
@@ -147,7 +148,11 @@ void TfrmMain::connectSignals()
 
 void TfrmMain::FormCreate(const QStringList &arguments)
 {
-    QDir(QDir::tempPath()).mkdir(text::tempFolderName);  // one level; nothing reported
+    try {
+        workFolder(text::tempFolderName);
+    } catch (const Error &) {
+        // Nothing reported at start: the commands that use the folder make it again and say why not.
+    }
     bookModified = false;
     srvText->setBaseFont(normalTextFont());
     srvTemp->setBaseFont(normalTextFont());

@@ -1,5 +1,6 @@
 // Compile to reader: the book written into a copy of the reader program, which is then started.
 
+#include "studio/bookassembly.h"
 #include "studio/readercompiler.h"
 #include "studio/tfrmmain.h"
 
@@ -7,7 +8,7 @@ namespace qv {
 
 void TfrmMain::rvActionExportEXEExecute()
 {
-    Save(ReaderCompiler::temporaryBookFile());
+    ReaderCompiler::writeTemporaryBook(collectBook(*tvContent, *this, settings));
     ReaderCompiler::prepareSaveDialog(sd);
     if (!sd.execute(this))
         return;
@@ -16,7 +17,7 @@ void TfrmMain::rvActionExportEXEExecute()
 
 void TfrmMain::Action5Execute()
 {
-    Save(ReaderCompiler::temporaryBookFile());
+    ReaderCompiler::writeTemporaryBook(collectBook(*tvContent, *this, settings));
     ReaderCompiler(programDir).compileAndStart(ReaderCompiler::temporaryReaderCopy());
 }
 

@@ -3,6 +3,7 @@
 
 #include "studio/tfrmmain.h"
 
+#include "platform/core/workfolder.h"
 #include "platform/ui/folderdialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/shellopen.h"
@@ -15,7 +16,6 @@
 #include "studio/studiotexts.h"
 #include "studio/wholebookexport.h"
 
-#include <QDir>
 #include <QTimer>
 
 namespace qv {
@@ -48,8 +48,8 @@ void TfrmMain::Action4Execute()
     sd.setFilter(text::helpFilter);
     if (!sd.execute(this))
         return;
-    const QString folder = helpProjectFolder();
-    QDir(QDir::tempPath()).mkdir(text::helpFolderName);  // one level; an existing folder is fine
+    // Made when missing; a link or someone else's folder is refused before anything in it is touched.
+    const QString folder = workFolder(text::helpFolderName);
     clearFolder(folder, this);  // a failed clean-up has been shown; the export overwrites what it can
     writeHelpProject(folder, collectBook(*tvContent, *this, settings));
     const QString compiler = findOrPickHelpCompiler(this, od);

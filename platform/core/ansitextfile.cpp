@@ -13,4 +13,13 @@ void writeAnsiTextFile(const QString &path, const QStringList &lines)
     writeFileSafely(path, [&bytes](ByteSink &sink) { sink.write(bytes.constData(), bytes.size()); });
 }
 
+QString controlsAsBlanks(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
 } // namespace qv

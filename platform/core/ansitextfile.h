@@ -10,4 +10,8 @@ namespace qv {
 // Creates or replaces the file with the lines; raises FileError.
 void writeAnsiTextFile(const QString &path, const QStringList &lines);
 
+// The text with each control character (line breaks, tabs and the rest) as a blank: for a value
+// that must stay within its one line.
+QString controlsAsBlanks(QString text);
+
 } // namespace qv

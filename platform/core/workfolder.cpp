@@ -94,13 +94,13 @@ void writeNewFile(const QString &path, const QByteArray &bytes)
         file.close();
     } catch (const FileError &error) {
         ::unlink(nativePath(path).constData());
-        throw FileError(text::fileErrorFormat.arg(error.message(), shown(path)));
+        throw FileError(text::fileErrorFormat.arg(shown(path), error.message()));
     }
 }
 
 FileError fileErrorAbout(const QString &path, int errnoValue)
 {
-    return FileError(text::fileErrorFormat.arg(FileError::fromErrno(errnoValue).message(), shown(path)));
+    return FileError(text::fileErrorFormat.arg(shown(path), FileError::fromErrno(errnoValue).message()));
 }
 
 } // namespace qv

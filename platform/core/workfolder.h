@@ -24,7 +24,7 @@ inline const QString workFolderForeignFormat =
     QStringLiteral("Папка «%1» принадлежит другому пользователю. Работать в ней небезопасно.");
 inline const QString workFolderNotFolderFormat = QStringLiteral("«%1» не является папкой.");
 inline const QString cannotMakeFolderFormat = QStringLiteral("Не могу создать папку «%1»: %2");
-inline const QString fileErrorFormat = QStringLiteral("%1: %2");  // the file error, the file
+inline const QString fileErrorFormat = QStringLiteral("%1: %2");  // the file, the file error
 } // namespace text
 
 // A work folder that may not be used; the message names the folder.
@@ -54,7 +54,7 @@ PosixFile createNewFile(const QString &path, mode_t mode = 0600);
 // Writes `bytes` into a new file at `path` (as above), synced; throws FileError naming the file.
 void writeNewFile(const QString &path, const QByteArray &bytes);
 
-// The file error for a failed call on `path`: the run-time library's text and the file.
+// The file error for a failed call on `path`: the file, then the run-time library's text.
 FileError fileErrorAbout(const QString &path, int errnoValue);
 
 // The user the work folders must belong to; the effective user unless a test installs another.

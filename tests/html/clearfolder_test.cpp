@@ -62,6 +62,20 @@ TEST_F(ClearFolderTest, LinksAreDeletedNeverFollowed)
     EXPECT_TRUE(QFile::exists(dir.filePath("outside/keep.txt")));
 }
 
+// Regression: the folder itself being a link was followed, and the folder it named was emptied.
+TEST_F(ClearFolderTest, AFolderThatIsALinkIsNotEnteredAndNothingBehindItGoes)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("outside"));
+    touch("outside/keep.txt");
+    QDir(folder()).removeRecursively();
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), folder()));
+
+    EXPECT_FALSE(clearFolder(folder(), nullptr));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Не могу войти в каталог: ") + folder());
+    EXPECT_TRUE(QFile::exists(dir.filePath("outside/keep.txt")));
+}
+
 TEST_F(ClearFolderTest, FolderThatCannotBeEnteredIsNamed)
 {
     const QString missing = dir.filePath(QStringLiteral("missing"));

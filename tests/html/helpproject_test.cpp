@@ -189,5 +189,19 @@ TEST_F(HelpProjectTest, LineBreaksInTheTitleBecomeBlanks)
     EXPECT_EQ(lines[9], QStringLiteral("Title=Часть 1  Compiled File=other.chm конец"));
 }
 
+// Regression: the title's other control characters went raw into the project, and a chapter
+// title's line breaks split the one-line contents file.
+TEST_F(HelpProjectTest, ControlCharactersOfTitlesBecomeBlanksInBothFiles)
+{
+    book.settings.infTitle = QStringLiteral("a\tb\x01" "c\x1f\x7f");
+    book.chapters = {{0, 0, QStringLiteral("Глава\r\nпервая\tи\x0bвсё"), {}}};
+    writeHelpProject(dir.path(), book);
+    EXPECT_EQ(helpProjectLines(book)[9], QStringLiteral("Title=a b c  "));
+    const QByteArray contents = fileBytes(file("content.hhc"));
+    EXPECT_EQ(contents.count("\r\n"), 1);
+    EXPECT_TRUE(contents.endsWith("</HTML>\r\n"));
+    EXPECT_TRUE(contents.contains(toAnsi(QStringLiteral("value=\"Глава  первая и всё\""))));
+}
+
 } // namespace
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "../studio/studiotesting.h"
 #include "htmltesting.h"
 
+#include "platform/core/workfolder.h"
 #include "platform/ui/folderdialog.h"
 #include "platform/ui/shellopen.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <unistd.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -61,7 +64,7 @@ protected:
         saveAnswer = target;
         frm->action("Action4")->trigger();
     }
-    QString helpFolder() const { return QDir::tempPath() + "/chmDir"; }
+    QString helpFolder() const { return userTempFolder() + "/chmDir"; }
     // Lets the timer poll until the compile has been delivered or has failed.
     void waitForDelivery() { QTRY_VERIFY_WITH_TIMEOUT(!frm->Timer1->isActive(), 20000); }
 
@@ -169,20 +172,54 @@ TEST_F(HtmlCommandsTest, CompilerMissingAndDeclinedLeavesTheProjectAndStartsNoTi
     EXPECT_TRUE(openAsked.isEmpty());
 }
 
-TEST_F(HtmlCommandsTest, WorkFolderThatCannotBeEnteredIsNamedAndTheExportStops)
+TEST_F(HtmlCommandsTest, WorkFolderThatIsAFileIsNamedAndTheExportStops)
 {
     startWithBook();
     compilerPathOnly();
+    QDir().mkpath(userTempFolder());
     QFile occupied(helpFolder());  // a file where the work folder belongs
     ASSERT_TRUE(occupied.open(QIODevice::WriteOnly));
     occupied.close();
     saveAnswer = path("help.chm");
     frm->action("Action4")->trigger();
 
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("«%1» не является папкой.").arg(helpFolder()));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_FALSE(frm->Timer1->isActive());
+}
+
+// Regression: another user made the work folder a link to the victim's folder, and the export
+// emptied that folder and wrote the help project into it.
+TEST_F(HtmlCommandsTest, WorkFolderThatIsALinkOrSomeoneElsesIsRefusedAndNothingInItIsTouched)
+{
+    startWithBook();
+    compilerPathOnly();
+    QDir().mkpath(path("victim"));
+    QFile letter(path("victim/letter.txt"));
+    ASSERT_TRUE(letter.open(QIODevice::WriteOnly));
+    letter.write("dear diary");
+    letter.close();
+    QDir().mkpath(userTempFolder());
+    ASSERT_TRUE(QFile::link(path("victim"), helpFolder()));
+    saveAnswer = path("help.chm");
+    frm->action("Action4")->trigger();
+    QFile::remove(helpFolder());
+    QDir().mkpath(helpFolder());
+    QFile::copy(path("victim/letter.txt"), helpFolder() + "/letter.txt");
+    {
+        WorkFolderOwner someoneElse([] { return ::geteuid() + 1; });
+        frm->action("Action4")->trigger();
+    }
+
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Не могу войти в каталог: ") + helpFolder());
-    EXPECT_EQ(boxes[1].text, QStringLiteral("File not found."));
-    EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Папка «%1» является ссылкой. Работать через ссылку во временной папке "
+                                            "небезопасно.").arg(helpFolder()));
+    EXPECT_EQ(boxes[1].text, QStringLiteral("Папка «%1» принадлежит другому пользователю. Работать в ней небезопасно.")
+                                 .arg(userTempFolder()));
+    EXPECT_EQ(filesIn(path("victim")), QStringList{"letter.txt"});
+    EXPECT_EQ(filesIn(helpFolder()), QStringList{"letter.txt"});
+    EXPECT_EQ(fileBytes(path("victim/letter.txt")), QByteArray("dear diary"));
     EXPECT_FALSE(frm->Timer1->isActive());
 }
 

@@ -138,7 +138,7 @@ TEST_F(WorkFolderTest, AMissingFolderIsNotMadeWhenItMustExist)
         workFolder("QVMS", MissingFolder::Fail);
         ADD_FAILURE() << "a missing folder was accepted";
     } catch (const FileError &e) {
-        EXPECT_EQ(e.message(), text::fileErrorFormat.arg(qv::text::fileNotFound, userFolder()));
+        EXPECT_EQ(e.message(), text::fileErrorFormat.arg(userFolder(), qv::text::fileNotFound));
     }
     EXPECT_FALSE(QFileInfo::exists(userFolder()));
 }
@@ -163,7 +163,7 @@ TEST_F(WorkFolderTest, AFileThatCannotBeWrittenIsNamedInTheMessage)
         writeNewFile(file, "the book");
         ADD_FAILURE() << "written into a missing folder";
     } catch (const FileError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("File not found: ") + file);
+        EXPECT_EQ(e.message(), file + QStringLiteral(": File not found"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "testbook.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/workfolder.h"
 #include "platform/resources/resourceblock.h"
 #include "platform/resources/programfile.h"
 #include "platform/ui/messagebox.h"
@@ -18,10 +19,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -148,7 +153,7 @@ TEST_F(CompileCommands, OpenInReaderShowsNoDialogAndStartsTheTemporaryCopy)
 
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(w->sd.filter(), "untouched");
-    EXPECT_EQ(ReaderCompiler::temporaryReaderCopy(), QDir(QDir::tempPath()).filePath("QVMS/QVMR"));
+    EXPECT_EQ(ReaderCompiler::temporaryReaderCopy(), QDir(userTempFolder()).filePath("QVMS/QVMR"));
     EXPECT_EQ(contents(ReaderCompiler::temporaryReaderCopy()),
               compiledWith(kStandInReader, contents(ReaderCompiler::temporaryBookFile())));
     EXPECT_EQ(started, QStringList{ReaderCompiler::temporaryReaderCopy()});
@@ -175,24 +180,94 @@ TEST_F(CompileCommands, AMissingReaderProgramShowsTheErrorAndLeavesAnOldTargetAl
     EXPECT_TRUE(started.isEmpty());
 }
 
-TEST_F(CompileCommands, WithoutTheTemporaryFolderNoDialogIsShownAndNothingStarted)
+// Regression: the folder was made only at start-up, and both commands failed with a bare
+// "File not found." once it had been deleted.
+TEST_F(CompileCommands, ATemporaryFolderDeletedWhileTheStudioRunsIsMadeAgain)
 {
     const auto w = studio(standInProgramDir());
-    QDir(QDir(QDir::tempPath()).filePath("QVMS")).removeRecursively();
+    QDir(userTempFolder()).removeRecursively();
     answer = target();
     w->action("rvActionExportEXE")->trigger();
+    QDir(userTempFolder()).removeRecursively();
     w->action("Action5")->trigger();
 
-    EXPECT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(contents(ReaderCompiler::temporaryBookFile()), testBook("Книга"));
+    EXPECT_EQ(started, QStringList({target(), ReaderCompiler::temporaryReaderCopy()}));
+}
+
+// Someone else on the machine plants a link, or a folder of their own, where the temporary
+// folder or its files go: the commands refuse by name, write nothing through it, start nothing.
+TEST_F(CompileCommands, AnotherUsersLinkOrFolderIsRefusedAndNothingBehindItIsTouched)
+{
+    const QString victim = QDir(m_dir.path()).filePath("victim");
+    QDir().mkpath(victim);
+    const QString letter = writeFile(victim, "letter.txt", "dear diary");
+    const QString qvms = QDir(userTempFolder()).filePath("QVMS");
+    struct Case {
+        const char *name;
+        std::function<void()> plant;
+        QString message;  // empty: the command goes on, around the planted entry
+    };
+    const QList<Case> cases = {
+        {"QVMS a link", [&] { QFile::link(victim, qvms); }, text::workFolderIsLinkFormat.arg(qvms)},
+        {"tcomp.qvm a link",
+         [&] {
+             QDir().mkpath(qvms);
+             QFile::link(letter, QDir(qvms).filePath("tcomp.qvm"));
+         },
+         {}},
+        {"QVMR a link",
+         [&] {
+             QDir().mkpath(qvms);
+             QFile::link(letter, QDir(qvms).filePath("QVMR"));
+         },
+         {}},
+    };
+    const auto w = studio(standInProgramDir());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(qvms);
+        QDir(qvms).removeRecursively();
+        QDir().mkpath(userTempFolder());
+        c.plant();
+        messages.clear();
+        started.clear();
+        w->action("Action5")->trigger();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+            EXPECT_FALSE(QFileInfo(ReaderCompiler::temporaryBookFile()).isSymLink());
+            EXPECT_FALSE(QFileInfo(ReaderCompiler::temporaryReaderCopy()).isSymLink());
+        } else {
+            EXPECT_EQ(messages, QStringList{c.message});
+            EXPECT_TRUE(started.isEmpty());
+        }
+        EXPECT_EQ(contents(letter), "dear diary");
+        EXPECT_EQ(QDir(victim).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"letter.txt"});
+    }
+
+    QFile::remove(qvms);
+    QDir(qvms).removeRecursively();
+    QDir().mkpath(qvms);
+    messages.clear();
+    started.clear();
+    answer = target();
+    {
+        WorkFolderOwner someoneElse([] { return ::geteuid() + 1; });
+        w->action("rvActionExportEXE")->trigger();
+        w->action("Action5")->trigger();
+    }
+    EXPECT_EQ(messages, QStringList(2, text::workFolderForeignFormat.arg(userTempFolder())));
     EXPECT_EQ(dialogs, 0);
     EXPECT_FALSE(QFile::exists(target()));
     EXPECT_TRUE(started.isEmpty());
+    EXPECT_TRUE(QDir(qvms).isEmpty());
 }
 
 TEST_F(CompileCommands, AnUnreadableTemporaryBookShowsTheOpenErrorAndStartsNothing)
 {
     const ReaderCompiler compiler(standInProgramDir());
-    QDir(QDir::tempPath()).mkdir("QVMS");
+    QDir().mkpath(QDir(userTempFolder()).filePath("QVMS"));
     try {
         compiler.compileAndStart(target());
         FAIL() << "no error";
@@ -220,7 +295,7 @@ TEST_F(CompileCommands, TheCompiledReaderRunsAndShowsTheBook)
     process.start(started.front(), {});
     ASSERT_TRUE(process.waitForStarted());
     // It found its book in its own program file: the copy it leaves is the book compiled in.
-    const QString copy = QDir(QDir::tempPath()).filePath("QVMS/1.txt");
+    const QString copy = QDir(userTempFolder()).filePath("QVMS/1.txt");
     const QByteArray book = contents(ReaderCompiler::temporaryBookFile());
     EXPECT_TRUE(QTest::qWaitFor([&] { return contents(copy) == book; }, 10000));
     // Its window is up and stays up.

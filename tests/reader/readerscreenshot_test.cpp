@@ -4,6 +4,7 @@
 
 #include "testbook.h"
 
+#include "platform/core/workfolder.h"
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
 #include "reader/tform1.h"
@@ -23,13 +24,12 @@ using namespace qv::test;
 TEST(ReaderScreenshot, ACompiledReaderWithNestedChapters)
 {
     OwnTempPath temp;
-    QDir(QDir::tempPath()).mkdir("QVMS");
     QList<Chapter> chapters = numberedChapters({0, 1, 2, 1, 0, 1, 0});
     chapters[0] = {0, "Введение", "Введение\nЭта книга собрана в Quirevane и скомпилирована в читалку.\n"
                                   "Слева дерево разделов, справа текст выбранного раздела."};
     BookSettings settings;
     settings.infTitle = "Книга с вложенными разделами";
-    writeFile(QDir(QDir::tempPath()).filePath("QVMS"), "tcomp.qvm", bookFile(chapters, settings));
+    writeNewFile(ReaderCompiler::temporaryBookFile(), bookFile(chapters, settings));
 
     QTemporaryDir dir;
     const QString reader = QDir(dir.path()).filePath("book");

@@ -5,6 +5,7 @@
 #include "testbook.h"
 
 #include "bench/realisticbook/realisticbook.h"
+#include "platform/core/workfolder.h"
 #include "platform/resources/resourceblock.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/ribbon.h"
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QTest>
@@ -62,9 +64,10 @@ QByteArray int32s(std::initializer_list<qint32> values)
 
 class ReaderStartup : public testing::Test {
 protected:
-    void SetUp() override { QDir(QDir::tempPath()).mkdir(QStringLiteral("QVMS")); }
+    void SetUp() override { QDir().mkpath(temporaryFolder()); }
     void TearDown() override { removeTemporaryFolder(); }
-    static void removeTemporaryFolder() { QDir(QDir(QDir::tempPath()).filePath("QVMS")).removeRecursively(); }
+    static QString temporaryFolder() { return QDir(userTempFolder()).filePath(QStringLiteral("QVMS")); }
+    static void removeTemporaryFolder() { QDir(temporaryFolder()).removeRecursively(); }
 
     std::unique_ptr<TForm1> startReader(const QByteArray &programFile)
     {
@@ -218,9 +221,9 @@ TEST_F(ReaderStartup, TheBookIsLeftAsOneTxtInTheTemporaryFolder)
 {
     const QByteArray book = threeChapters();
     const auto w = startReader(compiledProgram(book));
-    EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath("QVMS/1.txt")));  // not before the window is up
+    EXPECT_FALSE(QFile::exists(QDir(temporaryFolder()).filePath("1.txt")));  // not before the window is up
     EXPECT_EQ(checkedWhole(*w), true);
-    QFile copy(QDir(QDir::tempPath()).filePath("QVMS/1.txt"));
+    QFile copy(QDir(temporaryFolder()).filePath("1.txt"));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), book);
 }
@@ -232,12 +235,12 @@ TEST_F(ReaderStartup, TheBookShowsWithoutTheTemporaryFolderWhichStaysMissing)
     EXPECT_EQ(w->rveText->toPlainText(), "Текст главы 0");
     EXPECT_EQ(w->Ribbon1->caption(), "Книга");
     EXPECT_EQ(checkedWhole(*w), true);
-    EXPECT_FALSE(QDir(QDir::tempPath()).exists(QStringLiteral("QVMS")));
+    EXPECT_FALSE(QFileInfo::exists(temporaryFolder()));
 }
 
 TEST_F(ReaderStartup, AStaleOneTxtIsNeverReadBack)
 {
-    writeFile(QDir(QDir::tempPath()).filePath("QVMS"), "1.txt", bookFile(numberedChapters({0}), namedBook()));
+    writeFile(temporaryFolder(), "1.txt", bookFile(numberedChapters({0}), namedBook()));
     const auto w = startReader(QByteArray("\x7f" "ELF reader without a book"));
     EXPECT_EQ(w->tvContent->topLevelItemCount(), 0);
     EXPECT_EQ(w->Ribbon1->caption(), kDefaultTitle);
@@ -291,5 +294,5 @@ TEST_F(ReaderStartup, ABookDamagedInItsLastChapterIsRefused)
     w = startReader(program);
     EXPECT_EQ(checkedWhole(*w), false);
     expectRefused(*w);
-    EXPECT_FALSE(QFile::exists(QDir(QDir::tempPath()).filePath("QVMS/1.txt")));
+    EXPECT_FALSE(QFile::exists(QDir(temporaryFolder()).filePath("1.txt")));
 }

@@ -3,6 +3,7 @@
 
 #include "studiotesting.h"
 
+#include "platform/core/workfolder.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
@@ -45,7 +46,7 @@ TEST_F(StartupTest, WithoutArgumentsTheDefaultBookIsOpen)
 
 TEST_F(StartupTest, TheTemporaryFolderIsCreatedUnderTheTemporaryDirectory)
 {
-    const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("QVMS"));
+    const QString folder = QDir(userTempFolder()).filePath(QStringLiteral("QVMS"));
     QDir(folder).removeRecursively();
     start();
     EXPECT_TRUE(QFileInfo(folder).isDir());
