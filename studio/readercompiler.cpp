@@ -1,7 +1,6 @@
 #include "studio/readercompiler.h"
 
 #include "book/bookfile.h"
-
 #include "platform/core/errors.h"
 #include "platform/core/workfolder.h"
 #include "platform/resources/embeddedbookresource.h"
