@@ -1,7 +1,9 @@
 #include "studio/pagerenderer.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/pageframe.h"
 #include "platform/ui/pageeditor.h"
+#include "platform/ui/pageview.h"
 #include "studio/printtexts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -14,16 +16,11 @@ namespace qv {
 
 namespace {
 
-constexpr double kLayoutDpi = 600.0;
+constexpr double kLayoutDpi = kPageLayoutDpi;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kPointsPerInch = 72.0;
 constexpr double kScreenDpi = 96.0;  // what a font given in pixels is sized for
-// Margins that leave less than this for the text are cut down, so that every page holds some
-// text and a book with absurd margins still ends after finitely many pages.
-constexpr double kMinTextMillimetres = 10.0;
 constexpr double kBoundaryDots = 1.0;
-
-double dots(double millimetres) { return millimetres / kMillimetresPerInch * kLayoutDpi; }
 
 QPageSize pageSizeOf(PageProperties::Format format)
 {
@@ -33,13 +30,6 @@ QPageSize pageSizeOf(PageProperties::Format format)
     case PageProperties::Format::A4: break;
     }
     return QPageSize(QPageSize::A4);
-}
-
-// A margin of the page editor (centimetres, maybe negative) as laid out: never off the paper,
-// never leaving less than the smallest text extent.
-double laidOutMargin(double centimetres, double room)
-{
-    return std::clamp(dots(centimetres * 10.0), 0.0, std::max(0.0, room));
 }
 
 QFont fontInDots(const QFont &font)
@@ -55,17 +45,16 @@ QFont fontInDots(const QFont &font)
 
 PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &page, const QFont &defaultFont)
     : m_page(page),
-      m_paper(dots(pageSizeMillimetres(page.pageFormat, page.orientation).width()),
-              dots(pageSizeMillimetres(page.pageFormat, page.orientation).height())),
       m_numberFont(fontInDots(defaultFont)),
       m_layoutDevice(std::make_unique<QImage>(1, 1, QImage::Format_ARGB32)),
       m_document(document.clone())
 {
-    const double minText = dots(kMinTextMillimetres);
-    m_left = laidOutMargin(page.leftMargin, m_paper.width() - minText);
-    m_right = laidOutMargin(page.rightMargin, m_paper.width() - minText - m_left);
-    m_top = laidOutMargin(page.topMargin, m_paper.height() - minText);
-    m_bottom = laidOutMargin(page.bottomMargin, m_paper.height() - minText - m_top);
+    const PageFrame frame = pageFrame(page, kLayoutDpi);
+    m_paper = QSizeF(frame.paperWidth, frame.paperHeight);
+    m_left = frame.left;
+    m_right = frame.right;
+    m_top = frame.top;
+    m_bottom = frame.bottom;
 
     const int dotsPerMetre = qRound(kLayoutDpi / kMillimetresPerInch * 1000.0);
     m_layoutDevice->setDotsPerMeterX(dotsPerMetre);
@@ -86,6 +75,11 @@ PageRenderer::PageRenderer(PageRenderer &&) noexcept = default;
 PageRenderer &PageRenderer::operator=(PageRenderer &&) noexcept = default;
 
 int PageRenderer::pageCount() const { return std::max(1, m_document->pageCount()); }
+
+int PageRenderer::pageOf(int position) const
+{
+    return std::clamp(int(lineMiddleY(*m_document, position) / textRect(0).height()), 0, pageCount() - 1);
+}
 
 QPageLayout PageRenderer::pageLayout() const
 {

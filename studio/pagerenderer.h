@@ -5,9 +5,10 @@
 // page's number in the top or bottom margin, aligned left, centred or right over the text
 // (a title page shows none).
 //
-// The document is laid out once, on a copy, at a fixed 600 dots per inch (an A4 sheet is
-// 4961 × 7016 dots) whatever the device painted on, so a preview, a printer, a PDF file and an
-// image break the pages alike. Paragraphs that ask for a page break before or after them get it.
+// The document is laid out once, on a copy, on the sheet and margins of pageFrame() at the page
+// layout resolution (an A4 sheet is 794 × 1123 dots) whatever the device painted on, so a
+// preview, a printer, a PDF file, an image and the page editor at 100 % break the pages alike.
+// Paragraphs that ask for a page break before or after them get it.
 
 #include "platform/core/pageproperties.h"
 
@@ -38,6 +39,8 @@ public:
 
     // At least 1: an empty document is one empty page.
     int pageCount() const;
+    // The page (0 is the first sheet) that shows the text at `position` of the document.
+    int pageOf(int position) const;
     // The number printed on the page at `index` (0 is the first sheet).
     int pageNumber(int index) const { return m_page.pageNoFirst + index; }
     // The sheet: paper size and orientation, no margins (the pages carry their own).

@@ -83,8 +83,16 @@ void ContentWriter::writeDocumentRecords(RecordWriter &w) const
         }
     }
 
+    // A page editor lays the page's margins over the root frame's own while it shows the
+    // document; they are how it is shown, so the stream keeps the document margin there.
+    QTextFrameFormat root = m_doc.rootFrame()->frameFormat();
+    for (const int side : {QTextFormat::FrameLeftMargin, QTextFormat::FrameTopMargin, QTextFormat::FrameRightMargin,
+                           QTextFormat::FrameBottomMargin}) {
+        if (root.hasProperty(side))
+            root.setProperty(side, m_doc.documentMargin());
+    }
     w.beginRecord(TagRootFrame);
-    writeFormatPayload(w, m_doc.rootFrame()->frameFormat());
+    writeFormatPayload(w, root);
     w.endRecord();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/pageeditor.h"
 
 #include "platform/content/contentstream.h"
+#include "platform/core/pageframe.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextFrame>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -20,21 +22,47 @@ namespace qv {
 namespace {
 constexpr float kMinZoom = 10.0f;
 constexpr float kMaxZoom = 500.0f;
+constexpr double kMetresPerInch = 0.0254;
 const QColor kPageOutline(0x40, 0x40, 0x40);
+
+QMarginsF rootMargins(const QTextDocument &doc)
+{
+    const QTextFrameFormat f = doc.rootFrame()->frameFormat();
+    return {f.leftMargin(), f.topMargin(), f.rightMargin(), f.bottomMargin()};
+}
 } // namespace
 
-PageEditor::PageEditor(QWidget *parent) : QTextEdit(parent), m_baseFont(font())
+PageEditor::PageEditor(QWidget *parent)
+    : QTextEdit(parent), m_layoutDevice(1, 1, QImage::Format_ARGB32), m_baseFont(font())
 {
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setAcceptRichText(true);
+    // A scroll bar that came and went would change the width the pages are centred in.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int dotsPerMetre = qRound(kPageLayoutDpi / kMetresPerInch);
+    m_layoutDevice.setDotsPerMeterX(dotsPerMetre);
+    m_layoutDevice.setDotsPerMeterY(dotsPerMetre);
+    document()->documentLayout()->setPaintDevice(&m_layoutDevice);
     // The editor's own notice follows whichever document it holds.
     connect(this, &QTextEdit::textChanged, this, [this] {
         m_shownStream.clear();  // whatever the change, the document no longer equals that stream
-        if (m_silent == 0)
+        if (m_silent == 0) {
             emit changed();
+            // Undo may take the page margins back off the root frame; they are put on again.
+            QMetaObject::invokeMethod(this, [this] { preparePaging(*document()); }, Qt::QueuedConnection);
+        }
     });
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &PageEditor::showScrollHint);
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
+    // The document ends with the text of its last page; the view goes on to the end of its sheet.
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (!paged() || !m_canUpdate)
+            return;
+        const PageGeometry g = pageLayout();
+        const int wanted = pageCount() * g.pitch() + g.gap - viewport()->height();
+        if (maximum < wanted)
+            verticalScrollBar()->setMaximum(wanted);
+    });
     updatePageGeometry();
 }
 
@@ -96,7 +124,7 @@ void PageEditor::showScrollHint(int value)
     if (!m_view.showScrollHint)
         return;
     const QSizeF paper = pageSizeMillimetres(m_page.pageFormat, m_page.orientation);
-    const int pageHeight = std::max(1, qRound(paper.height() * pixelsPerMillimetre()));
+    const int pageHeight = paged() ? pageLayout().pitch() : std::max(1, qRound(paper.height() * pixelsPerMillimetre()));
     QScrollBar *bar = verticalScrollBar();
     const QPoint at = bar->mapToGlobal(QPoint(0, bar->height() * (value - bar->minimum())
                                                      / std::max(1, bar->maximum() - bar->minimum() + bar->pageStep())));
@@ -109,17 +137,19 @@ void PageEditor::setZoomPercent(float percent)
     if (zoom == m_zoom)
         return;
     m_zoom = zoom;
-    setBaseFont(m_baseFont);
+    const int dotsPerMetre = qRound(kPageLayoutDpi * zoom / 100.0 / kMetresPerInch);
+    m_layoutDevice.setDotsPerMeterX(dotsPerMetre);
+    m_layoutDevice.setDotsPerMeterY(dotsPerMetre);
+    updatePageGeometry();
+    // Fonts, pictures and tables take the new resolution when laid out again.
+    document()->markContentsDirty(0, document()->characterCount());
 }
 
 void PageEditor::setBaseFont(const QFont &font)
 {
     m_baseFont = font;
-    QFont zoomed = font;
-    if (font.pointSizeF() > 0)
-        zoomed.setPointSizeF(font.pointSizeF() * m_zoom / 100.0);
     Silence silence(*this);
-    setFont(zoomed);
+    setFont(font);
     updatePageGeometry();
 }
 
@@ -139,6 +169,7 @@ bool PageEditor::loadContent(const QByteArray &stream)
         }
         // Laid out at the page width with the editor's font from the start; each change of
         // these lays the document out again, so only a changed one is set.
+        preparePaging(*next);
         if (next->defaultFont() != font())
             next->setDefaultFont(font());
         if (next->pageSize() != document()->pageSize())
@@ -146,6 +177,7 @@ bool PageEditor::loadContent(const QByteArray &stream)
         const QByteArray outgoingStream = m_shownStream;
         const QPointer<QTextDocument> outgoing = document();
         setDocument(next);  // deletes the editor's first document itself, but not ours
+        keepPagesInLayout();
         delete m_spare;
         m_spare = nullptr;
         if (outgoing && outgoing->parent() == this) {
@@ -185,7 +217,29 @@ void PageEditor::formatContent()
 
 double PageEditor::pixelsPerMillimetre() const
 {
-    return logicalDpiX() / 25.4 * m_zoom / 100.0;
+    return m_layoutDevice.logicalDpiY() / 25.4;
+}
+
+int PageEditor::pageCount() const
+{
+    return paged() ? std::max(1, document()->pageCount()) : 1;
+}
+
+int PageEditor::pageAt(int documentY) const
+{
+    return paged() ? std::clamp(documentY / pageLayout().pitch(), 0, pageCount() - 1) : 0;
+}
+
+int PageEditor::pageOf(int position) const
+{
+    return pageAt(int(lineMiddleY(*document(), position)));
+}
+
+bool PageEditor::paged() const
+{
+    // An editor hidden on purpose (whole-book output is assembled in one) shows no pages.
+    const bool hiddenOnPurpose = testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden();
+    return m_view.pageViewMode && !hiddenOnPurpose;
 }
 
 PageGeometry PageEditor::pageLayout() const
@@ -193,6 +247,47 @@ PageGeometry PageEditor::pageLayout() const
     QRect area = contentsRect();
     area.setWidth(area.width() - verticalScrollBar()->sizeHint().width());
     return pageGeometry(m_view, m_page, area, pixelsPerMillimetre());
+}
+
+// The text column is the viewport across; in page view the viewport goes from top to bottom,
+// and the document's root frame keeps the page's top margin (with the desk above the sheet)
+// and its bottom margin on every page, so the layout puts the text where the sheets stand.
+// The root frame's own margins, the document margin, are what the content stream keeps.
+void PageEditor::preparePaging(QTextDocument &doc)
+{
+    doc.documentLayout()->setPaintDevice(&m_layoutDevice);
+    QMarginsF wanted(doc.documentMargin(), doc.documentMargin(), doc.documentMargin(), doc.documentMargin());
+    if (paged()) {
+        const PageGeometry g = pageLayout();
+        wanted = QMarginsF(0, g.text.top() - contentsRect().top(), 0, g.paper.bottom() - g.text.bottom());
+    }
+    if (rootMargins(doc) == wanted)
+        return;
+    // How the document is shown, not what it holds: no change notice, and the stream it equals stays.
+    const Silence silence(*this);
+    const QByteArray shown = m_shownStream;
+    QTextFrameFormat format = doc.rootFrame()->frameFormat();
+    format.setLeftMargin(wanted.left());
+    format.setTopMargin(wanted.top());
+    format.setRightMargin(wanted.right());
+    format.setBottomMargin(wanted.bottom());
+    doc.rootFrame()->setFrameFormat(format);
+    if (&doc == document())
+        m_shownStream = shown;
+}
+
+// The editor gives the document an endless page each time it lays it out at a new width; the
+// page height puts the pages back.
+void PageEditor::keepPagesInLayout()
+{
+    if (!m_canUpdate)
+        return;
+    QSizeF size = document()->pageSize();
+    const qreal height = paged() ? pageLayout().pitch() : -1.0;
+    if (size.height() != height) {
+        size.setHeight(height);
+        document()->setPageSize(size);
+    }
 }
 
 void PageEditor::updatePageGeometry()
@@ -203,13 +298,58 @@ void PageEditor::updatePageGeometry()
     const QRect area = contentsRect();
     const int marginRight =
         std::max(0, area.right() - (text.left() + text.width()) - verticalScrollBar()->sizeHint().width());
-    // Either call lays the whole document out again, even for the same values.
-    const QMargins margins(text.left() - area.left(), text.top() - area.top(), marginRight, 0);
+    const int marginTop = paged() ? 0 : text.top() - area.top();
+    // Each of these lays the whole document out again, even for the same values.
+    preparePaging(*document());
+    const QMargins margins(text.left() - area.left(), marginTop, marginRight, 0);
     if (margins != viewportMargins())
         setViewportMargins(margins);
     if (text.width() != lineWrapColumnOrWidth())
         setLineWrapColumnOrWidth(text.width());
+    keepPagesInLayout();
     update();
+    viewport()->update();
+}
+
+void PageEditor::paintSheets(QPainter &painter, const QPoint &origin) const
+{
+    const PageGeometry g = pageLayout();
+    const int pitch = g.pitch();
+    const int offset = verticalScrollBar()->value();
+    const int first = std::max(0, (offset - g.gap) / pitch);
+    const int last = std::min(pageCount() - 1, (offset + height()) / pitch);
+    for (int index = first; index <= last; ++index) {
+        const QRect sheet = g.paper.translated(-origin.x(), index * pitch - offset - origin.y());
+        painter.fillRect(sheet, Qt::white);
+        if (m_view.borderPenStyle != Qt::NoPen) {
+            painter.setPen(QPen(kPageOutline, 1, m_view.borderPenStyle));
+            painter.drawRect(sheet.adjusted(-1, -1, 0, 0));
+        }
+    }
+}
+
+void PageEditor::paintEvent(QPaintEvent *event)
+{
+    if (paged()) {
+        // The sheets and the desk between them, under the text.
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), m_view.color);
+        paintSheets(painter, viewport()->geometry().topLeft());
+    }
+    QTextEdit::paintEvent(event);
+}
+
+void PageEditor::scrollContentsBy(int dx, int dy)
+{
+    QTextEdit::scrollContentsBy(dx, dy);
+    if (paged())
+        update();  // the sheets' edges beside the text column move too
+}
+
+void PageEditor::setVisible(bool visible)
+{
+    QTextEdit::setVisible(visible);
+    updatePageGeometry();
 }
 
 bool PageEditor::event(QEvent *event)
@@ -217,13 +357,12 @@ bool PageEditor::event(QEvent *event)
     if (event->type() == QEvent::Paint) {
         // The desk and the paper around the text column; the column is the viewport.
         QPainter painter(this);
-        const QRect paper = pageLayout().paper;
+        painter.setClipRect(contentsRect());
         painter.fillRect(contentsRect(), m_view.color);
-        painter.fillRect(paper, Qt::white);
-        if (m_view.pageViewMode && m_view.borderPenStyle != Qt::NoPen) {
-            painter.setPen(QPen(kPageOutline, 1, m_view.borderPenStyle));
-            painter.drawRect(paper.adjusted(-1, -1, 0, 0));
-        }
+        if (paged())
+            paintSheets(painter, QPoint(0, 0));
+        else
+            painter.fillRect(pageLayout().paper, Qt::white);
     }
     // The desk and the paper's margins lie outside the viewport, where a scroll area leaves the
     // wheel unhandled: it scrolls (or zooms) there as over the text.
@@ -244,6 +383,7 @@ void PageEditor::resizeEvent(QResizeEvent *event)
 {
     QTextEdit::resizeEvent(event);
     updatePageGeometry();
+    keepPagesInLayout();
 }
 
 void PageEditor::wheelEvent(QWheelEvent *event)

@@ -1,20 +1,27 @@
 #pragma once
-// The page editor: a rich-text editor that shows its document as a page column of the paper
-// width, with the page's margins, at a zoom. The document is one chapter; the editor raises
-// `changed()` after every edit of it and never while content is loaded, cleared or formatted.
+// The page editor: a rich-text editor that shows its document on paper of the page size, with
+// the page's margins, at a zoom. The document is one chapter; the editor raises `changed()`
+// after every edit of it and never while content is loaded, cleared or formatted.
 //
-// Its presentation (page view, or a continuous document as wide as the page or the window) is
-// a PageView; a small tool bar beside the horizontal scroll bar may carry buttons that choose it.
+// Its presentation is a PageView: in page view the document is laid out on pages of the text
+// height, as printing lays it out (a line or table row that does not fit goes to the next page,
+// a paragraph that asks for a page break gets one), and each page is drawn as a sheet on the
+// desk; otherwise it is one continuous document as wide as the page or the window. A small
+// tool bar beside the horizontal scroll bar may carry buttons that choose it.
 //
-// What this stand-in does not do: it shows one continuous page instead of separate pages, so
-// page numbers and mirror margins are kept as properties (for printing) but not drawn; zoom
-// scales the default font and the page, not text whose size is set explicitly.
+// Zoom lays the document out for a finer or coarser screen, so text, pictures, tables and the
+// page grow and shrink together.
+//
+// What this stand-in does not do: page numbers and mirror margins are kept as properties (for
+// printing) but not drawn; lines are laid out in whole screen pixels, so at other zooms than
+// 100 % a page may break a line earlier or later than print does.
 
 #include "platform/core/pageproperties.h"
 #include "platform/ui/pageview.h"
 
 #include <QByteArray>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QTextEdit>
 
@@ -56,6 +63,8 @@ public:
     QFont baseFont() const { return m_baseFont; }
     void setBaseFont(const QFont &font);
 
+    void setVisible(bool visible) override;
+
     // Replaces the document with a content stream; the caret goes to the start and the undo
     // history is cleared. Returns false when the stream was damaged (what could be read stays).
     // The editor may then hold another QTextDocument: take document() afresh after a load.
@@ -68,6 +77,17 @@ public:
     void clearContent();
     // Brings the layout of the whole document up to date with the page.
     void formatContent();
+
+    // The layout's pixels per millimetre at the current zoom.
+    double pixelsPerMillimetre() const;
+    // Where the paper and the text column stand, in the editor's coordinates, for the top of the
+    // document (in page view: the first sheet).
+    PageGeometry pageLayout() const;
+    // In page view: the number of pages (at least 1); the page (0 is the first) that holds the
+    // point `documentY` of the document, or the text at `position`. Otherwise 1 and 0.
+    int pageCount() const;
+    int pageAt(int documentY) const;
+    int pageOf(int position) const;
 
     // While an object of this class lives, document changes raise no `changed()`.
     class Silence {
@@ -91,14 +111,18 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    bool paged() const;
     void updatePageGeometry();
-    PageGeometry pageLayout() const;
-    double pixelsPerMillimetre() const;
+    void preparePaging(QTextDocument &doc);
+    void keepPagesInLayout();
+    void paintSheets(QPainter &painter, const QPoint &origin) const;
     void showScrollHint(int value);
 
     // The stream the shown document was read from or last written to, while it is unchanged.
@@ -112,6 +136,7 @@ private:
     bool m_canUpdate = true;
     QButtonGroup *m_menuH = nullptr;
     float m_zoom = 100.0f;
+    QImage m_layoutDevice;  // the resolution the document is laid out for: the screen's at the zoom
     QFont m_baseFont;
     int m_silent = 0;
 };

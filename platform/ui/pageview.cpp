@@ -1,36 +1,59 @@
 #include "platform/ui/pageview.h"
 
+#include "platform/core/pageframe.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace qv {
 
 namespace {
-constexpr int kDeskAbovePage = 12;  // pixels of desk above the page in page view
-constexpr int kMinTextWidth = 40;   // keeps a column to type in whatever the margins say
+constexpr int kMinTextWidth = 40;  // keeps a column to type in however narrow the window
+constexpr double kMillimetresPerInch = 25.4;
 } // namespace
 
 PageGeometry pageGeometry(const PageView &view, const PageProperties &page, const QRect &area,
                           double pixelsPerMillimetre)
 {
-    const double perCentimetre = pixelsPerMillimetre * 10.0;
-    const int left = std::max(0, qRound(page.leftMargin * perCentimetre));
-    const int right = std::max(0, qRound(page.rightMargin * perCentimetre));
-    const int top = std::max(0, qRound(page.topMargin * perCentimetre));
+    const double dotsPerInch = pixelsPerMillimetre * kMillimetresPerInch;
+    const PageFrame frame = pageFrame(page, dotsPerInch);
     const int bound = std::max(0, view.boundLeftRight);
 
     const int paperWidth = view.autoWidth
-        ? std::max(left + right + kMinTextWidth, area.width() - 2 * bound)
-        : qRound(pageSizeMillimetres(page.pageFormat, page.orientation).width() * pixelsPerMillimetre);
+        ? std::max(frame.left + frame.right + kMinTextWidth, area.width() - 2 * bound)
+        : frame.paperWidth;
     int x = area.left() + bound;
     if (view.alignPageH == PageView::HAlign::Center)
         x = std::max(x, area.left() + (area.width() - paperWidth) / 2);
-    const int y = area.top() + (view.pageViewMode ? kDeskAbovePage : 0);
+    const int textWidth = paperWidth - frame.left - frame.right;
 
     PageGeometry geometry;
-    geometry.paper = QRect(x, y, paperWidth, std::max(0, area.bottom() + 1 - y));
-    geometry.text = QRect(x + left, y + top, std::max(kMinTextWidth, paperWidth - left - right),
-                          std::max(0, geometry.paper.height() - top));
+    if (view.pageViewMode) {
+        // The gap is the largest at 100 % and more, and shrinks with the zoom to the smallest.
+        const int smallest = std::max(0, view.minPageBreakHeight);
+        geometry.gap = std::clamp(qRound(view.maxPageBreakHeight * dotsPerInch / kPageLayoutDpi), smallest,
+                                  std::max(smallest, view.maxPageBreakHeight));
+        geometry.paper = QRect(x, area.top() + geometry.gap, paperWidth, frame.paperHeight);
+        geometry.text = QRect(x + frame.left, geometry.paper.top() + frame.top, textWidth, frame.textHeight());
+    } else {
+        geometry.paper = QRect(x, area.top(), paperWidth, std::max(0, area.bottom() + 1 - area.top()));
+        geometry.text = QRect(x + frame.left, area.top() + frame.top, textWidth,
+                              std::max(0, geometry.paper.height() - frame.top));
+    }
     return geometry;
+}
+
+double lineMiddleY(const QTextDocument &doc, int position)
+{
+    const QTextBlock block = doc.findBlock(position);
+    if (!block.isValid() || !block.layout())
+        return 0.0;
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    const QRectF box = doc.documentLayout()->blockBoundingRect(block);
+    return box.top() + (line.isValid() ? line.y() + line.height() / 2 : 0.0);
 }
 
 } // namespace qv

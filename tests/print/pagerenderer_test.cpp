@@ -119,9 +119,14 @@ TEST(PageCountTest, SmallerPaperAndWiderMarginsTakeMorePages)
     EXPECT_GT(onA4, 1);
     EXPECT_GT(PageRenderer(doc, a5, kFont).pageCount(), onA4);
     EXPECT_GT(PageRenderer(doc, wide, kFont).pageCount(), onA4);
+    // A turned sheet holds as much wrapped text, but fewer lines: one-line paragraphs take more pages.
+    QTextDocument lines;
+    QTextCursor cursor(&lines);
+    for (int k = 0; k < 300; ++k)
+        cursor.insertText(QStringLiteral("строка\n"));
     Props landscape;
     landscape.orientation = Props::Orientation::Landscape;
-    EXPECT_NE(PageRenderer(doc, landscape, kFont).pageCount(), onA4);
+    EXPECT_GT(PageRenderer(lines, landscape, kFont).pageCount(), PageRenderer(lines, a4, kFont).pageCount());
 }
 
 // Margins of any size end in finitely many pages: the text keeps at least 1 cm each way.

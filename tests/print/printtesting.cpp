@@ -65,7 +65,7 @@ QList<PdfPage> readPdf(const QString &file)
     const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
     static const QRegularExpression pageTag(QString::fromLatin1(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
     static const QRegularExpression wordTag(
-        QString::fromLatin1(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        QString::fromLatin1(R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re"));
     QList<PdfPage> pages;
     for (const QString &chunk : html.split(QStringLiteral("</page>"))) {
         const QRegularExpressionMatch page = pageTag.match(chunk);

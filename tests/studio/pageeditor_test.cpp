@@ -3,6 +3,8 @@
 
 #include "studiotesting.h"
 
+#include "platform/content/contentstream.h"
+#include "platform/content/picture.h"
 #include "platform/ui/pageeditor.h"
 
 #include <QApplication>
@@ -10,7 +12,11 @@
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QTest>
+#include <QImage>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <functional>
 
 #include <ostream>
@@ -125,15 +131,38 @@ TEST(PageEditorTest, SwitchingBackShowsTheStoredContentAndNeverAStaleDocument)
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("вторая"));
 }
 
-TEST(PageEditorTest, ZoomSurvivesLoadingAndScalesTheDefaultFont)
+// Zoom lays the chapter out for a finer screen: text, pictures and the page grow together, and
+// the fonts stay the author's.
+TEST(PageEditorTest, ZoomScalesTextPicturesAndThePageAndSurvivesLoading)
 {
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    cursor.insertText(QStringLiteral("текст "));
+    QImage image(120, 80, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    cursor.insertImage(addPicture(doc, encodePicture(image, "png")));
+    const QByteArray chapter = SaveRVFToStream(doc);
+
     PageEditor editor;
     editor.setBaseFont(QFont(QStringLiteral("Arial"), 10));
+    editor.loadContent(chapter);
+    const auto measure = [&editor] {
+        editor.formatContent();
+        const QTextBlock block = editor.document()->begin();
+        return std::pair(block.layout()->lineAt(0).height(), editor.pageLayout().paper.width());
+    };
+    const auto [lineAt100, paperAt100] = measure();
     editor.setZoomPercent(200.0f);
-    editor.loadContent(chapterContent(QStringLiteral("текст")));
+    editor.loadContent(chapterContent(QStringLiteral("другой")));
+    editor.loadContent(chapter);
+    const auto [lineAt200, paperAt200] = measure();
+
     EXPECT_FLOAT_EQ(editor.zoomPercent(), 200.0f);
-    EXPECT_DOUBLE_EQ(editor.font().pointSizeF(), 20.0);
+    EXPECT_NEAR(lineAt200, 2 * lineAt100, 2.0);  // the line is as high as the picture in it
+    EXPECT_GE(lineAt100, 80.0);
+    EXPECT_NEAR(paperAt200, 2 * paperAt100, 2);
     EXPECT_DOUBLE_EQ(editor.baseFont().pointSizeF(), 10.0);
+    EXPECT_DOUBLE_EQ(editor.font().pointSizeF(), 10.0);
 }
 
 TEST(PageEditorTest, TheTextColumnIsThePaperWidthLessTheMargins)

@@ -1,0 +1,132 @@
+// "Break Pages": the page editor lays a chapter out on pages as print lays it out, so the author
+// sees the same page count and each paragraph on the page that print preview shows it on; the
+// scroll hint names the page at the top of the view.
+
+#include "studiotesting.h"
+
+#include "platform/content/contentstream.h"
+#include "platform/ui/pageeditor.h"
+#include "studio/pagerenderer.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QToolTip>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+// Paragraphs, a paragraph that asks for a page break, a table too long for one page, more text.
+QByteArray brokenChapter()
+{
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    for (int k = 0; k < 12; ++k) {
+        cursor.insertText(QStringLiteral("Абзац %1: ").arg(k) + QStringLiteral("текст страницы ").repeated(20 + k));
+        cursor.insertBlock();
+    }
+    QTextBlockFormat breakBefore;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(breakBefore);
+    cursor.insertText(QStringLiteral("С новой страницы"));
+    QTextTableFormat table;
+    table.setBorder(1);
+    table.setCellPadding(3);
+    QTextTable *rows = cursor.insertTable(90, 2, table);
+    for (int row = 0; row < rows->rows(); ++row) {
+        rows->cellAt(row, 0).firstCursorPosition().insertText(QStringLiteral("Строка %1").arg(row));
+        rows->cellAt(row, 1).firstCursorPosition().insertText(QStringLiteral("ячейка ").repeated(1 + row % 9));
+    }
+    cursor.movePosition(QTextCursor::End);
+    for (int k = 0; k < 5; ++k) {
+        cursor.insertBlock(QTextBlockFormat());
+        cursor.insertText(QStringLiteral("После таблицы %1").arg(k));
+    }
+    return SaveRVFToStream(doc);
+}
+
+class PageBreaksTest : public testing::Test {
+protected:
+    PageBreaksTest()
+    {
+        editor.setBaseFont(QFont(QStringLiteral("Arial"), 10));
+        editor.resize(1000, 700);
+        editor.loadContent(brokenChapter());
+        editor.formatContent();
+    }
+
+    PageEditor editor;
+};
+
+TEST_F(PageBreaksTest, PagesAndTheParagraphsOnThemAreThoseOfPrintPreview)
+{
+    const PageRenderer print(editor);
+    ASSERT_GE(print.pageCount(), 3);
+    EXPECT_EQ(editor.pageCount(), print.pageCount());
+    int mismatches = 0;
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+        const int editorPage = editor.pageOf(block.position());
+        EXPECT_EQ(editorPage, print.pageOf(block.position())) << block.text().left(20).toStdString();
+        mismatches += editorPage != print.pageOf(block.position());
+        if (mismatches > 3)
+            break;  // one fault, not a page of them
+    }
+    const QTextBlock forced = editor.document()->findBlockByNumber(12);
+    ASSERT_EQ(forced.text(), QStringLiteral("С новой страницы"));
+    EXPECT_EQ(editor.pageOf(forced.position()), editor.pageOf(forced.previous().position()) + 1);
+}
+
+TEST_F(PageBreaksTest, ATableRowThatDoesNotFitMovesWholeToTheNextPage)
+{
+    QTextTable *table = QTextCursor(editor.document()->findBlockByNumber(13)).currentTable();
+    ASSERT_NE(table, nullptr);
+    int pagesCrossed = 0;
+    for (int row = 0; row < table->rows(); ++row) {
+        const int left = editor.pageOf(table->cellAt(row, 0).firstPosition());
+        const int right = editor.pageOf(table->cellAt(row, 1).lastPosition());
+        EXPECT_EQ(left, right) << "row " << row;
+        if (row > 0)
+            pagesCrossed += left != editor.pageOf(table->cellAt(row - 1, 0).firstPosition());
+    }
+    EXPECT_GE(pagesCrossed, 1);
+}
+
+TEST_F(PageBreaksTest, TypingAtTheEndKeepsThePagesAndTheCaretOnTheLastOne)
+{
+    const int pages = editor.pageCount();
+    QTextCursor end(editor.document());
+    end.movePosition(QTextCursor::End);
+    editor.setTextCursor(end);
+    typeInto(&editor, QStringLiteral(" конец"));
+    EXPECT_EQ(editor.pageCount(), pages);
+    EXPECT_EQ(editor.pageOf(editor.textCursor().position()), pages - 1);
+    EXPECT_TRUE(editor.toPlainText().endsWith(QStringLiteral("конец")));
+}
+
+TEST_F(PageBreaksTest, TheScrollHintNamesThePageAtTheTopOfTheView)
+{
+    QScrollBar *bar = editor.verticalScrollBar();
+    const int pitch = editor.pageLayout().pitch();
+    ASSERT_GT(bar->maximum(), 2 * pitch);
+    QToolTip::hideText();
+    bar->setValue(2 * pitch + pitch / 2);
+    emit bar->sliderMoved(bar->value());
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Страница 3"));
+    QToolTip::hideText();
+}
+
+TEST_F(PageBreaksTest, TheContentStreamKeepsTheDocumentMarginNotThePage)
+{
+    const QByteArray stream = brokenChapter();
+    EXPECT_EQ(editor.saveContent(), stream);
+    QTextDocument plain;
+    LoadRVFFromStream(plain, editor.saveContent());
+    EXPECT_EQ(plain.rootFrame()->frameFormat().topMargin(), plain.documentMargin());
+}
+
+} // namespace
