@@ -2,8 +2,12 @@
 
 #include "formula/exprargument.h"
 #include "formula/exprcommonfunc.h"
+#include "formula/exprgroupop.h"
 #include "formula/exprindex.h"
+#include "formula/exprlim.h"
 #include "formula/exprnumber.h"
+#include "formula/exprratio.h"
+#include "formula/exprroot.h"
 #include "formula/exprroundbracketed.h"
 #include "formula/exprsign.h"
 #include "formula/incorrectexpr.h"
@@ -153,6 +157,21 @@ void BracketIfChain(ExprRow &Obj)
     TExprClass *row = chain->CutOffSon();
     Obj = std::make_unique<TExprBracketed>(row, ebRound, ebRound);
     Obj->SetNext(rest);
+}
+
+void KeepGroupBrackets(ExprRow &Obj, int twin)
+{
+    TExprClass *o = Obj.get();
+    if (!o || HasSeveral(o))
+        return;
+    bool keep = dynamic_cast<TExprRatio *>(o) || dynamic_cast<TExprRoot *>(o) || dynamic_cast<TExprGroupOp *>(o) ||
+                dynamic_cast<TExprCap *>(o);
+    if (auto *index = dynamic_cast<TExprIndex *>(o))
+        keep = index->Twin2() || Script(index, twin);
+    else if (auto *func = dynamic_cast<TExprCommonFunc *>(o))
+        keep = dynamic_cast<TExprLim *>(func->Son());
+    if (keep)
+        Obj = std::make_unique<TExprBracketed>(Obj.release(), ebRound, ebRound);
 }
 
 ExprRow ForcedTreatment(ExprRow Arg, bool Forced)

@@ -31,6 +31,13 @@ ExprRow AddCap(ExprRow Base, TExprCapStyle CapStyle, int Count);
 // ([a+b]^2 shows (a+b)²); the objects after it in its row stay where they were.
 void BracketIfChain(ExprRow &Obj);
 
+// The one object of a "(...)" group before a script or a prime (twin 1: a subscript, 2: a
+// superscript or prime) keeps round brackets where the script would otherwise read as part of
+// it: a power ((x^2)^3 is not x^(2^3)), an index whose subscript is taken ((x_1)_2), a fraction,
+// a root, a big operator, a limit or an accented object. An atom or a subscripted atom under a
+// superscript loses them ((x)^2 is x², (x_1)^2 is x₁²).
+void KeepGroupBrackets(ExprRow &Obj, int twin);
+
 // The forced treatment of a keyword argument opened with "!(": a function argument keeps its
 // brackets; any other object is put in round brackets that always show.
 ExprRow ForcedTreatment(ExprRow Arg, bool Forced);

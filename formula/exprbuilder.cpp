@@ -305,9 +305,10 @@ ExprRow TExprBuilder::ParseFactor(int &Flags)
     NestingScope scope(Depth);
     Nest();
     Flags = 0;
+    const bool roundGroup = Cur() == u'(';
     ExprRow result = ParsePrefixed(Flags);
     if (PostSymbols)
-        ParsePostfix(result, Flags);
+        ParsePostfix(result, Flags, roundGroup);
     return result;
 }
 
@@ -357,10 +358,11 @@ ExprRow TExprBuilder::ParsePrefixed(int &Flags)
     Fail(exprtext::badCharacter, P);
 }
 
-void TExprBuilder::ParsePostfix(ExprRow &Result, int &Flags)
+void TExprBuilder::ParsePostfix(ExprRow &Result, int &Flags, bool RoundGroup)
 {
     int own = 0;
-    for (;;) {
+    // Only the first postfix symbol stands right after the group.
+    for (;; RoundGroup = false) {
         const QChar c = Cur();
         if (c == u'!') {
             ++P;
@@ -379,6 +381,8 @@ void TExprBuilder::ParsePostfix(ExprRow &Result, int &Flags)
             }
             if (auto *argument = dynamic_cast<TExprArgument *>(script.get()))
                 argument->RemoveBrackets();
+            if (RoundGroup)
+                KeepGroupBrackets(Result, c == u'^' ? 2 : 1);
             BracketIfChain(Result);
             if (c == u'^') {
                 Result = AddSuperscript(std::move(Result), std::move(script));
@@ -391,6 +395,8 @@ void TExprBuilder::ParsePostfix(ExprRow &Result, int &Flags)
             qint64 strokes = 0;
             for (; Cur() == u'`'; ++P)
                 ++strokes;
+            if (RoundGroup)
+                KeepGroupBrackets(Result, 2);
             BracketIfChain(Result);
             Result = AddSuperscript(std::move(Result), std::make_unique<TExprStrokes>(ClampRepeatCount(strokes)));
         } else {

@@ -67,7 +67,8 @@ private:
     ExprRow ParseProduct(int &Flags);
     ExprRow ParseFactor(int &Flags);
     ExprRow ParsePrefixed(int &Flags);
-    void ParsePostfix(ExprRow &Result, int &Flags);
+    // RoundGroup: Result is what a "(...)" group enclosed.
+    void ParsePostfix(ExprRow &Result, int &Flags, bool RoundGroup);
     ExprRow ParseIdentifier(int &Flags);
     ExprRow ParseFunction(const QString &Name, int &Flags, bool Forced);
     ExprRow ParseNumber(bool ExpForm);

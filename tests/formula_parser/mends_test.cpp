@@ -72,6 +72,45 @@ TEST(ScriptRowsAreWrapped, EveryObjectIsDrawn)
     EXPECT_TRUE(DrawnTexts(QStringLiteral("(a+b)!^2")).contains(QStringLiteral("!")));
 }
 
+// A "(...)" group of one object keeps its round brackets before a script or a prime where
+// dropping them would change what the formula says; an atom or a subscripted atom still loses
+// them.
+const ParseCase kMeaningfulBrackets[] = {
+    {"PowerOfPower", "(x^2)^3",
+     "Index(Bracketed[()](Index(Var \"x\")^(Number \"2\")))^(Number \"3\")"},
+    {"PowerOfFraction", "((a+b)/c)^2",
+     "Index(Bracketed[()](Ratio(Argument(Var \"a\", Sign \"+\", Var \"b\"))(Var \"c\")))^(Number \"2\")"},
+    {"PowerOfSum", "(Summa(a_i,i=1,n))^2",
+     "Index(Bracketed[()](Summa(Index(Var \"a\")_(Var \"i\"))_(Chain(Var \"i\", Sign \"=\", Number \"1\"))^(Var \"n\")))^(Number \"2\")"},
+    {"PowerOfRoot", "(Sqrt(x))^2",
+     "Index(Bracketed[()](Root(Var \"x\")))^(Number \"2\")"},
+    {"PowerOfLimit", "(Lim(x->0,f(x)))^2",
+     "Index(Bracketed[()](CommonFunc(Lim(Chain(Var \"x\", Sign \"→\", Number \"0\")))(Func(Var \"f\")(Argument[()](Var \"x\")))))^(Number \"2\")"},
+    {"PowerOfAccent", "(Tilde(x))^2",
+     "Index(Bracketed[()](Cap[tilde](Var \"x\")))^(Number \"2\")"},
+    {"PowerOfPrime", "(x`)^2",
+     "Index(Bracketed[()](Index(Var \"x\")^(Strokes 1)))^(Number \"2\")"},
+    {"PrimeOfPower", "(x^2)`",
+     "Index(Bracketed[()](Index(Var \"x\")^(Number \"2\")))^(Strokes 1)"},
+    {"SubscriptOfPower", "(x^2)_1",
+     "Index(Bracketed[()](Index(Var \"x\")^(Number \"2\")))_(Number \"1\")"},
+    {"SubscriptOfSubscript", "(x_1)_2",
+     "Index(Bracketed[()](Index(Var \"x\")_(Number \"1\")))_(Number \"2\")"},
+    {"GroupWithoutScript", "(x^2)+1",
+     "Chain(Index(Var \"x\")^(Number \"2\"), Sign \"+\", Number \"1\")"},
+    {"Atom", "(x)^2",
+     "Index(Var \"x\")^(Number \"2\")"},
+    {"SubscriptedAtom", "(x_1)^2",
+     "Index(Var \"x\")_(Number \"1\")^(Number \"2\")"},
+    {"Number", "(2)^2",
+     "Index(Number \"2\")^(Number \"2\")"},
+    {"Greek", "(alpha)^2",
+     "Index(Sym \"α\")^(Number \"2\")"},
+    {"FunctionApplication", "(f(x))^2",
+     "Func(Index(Var \"f\")^(Number \"2\"))(Argument[()](Var \"x\"))"},
+};
+INSTANTIATE_TEST_SUITE_P(MeaningfulBracketsStay, Mend, ::testing::ValuesIn(kMeaningfulBrackets), CaseName);
+
 const char *const kTooDeep = "Слишком глубокая вложенность в позиции ";
 
 QByteArray Repeat(const char *s, int n)
