@@ -41,16 +41,36 @@ long long TExprCap::CapWidth()
     return 0;
 }
 
-long long TExprCap::CapSpace() const
+long long TExprCap::CapSpace()
 {
     switch (Style) {
     case ecPoints: return (long long)kPointsSpace * WY;
     case ecVector: return (long long)kVectorSpace * WY;
-    case ecCap: return (long long)kCapSpace * WY;
-    case ecTilde: return (long long)kTildeSpace * WY;
+    case ecCap: return std::max((long long)kCapSpace * WY, GlyphInkReach() + WY);
+    case ecTilde: return std::max((long long)kTildeSpace * WY, GlyphInkReach() + WY);
     case ecLine: return (long long)kLineSpace * WY;
     }
     return 0;
+}
+
+long long TExprCap::GlyphRise() const
+{
+    return Round((Style == ecCap ? kHatRise : kTildeRise) * RWY);
+}
+
+bool TExprCap::GlyphInk(GlyphBox &box)
+{
+    SetCanvasFont();
+    return FCanvas->GetGlyphBox(Glyph(), box);
+}
+
+long long TExprCap::GlyphInkReach()
+{
+    GlyphBox box;
+    // A glyph the font lacks is drawn as its missing-glyph box: the whole cell may hold ink.
+    if (!GlyphInk(box))
+        return GlyphRise();
+    return GlyphRise() - FCanvas->GetTextMetrics().ascent + box.originY;
 }
 
 long long TExprCap::SonCapDY()
@@ -64,6 +84,19 @@ long long TExprCap::CapRise()
     return std::max(0LL, CapSpace() - SonCapDY());
 }
 
+TExprCap::Reach TExprCap::CentredReach()
+{
+    const long long width = CapWidth();
+    const long long hw = width / 2;
+    Reach reach{hw, width - hw};
+    GlyphBox box;
+    if (Style != ecPoints && GlyphInk(box)) {
+        reach.left = std::max(reach.left, hw - box.originX);
+        reach.right = std::max(reach.right, (long long)box.originX + box.blackBoxX - hw);
+    }
+    return reach;
+}
+
 long long TExprCap::InkCentre()
 {
     return ((long long)child::Width(FSon) + child::CapDXLeft(FSon) + child::CapDXRight(FSon)) / 2;
@@ -72,7 +105,7 @@ long long TExprCap::InkCentre()
 long long TExprCap::SonShift()
 {
     if (Centred())
-        return std::max(0LL, CapWidth() / 2 - InkCentre());
+        return std::max(0LL, CentredReach().left - InkCentre());
     return std::max(0LL, -(long long)child::CapDXLeft(FSon));
 }
 
@@ -81,8 +114,8 @@ int TExprCap::CalcWidth()
     const long long w = child::Width(FSon);
     if (Centred()) {
         const long long c = InkCentre();
-        const long long hw = CapWidth() / 2;
-        return SatInt(std::max(c, hw) + std::max(w - c, hw));
+        const Reach reach = CentredReach();
+        return SatInt(std::max(c, reach.left) + std::max(w - c, reach.right));
     }
     return SatInt(w + std::max(0LL, -(long long)child::CapDXLeft(FSon)) + std::max(0, child::CapDXRight(FSon)));
 }
@@ -185,11 +218,11 @@ void TExprCap::Paint(int X, int Y)
         break;
     case ecCap:
         SetCanvasFont();
-        FCanvas->TextOut(SatInt(ax), SatInt(base - Round(kHatRise * RWY)), kHat);
+        FCanvas->TextOut(SatInt(ax), SatInt(base - GlyphRise()), kHat);
         break;
     case ecTilde:
         SetCanvasFont();
-        FCanvas->TextOut(SatInt(ax), SatInt(base - Round(kTildeRise * RWY)), kTilde);
+        FCanvas->TextOut(SatInt(ax), SatInt(base - GlyphRise()), kTilde);
         break;
     case ecLine:
         FCanvas->Rectangle(SatInt(xl), SatInt(base - 2LL * WY), SatInt(xr), SatInt(base - (long long)WY));

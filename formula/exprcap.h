@@ -38,8 +38,23 @@ private:
     bool Centred() const { return Style == ecPoints || Style == ecCap || Style == ecTilde; }
     // Width of a centred accent.
     long long CapWidth();
-    // Rows the accent needs above the son's ink.
-    long long CapSpace() const;
+    // How far a centred accent reaches to the left of its centre column and from it to the
+    // right: its width, or more where a glyph's ink goes beyond its advance.
+    struct Reach {
+        long long left;
+        long long right;
+    };
+    Reach CentredReach();
+    // Rows the accent needs above the son's ink: those of its kind, or more when a glyph's ink
+    // reaches higher, so that the box holds all of the accent.
+    long long CapSpace();
+    // The glyph of a hat or tilde: its character, its ink box (false when the font lacks it),
+    // the row its cell's top is written at, above the base row, and how far its ink reaches
+    // above the base row.
+    char16_t Glyph() const { return Style == ecCap ? u'^' : u'~'; }
+    bool GlyphInk(GlyphBox &box);
+    long long GlyphRise() const;
+    long long GlyphInkReach();
     // The son's empty rows above its ink; 0 for a son without ink near its top.
     long long SonCapDY();
     // How far the box grows above the son.

@@ -22,6 +22,16 @@ constexpr std::array<Form, 21> kForms = {{
     {u"**", fold::juxtapose},    {u"=~", fold::simEqual},     {u" & ", u'&'},
 }};
 
+// The form the text starts with, or nullptr.
+const Form *FormAt(QStringView rest)
+{
+    for (const Form &f : kForms) {
+        if (rest.front() == f.typed.front() && rest.startsWith(f.typed))
+            return &f;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QString FoldOperators(const QString &Text)
@@ -30,15 +40,7 @@ QString FoldOperators(const QString &Text)
     folded.reserve(Text.size());
     qsizetype i = 0;
     while (i < Text.size()) {
-        const QStringView rest = QStringView(Text).mid(i);
-        const Form *match = nullptr;
-        for (const Form &f : kForms) {
-            if (rest.front() == f.typed.front() && rest.startsWith(f.typed)) {
-                match = &f;
-                break;
-            }
-        }
-        if (match) {
+        if (const Form *match = FormAt(QStringView(Text).mid(i))) {
             folded += QChar(match->code);
             i += match->typed.size();
         } else {
@@ -47,6 +49,16 @@ QString FoldOperators(const QString &Text)
         }
     }
     return folded;
+}
+
+int TypedOffset(const QString &Text, int FoldedPosition)
+{
+    qsizetype i = 0;
+    for (int p = 1; p < FoldedPosition && i < Text.size(); ++p) {
+        const Form *match = FormAt(QStringView(Text).mid(i));
+        i += match ? match->typed.size() : 1;
+    }
+    return int(i);
 }
 
 QString UnfoldedForm(char16_t code)

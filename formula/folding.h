@@ -35,6 +35,10 @@ inline constexpr char16_t lastCode = 20;
 
 QString FoldOperators(const QString &Text);
 
+// Where a position of the folded text (1-based, as syntax errors name it) lies in the typed
+// text: the number of typed characters before it; past the end, the typed text's length.
+int TypedOffset(const QString &Text, int FoldedPosition);
+
 // The typed form of a code 1 to 20 (for showing a text that folding went through); empty for
 // any other character.
 QString UnfoldedForm(char16_t code);

@@ -3,6 +3,7 @@
 #include "formula/exprbuilder.h"
 #include "formula/exprchain.h"
 #include "formula/exprvar.h"
+#include "formula/incorrectexpr.h"
 #include "platform/canvas/imagecanvas.h"
 #include "platform/core/errors.h"
 #include "platform/core/strtoint.h"
@@ -59,6 +60,9 @@ FormulaRendering renderFormula(const QString &text, const FormulaLook &look)
         canvas.End();
         result.bitmap = cutToFormula(result.bitmap, width, height);
         result.rendered = true;
+    } catch (const EIncorrectExpr &e) {
+        result.error = e.message();
+        result.errorPosition = e.Position();
     } catch (const Error &e) {
         result.error = e.message();
     } catch (const std::exception &e) {

@@ -27,6 +27,7 @@ struct FormulaRendering {
     QImage bitmap;
     bool rendered = false;
     QString error;  // why nothing was rendered
+    int errorPosition = 0;  // where in the folded text a syntax error lies (1-based), 0: nowhere
 };
 
 // Formulas are drawn into an area of this size; what lies beyond it is cut off.

@@ -1,5 +1,6 @@
 #include "formula/tfrmformuls.h"
 
+#include "formula/folding.h"
 #include "formula/formulaimage.h"
 #include "formula/formularendering.h"
 #include "formula/formulatokens.h"
@@ -258,6 +259,7 @@ void TfrmFormuls::createFormula()
     if (rendering.rendered)
         Image->resize(rendering.bitmap.size());
     m_renderError = rendering.error;
+    m_renderErrorPosition = rendering.errorPosition;
 }
 
 void TfrmFormuls::editInsertChange() { createFormula(); }
@@ -320,7 +322,16 @@ void TfrmFormuls::Button1Click()
     else if (editInsert->text().isEmpty())
         emit AcceptRefused(kNoFormulaText);
     else
-        emit AcceptRefused(m_renderError);
+        refuseAt(m_renderError, m_renderErrorPosition);
+}
+
+void TfrmFormuls::refuseAt(const QString &message, int foldedPosition)
+{
+    if (foldedPosition > 0) {
+        editInsert->setFocus();
+        editInsert->setCursorPosition(TypedOffset(editInsert->text(), foldedPosition));
+    }
+    emit AcceptRefused(message);
 }
 
 void TfrmFormuls::showEvent(QShowEvent *event)

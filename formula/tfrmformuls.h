@@ -8,7 +8,7 @@
 // (createFormula); a text that does not render leaves a blank preview without a message. The
 // accept button does not close the window on such a text: it raises AcceptRefused with the
 // reason instead, so a blank picture is never handed to the studio as a formula and the text
-// stays for the author to mend. Neither Enter nor Esc closes the window.
+// stays for the author to mend, the caret where a syntax error's message says. Neither Enter nor Esc closes the window.
 
 #include "formula/formulahelp.h"
 #include "formula/tokeninsertion.h"
@@ -113,9 +113,13 @@ private:
     // renders, the field takes the focus and the caret goes where the edit says.
     TextSelection selection() const;
     void applyEdit(const TextEdit &edit);
+    // Says why the text cannot be accepted; a syntax error's position (in the folded text) puts
+    // the caret at the fault first.
+    void refuseAt(const QString &message, int foldedPosition);
 
     QList<TTokenSpeedButton *> m_tokenButtons;
     QString m_renderError;
+    int m_renderErrorPosition = 0;
 };
 
 } // namespace qv

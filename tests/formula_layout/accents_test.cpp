@@ -155,6 +155,8 @@ struct DepthCase {
     friend void PrintTo(const DepthCase &c, std::ostream *os) { *os << c.name; }
 };
 
+// The tilde needs 6 rows, but the fake glyph's ink reaches 7 rows above the base row: the box
+// takes 8 so that it holds the whole glyph.
 class CapDepth : public testing::TestWithParam<DepthCase> {};
 
 TEST_P(CapDepth, GrowsOnlyByWhatIsMissing)
@@ -176,7 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, CapDepth,
                          testing::Values(DepthCase{"dots_inside", ecPoints, 7, 0, 2},
                                          DepthCase{"vector_partly", ecVector, 4, 2, 0},
                                          DepthCase{"hat_above", ecCap, 0, 11, 0},
-                                         DepthCase{"tilde_exact", ecTilde, 6, 0, 0},
+                                         DepthCase{"tilde_exact", ecTilde, 8, 0, 0},
+                                         DepthCase{"tilde_ink_above_its_rows", ecTilde, 6, 2, 0},
                                          DepthCase{"line_inside", ecLine, 9, 0, 5}),
                          [](const auto &info) { return std::string(info.param.name); });
 

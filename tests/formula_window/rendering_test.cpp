@@ -2,9 +2,15 @@
 
 #include "inkbox.h"
 
+#include "../formula_layout/goldenimage.h"
+
+#include "formula/exprbuilder.h"
 #include "formula/formularendering.h"
+#include "platform/canvas/imagecanvas.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
+#include <memory>
 
 using namespace qv;
 using namespace qv::test;
@@ -52,6 +58,7 @@ struct BadFormula {
     const char *text;
     const char *fontSize;
     const char *message;
+    int position;  // of a syntax error, in the folded text; 0 for any other failure
 };
 
 void PrintTo(const BadFormula &f, std::ostream *os) { *os << f.name; }
@@ -66,17 +73,20 @@ TEST_P(FailedFormula, LeavesTheWhiteDrawingAreaAndSaysWhy)
     const FormulaRendering r = renderFormula(QString::fromUtf8(GetParam().text), look);
     EXPECT_FALSE(r.rendered);
     EXPECT_EQ(r.error, QString::fromUtf8(GetParam().message));
+    EXPECT_EQ(r.errorPosition, GetParam().position);
     EXPECT_EQ(r.bitmap.size(), QSize(kFormulaAreaWidth, kFormulaAreaHeight));
     EXPECT_TRUE(allWhite(r.bitmap));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, FailedFormula,
-    testing::Values(BadFormula{"unclosed_bracket", "(((x", "10", "Ожидается \")\" в позиции 5"},
-                    BadFormula{"empty_text", "", "10", "Недопустимый символ в позиции 1"},
-                    BadFormula{"leading_blank", " x", "10", "Недопустимый символ в позиции 1"},
-                    BadFormula{"letter_as_font_size", "x^2", "1a", "'1a' is not a valid integer value"},
-                    BadFormula{"empty_font_size", "x^2", "", "'' is not a valid integer value"}),
+    testing::Values(BadFormula{"unclosed_bracket", "(((x", "10", "Ожидается \")\" в позиции 5", 5},
+                    BadFormula{"empty_text", "", "10", "Недопустимый символ в позиции 1", 1},
+                    BadFormula{"leading_blank", " x", "10", "Недопустимый символ в позиции 1", 1},
+                    BadFormula{"letter_as_font_size", "x^2", "1a", "'1a' is not a valid integer value", 0},
+                    BadFormula{"empty_font_size", "x^2", "", "'' is not a valid integer value", 0},
+                    BadFormula{"index_beyond_32_bits", "x99999999999", "10",
+                               "'99999999999' is not a valid integer value", 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FormulaLookTest, SizeColourAndStyleReachTheWholeFormula)
@@ -123,6 +133,86 @@ TEST(FormulaLookTest, OversizedFormulaIsCutAndItsPictureCapped)
     const QRect ink = inkBox(r.bitmap);
     EXPECT_LT(ink.right(), kFormulaAreaWidth);
     EXPECT_LT(ink.bottom(), kFormulaAreaHeight);
+}
+
+// The pixels of the image that are not white and lie outside the box.
+int inkOutside(const QImage &image, const QRect &box)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!box.contains(x, y) && (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                ++count;
+    return count;
+}
+
+using AccentCase = std::tuple<const char *, const char *, int>;  // accent, base, points
+
+class AccentInk : public testing::TestWithParam<AccentCase> {};
+
+std::string AccentCaseName(const testing::TestParamInfo<AccentCase> &info)
+{
+    const auto [accent, base, points] = info.param;
+    const std::string keyword(accent, std::strchr(accent, '('));
+    const std::string what = base == std::string("A") ? "capital" : base == std::string("1") ? "digit" : "superscript";
+    return keyword + "_" + what + "_" + std::to_string(points) + "pt";
+}
+
+// Every picture holds all its ink: an accent's outline lies inside the measured box, so drawn
+// with a margin around it no ink falls outside the box.
+TEST_P(AccentInk, StaysInsideTheMeasuredBox)
+{
+    const auto [accent, base, points] = GetParam();
+    const QString text = QString::fromLatin1(accent).arg(QString::fromLatin1(base));
+    TExprBuilder builder;
+    const std::unique_ptr<TExprClass> formula(builder.BuildExpr(text));
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    ImageCanvas canvas(&image);
+    formula->SetColor(clBlack);
+    formula->SetCanvas(&canvas);
+    TFont font = formula->Font();
+    font.SetSize(points);
+    formula->SetFont(font);
+    constexpr int kMargin = 60;
+    formula->Draw(kMargin, kMargin, ehLeft, evTop);
+    const QRect box(kMargin, kMargin, formula->Width(), formula->Height());
+    canvas.End();
+    EXPECT_FALSE(inkBox(image).isEmpty());
+    EXPECT_EQ(inkOutside(image, box), 0) << "box " << box.width() << "x" << box.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accents, AccentInk,
+    testing::Combine(testing::Values("Points(%1,3)", "Vect(%1)", "Cap(%1)", "Tilde(%1)", "Line(%1)"),
+                     testing::Values("A", "1", "x^2"), testing::Values(10, 36)),
+    AccentCaseName);
+
+// Round brackets that carry meaning, as the picture the studio inserts shows them. Each run
+// writes the pictures it drew into the build folder; with QV_UPDATE_GOLDEN=1 in the environment
+// it writes them as the new golden pictures instead of comparing.
+TEST(MeaningfulBrackets, PicturesMatchTheirGoldenCopies)
+{
+    const struct {
+        const char *file;
+        const char *text;
+    } formulas[] = {{"power-of-power.png", "(x^2)^3"}, {"power-of-fraction.png", "((a+b)/c)^2"}};
+    FormulaLook look;
+    look.fontSizeText = QStringLiteral("36");
+    for (const auto &f : formulas) {
+        SCOPED_TRACE(f.text);
+        const FormulaRendering r = renderFormula(QString::fromLatin1(f.text), look);
+        ASSERT_TRUE(r.rendered) << r.error.toStdString();
+        const QString golden = QStringLiteral(QV_GOLDEN_DIR "/") + QLatin1String(f.file);
+        ASSERT_TRUE(r.bitmap.save(QStringLiteral(QV_PICTURES_OUT "/") + QLatin1String(f.file)));
+        if (qEnvironmentVariableIntValue("QV_UPDATE_GOLDEN") == 1) {
+            ASSERT_TRUE(r.bitmap.save(golden));
+            continue;
+        }
+        const QImage expected(golden);
+        ASSERT_FALSE(expected.isNull()) << "no golden picture " << golden.toStdString();
+        EXPECT_EQ(MismatchedPixels(r.bitmap, expected, r.bitmap.rect()), 0);
+    }
 }
 
 } // namespace

@@ -230,6 +230,7 @@ struct RefusedCase {
     const char *text;
     const char *fontSize;
     const char *message;
+    int caret;  // where the caret stands afterwards; it was at 1
 };
 
 void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
@@ -237,25 +238,33 @@ void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.name; }
 class AcceptRefusal : public FormulaWindow, public testing::WithParamInterface<RefusedCase> {};
 
 // A blank picture is never handed over as a formula: the window stays open with the text and
-// says why it cannot accept.
+// says why it cannot accept. A syntax error puts the caret at the character its message names
+// (counted in the folded text, where "<=" is one character); other refusals leave it alone.
 TEST_P(AcceptRefusal, KeepsTheWindowOpenAndSaysWhy)
 {
     showIn(0);
     QSignalSpy refused(frm.get(), &TfrmFormuls::AcceptRefused);
     frm->cbFontSize->setCurrentText(QString::fromUtf8(GetParam().fontSize));
     type(QString::fromUtf8(GetParam().text));
+    frm->editInsert->setCursorPosition(1);
     QTest::mouseClick(frm->Button1, Qt::LeftButton);
     EXPECT_TRUE(frm->isVisible());
     ASSERT_EQ(refused.size(), 1);
     EXPECT_EQ(refused.front().front().toString(), QString::fromUtf8(GetParam().message));
     EXPECT_EQ(frm->editInsert->text(), QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(frm->editInsert->cursorPosition(), GetParam().caret);
+    EXPECT_FALSE(frm->editInsert->hasSelectedText());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, AcceptRefusal,
-    testing::Values(RefusedCase{"empty_text", "", "10", "Введите формулу"},
-                    RefusedCase{"unclosed_bracket", "(a+b", "10", "Ожидается \")\" в позиции 5"},
-                    RefusedCase{"letter_as_size", "a+b", "q", "'q' is not a valid integer value"}),
+    testing::Values(RefusedCase{"empty_text", "", "10", "Введите формулу", 0},
+                    RefusedCase{"unclosed_bracket", "(a+b", "10", "Ожидается \")\" в позиции 5", 4},
+                    RefusedCase{"after_folded_operator", "a<=)+b", "10", "Недопустимый символ в позиции 3", 3},
+                    RefusedCase{"after_two_folded_operators", "x+-y>=*2", "10", "Недопустимый символ в позиции 5", 6},
+                    RefusedCase{"letter_as_size", "a+b", "q", "'q' is not a valid integer value", 1},
+                    RefusedCase{"index_beyond_32_bits", "x99999999999", "10",
+                                "'99999999999' is not a valid integer value", 1}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(FormulaWindow, CancelAndCloseBoxCancel)
