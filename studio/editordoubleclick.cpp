@@ -1,7 +1,6 @@
 #include "studio/editordoubleclick.h"
 
 #include "platform/content/picture.h"
-#include "platform/core/ansicodepage.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -47,9 +46,10 @@ std::optional<DoubleClickedItem> doubleClickedItem(const QTextEdit &editor, QPoi
 {
     const QTextDocument &doc = *editor.document();
     const int at = editor.cursorForPosition(point).position();
+    QStringEncoder utf16(QStringEncoder::Utf16LE);
     for (int position : {at - 1, at}) {
         if (const auto image = imageAt(doc, position); image && characterRect(editor, position).contains(point))
-            return DoubleClickedItem{position, position + 1, toAnsi(pictureItemName(*image)), -1};
+            return DoubleClickedItem{position, position + 1, utf16(pictureItemName(*image)), -1};
     }
     const QTextBlock block = doc.findBlock(at);
     const QString text = block.text();
@@ -59,7 +59,6 @@ std::optional<DoubleClickedItem> doubleClickedItem(const QTextEdit &editor, QPoi
         --start;
     while (end < text.size() && !endsWord(text[end]))
         ++end;
-    QStringEncoder utf16(QStringEncoder::Utf16LE);
     return DoubleClickedItem{block.position() + start, block.position() + end, utf16(text.mid(start, end - start)), 0};
 }
 

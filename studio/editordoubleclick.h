@@ -2,8 +2,8 @@
 // The page editor's double-click, reported as the rich-text editor reports it: the editor first
 // selects the double-clicked item (a picture) or word, then tells the double-clicked item's
 // text as bytes and its style number. For a word: the word as UTF-16LE and style 0 (every text
-// style of the editor is a Unicode one). For a picture: its item name in the ANSI code page and
-// a negative style. Words end at blanks and at the rich-text editor's delimiters, so
+// style of the editor is a Unicode one). For a picture: its item name as UTF-16LE, whole as the
+// chapter keeps it, and a negative style. Words end at blanks and at the rich-text editor's delimiters, so
 // "@_@x^2" is one word.
 //
 // A double-click on text keeps the editor's own handling (its word selection, a following

@@ -1,11 +1,7 @@
 #include "studio/formulapicture.h"
 
-#include "platform/core/ansicodepage.h"
-#include "platform/core/safefilewriter.h"
 #include "platform/content/picture.h"
 
-#include <QBuffer>
-#include <QDir>
 #include <QStringDecoder>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,7 +10,7 @@ namespace qv {
 
 QString formulaItemName(const QString &formulaText)
 {
-    return kFormulaNamePrefix + fromAnsi(toAnsi(formulaText));
+    return kFormulaNamePrefix + formulaText;
 }
 
 bool isFormulaItemName(const QString &itemName)
@@ -27,19 +23,9 @@ QString formulaTextOf(const QString &itemName)
     return itemName.mid(kFormulaNamePrefix.size());
 }
 
-QString formulaBitmapPath()
+editing::PictureFile formulaPicture(const QImage &bitmap)
 {
-    return QDir(QDir::tempPath()).filePath(kFormulaBitmapFileName);
-}
-
-editing::PictureFile formulaBitmapFile(const QImage &bitmap)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    bitmap.save(&buffer, "BMP");
-    writeFileSafely(formulaBitmapPath(), [&bytes](ByteSink &sink) { sink.write(bytes.constData(), bytes.size()); });
-    return editing::readPictureFile(formulaBitmapPath());
+    return editing::pictureFromImage(bitmap, "bmp");
 }
 
 void insertFormulaPicture(QTextCursor &cursor, const QString &itemName, const editing::PictureFile &picture)
@@ -56,12 +42,10 @@ void insertFormulaPicture(QTextCursor &cursor, const QString &itemName, const ed
     cursor.endEditBlock();
 }
 
-QString doubleClickedText(const QByteArray &clickedWord, int style)
+QString doubleClickedText(const QByteArray &clickedWord)
 {
-    if (style < 0)
-        return fromAnsi(clickedWord);
     QStringDecoder utf16(QStringDecoder::Utf16LE);
-    return fromAnsi(toAnsi(utf16(clickedWord)));
+    return utf16(clickedWord);
 }
 
 } // namespace qv

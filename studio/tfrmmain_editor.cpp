@@ -37,9 +37,10 @@ void TfrmMain::rvActionOLEExecute()
     saveFormula();
 }
 
-void TfrmMain::srvTextRVDblClick(const QByteArray &ClickedWord, int Style)
+// Words and picture names both come as UTF-16LE: the style number tells nothing more.
+void TfrmMain::srvTextRVDblClick(const QByteArray &ClickedWord, int)
 {
-    const QString clicked = doubleClickedText(ClickedWord, Style);
+    const QString clicked = doubleClickedText(ClickedWord);
     if (!isFormulaItemName(clicked))
         return;
     FormulaEditMode = 1;
@@ -54,7 +55,7 @@ void TfrmMain::saveFormula()
 {
     if (frmFormuls->exec() != QDialog::Accepted)
         return;
-    const editing::PictureFile picture = formulaBitmapFile(frmFormuls->Image->Picture());
+    const editing::PictureFile picture = formulaPicture(frmFormuls->Image->Picture());
     QTextCursor cursor = srvText->textCursor();
     insertFormulaPicture(cursor, formulaItemName(frmFormuls->editInsert->text()), picture);
     srvText->setTextCursor(cursor);

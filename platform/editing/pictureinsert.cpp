@@ -55,13 +55,13 @@ PictureFile readPictureFile(const QString &path)
     return picture;
 }
 
-PictureFile pictureFromImage(const QImage &image)
+PictureFile pictureFromImage(const QImage &image, const char *format)
 {
     PictureFile picture;
     QBuffer buffer(&picture.body);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    picture.format = "png";
+    image.save(&buffer, format);
+    picture.format = content::normalizedImageFormat(format);
     picture.size = image.size();
     return picture;
 }

@@ -25,8 +25,9 @@ struct PictureFile {
 // Throws qv::Error with the author's message when the file cannot be read, is too large or is
 // not a PNG, JPEG, BMP or GIF picture.
 PictureFile readPictureFile(const QString &path);
-// A picture that comes without a file (a pasted bitmap) is kept as PNG.
-PictureFile pictureFromImage(const QImage &image);
+// A picture that comes without a file (a pasted bitmap, a formula) is kept in the given format,
+// PNG unless said otherwise.
+PictureFile pictureFromImage(const QImage &image, const char *format = "png");
 
 // Inserts the picture at the cursor, replacing its selection, at its own size.
 void insertPicture(QTextCursor &cursor, const PictureFile &picture);

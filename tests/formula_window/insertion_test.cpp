@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,18 @@ protected:
     ~FormulaInsertion() override { qputenv("TMPDIR", m_tmpdir); }
 
     const QByteArray m_tmpdir;
+
+    // Everything in the temporary folder, with the folders below it.
+    QStringList temporaryFiles() const
+    {
+        QStringList files;
+        QDirIterator it(path(QStringLiteral("tmp")), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
 
     TfrmFormuls &window() { return *frm->frmFormuls; }
     QTextDocument &chapter() { return *frm->srvText->document(); }
@@ -137,6 +150,7 @@ protected:
 
 TEST_F(FormulaInsertion, FormulaCommandInsertsAHotPictureNamedAfterTheText)
 {
+    const QStringList temporaryBefore = temporaryFiles();
     type(QStringLiteral("Площадь: "));
     EXPECT_EQ(frm->action(QStringLiteral("rvActionOLE"))->text(), QStringLiteral("Формула"));
     frm->bookModified = false;
@@ -158,10 +172,10 @@ TEST_F(FormulaInsertion, FormulaCommandInsertsAHotPictureNamedAfterTheText)
     EXPECT_EQ(shown.size(), expected.size());
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected);
     EXPECT_EQ(QSizeF(f.width(), f.height()), QSizeF(expected.size()));
-    EXPECT_TRUE(QFile::exists(formulaBitmapPath())) << "the bitmap file stays after use";
 
     EXPECT_TRUE(frm->bookModified);
     EXPECT_EQ(slotPictureName(0), QStringLiteral("@_@x^2")) << "the chapter's slot holds the picture";
+    EXPECT_EQ(temporaryFiles(), temporaryBefore) << "the picture is handed over in memory";
 }
 
 // The content stream keeps everything that makes the formula picture: its body, name, hot flag,
@@ -196,7 +210,6 @@ TEST_F(FormulaInsertion, CancelChangesNothing)
     frm->rvActionOLEExecute();
     EXPECT_EQ(SaveRVFToStream(chapter()), before);
     EXPECT_FALSE(frm->bookModified);
-    EXPECT_FALSE(QFile::exists(formulaBitmapPath()));
 }
 
 // Accepting an empty or broken formula would insert a blank 2000 x 1000 picture; the window
@@ -311,9 +324,9 @@ TEST_F(FormulaInsertion, DoubleClickOnOrdinaryWordsAndPicturesOpensNothing)
     EXPECT_EQ(selection.selectionEnd(), 7);
 }
 
-// What the editor reports: a text item's word as UTF-16LE with a style of 0 or more, any other
-// item's name as ANSI bytes with a negative style. Only a text beginning with "@_@" opens the
-// window, in edit mode, with the rest of the text.
+// What the editor reports: a text item's word as UTF-16LE with a style of 0 or more, a picture's
+// name as UTF-16LE with a negative style. Only a text beginning with "@_@" opens the window, in
+// edit mode, with the rest of the text, whole.
 TEST_F(FormulaInsertion, DoubleClickHandlerTellsFormulasByTheirText)
 {
     QStringEncoder utf16(QStringEncoder::Utf16LE);
@@ -325,12 +338,13 @@ TEST_F(FormulaInsertion, DoubleClickHandlerTellsFormulasByTheirText)
     } cases[] = {
         {"word", utf16(QStringLiteral("@_@x^2")), 0, "x^2"},
         {"word in a later style", utf16(QStringLiteral("@_@Сумма")), 3, "Сумма"},
-        {"picture name", toAnsi(QStringLiteral("@_@Сумма")), -1, "Сумма"},
-        {"word outside the code page", utf16(QStringLiteral("@_@α")), 0, "?"},
+        {"picture name", utf16(QStringLiteral("@_@Сумма")), -1, "Сумма"},
+        {"word outside the code page", utf16(QStringLiteral("@_@α")), 0, "α"},
+        {"picture name outside the code page", utf16(QStringLiteral("@_@String(\"αβ\")+x")), -1, "String(\"αβ\")+x"},
         {"prefix cut short", utf16(QStringLiteral("@_x")), 0, nullptr},
         {"prefix not first", utf16(QStringLiteral("x@_@")), 0, nullptr},
         {"picture without a name", QByteArray(), -5, nullptr},
-        {"UTF-16 bytes of a picture name", utf16(QStringLiteral("@_@x")), -1, nullptr},
+        {"ANSI bytes of a picture name", toAnsi(QStringLiteral("@_@x")), -1, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,22 +369,81 @@ TEST_F(FormulaInsertion, DoubleClickHandlerTellsFormulasByTheirText)
     EXPECT_TRUE(picturesOf(chapter()).isEmpty());
 }
 
-// The name keeps the formula text in the ANSI code page: Cyrillic stays, Greek becomes "?".
-TEST_F(FormulaInsertion, CharactersOutsideTheCodePageBecomeQuestionMarks)
+// Regression: the name went through the ANSI code page, so a formula with Greek letters came
+// back with "?" in their place and "Изменить" replaced the picture with the "?" formula. The
+// text is kept whole through saving and reopening the book.
+TEST_F(FormulaInsertion, FormulaTextIsKeptWholeThroughTheBookFile)
 {
-    insertFormula(QStringLiteral("String(α+β)=сумма"));
-    const QList<FoundPicture> pictures = picturesOf(chapter());
-    ASSERT_EQ(pictures.size(), 1);
-    EXPECT_EQ(pictureItemName(pictures[0].format), QStringLiteral("@_@String(?+?)=сумма"));
+    const QString formula = QStringLiteral("String(\"αβ\")+x");
+    insertFormula(formula);
+    ASSERT_EQ(picturesOf(chapter()).size(), 1);
+    EXPECT_EQ(pictureItemName(picturesOf(chapter())[0].format), QStringLiteral("@_@") + formula);
+
+    const QString book = path(QStringLiteral("greek.qvb"));
+    saveAnswer = book;
+    frm->rvActionSaveAs1Execute();
+    ASSERT_TRUE(QFile::exists(book));
+    frm->frmFormuls->editInsert->setText(QStringLiteral("y"));  // another formula's text
+    openAnswer = book;
+    frm->rvActionOpen1Execute();
+    ASSERT_TRUE(boxes.isEmpty()) << boxes[0].text.toStdString();
+
+    QString shownText;
+    whenWindowShows([&](TfrmFormuls &w) {
+        shownText = w.editInsert->text();
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+    });
+    ASSERT_EQ(picturesOf(chapter()).size(), 1);
+    doubleClickPicture(picturesOf(chapter())[0].position);
+    EXPECT_EQ(shownText, formula);
+    ASSERT_EQ(picturesOf(chapter()).size(), 1);
+    EXPECT_EQ(pictureItemName(picturesOf(chapter())[0].format), QStringLiteral("@_@") + formula);
 }
 
-TEST_F(FormulaInsertion, UnwritableBitmapFileIsReportedAndNothingInserted)
+// A chapter written while names went through the code page keeps its "?": it opens, and the
+// double-click shows the text as it was stored.
+TEST_F(FormulaInsertion, OlderFormulaNamesWithQuestionMarksStillOpen)
 {
-    ASSERT_TRUE(QDir().mkpath(formulaBitmapPath()));  // a folder where the file should go
+    QTextDocument older;
+    QImage bitmap(40, 20, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    QTextImageFormat image = addPicture(older, encodePicture(bitmap, "bmp"));
+    image.setWidth(40);
+    image.setHeight(20);
+    setPictureItemName(image, QStringLiteral("@_@String(\"??\")+x"));
+    setHotPicture(image, true);
+    QTextCursor(&older).insertImage(image);
+    BookData data;
+    data.chapters.append({0, 0, QStringLiteral("Глава"), SaveRVFToStream(older)});
+    frm.reset();
+    start({writeBook(QStringLiteral("older.qvb"), data)});
+
+    QString shownText;
+    whenWindowShows([&](TfrmFormuls &w) {
+        shownText = w.editInsert->text();
+        QTest::mouseClick(w.Button2, Qt::LeftButton);
+    });
+    ASSERT_EQ(picturesOf(chapter()).size(), 1);
+    doubleClickPicture(picturesOf(chapter())[0].position);
+    EXPECT_EQ(shownText, QStringLiteral("String(\"??\")+x"));
+}
+
+// Regression: the picture went through "rt.bmp" in the temporary folder, shared by every user,
+// and a link planted there made the insertion overwrite the link's target.
+TEST_F(FormulaInsertion, LinkPlantedInTheTemporaryFolderIsLeftAlone)
+{
+    const QString target = path(QStringLiteral("victim.txt"));
+    QFile victim(target);
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+    victim.write("keep me");
+    victim.close();
+    ASSERT_TRUE(QFile::link(target, path(QStringLiteral("tmp/rt.bmp"))));
+
     insertFormula(QStringLiteral("x"));
-    EXPECT_TRUE(picturesOf(chapter()).isEmpty());
-    ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, text::fileAccessDenied + QLatin1Char('.'));
+    EXPECT_EQ(picturesOf(chapter()).size(), 1);
+    EXPECT_TRUE(boxes.isEmpty());
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), QByteArray("keep me"));
 }
 
 class InsertTable : public StudioTest, public testing::WithParamInterface<const char *> {};
