@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, headless.
+# Builds everything and runs every test, headless; user scenarios (label "scenario") start
+# virtual displays of their own with a window manager.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

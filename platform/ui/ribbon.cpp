@@ -129,6 +129,7 @@ Ribbon::Ribbon(QWidget *parent) : QWidget(parent)
 
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
+    m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(m_tabs);
     setApplicationMenuCaption(tr("File"));
@@ -156,6 +157,8 @@ RibbonTab *Ribbon::addTab(const QString &name, const QString &caption)
     // A tab wider than the window scrolls instead of squeezing its groups.
     auto *scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
+    // A click on a button or between groups leaves the keyboard where the author was typing.
+    scroller->setFocusPolicy(Qt::NoFocus);
     scroller->setWidgetResizable(true);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller->setFixedHeight(kGroupHeight + 4 + scroller->horizontalScrollBar()->sizeHint().height());
