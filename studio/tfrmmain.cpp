@@ -6,6 +6,7 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/pageeditor.h"
+#include "platform/ui/pageruler.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 #include "studio/bookassembly.h"
@@ -19,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
@@ -75,9 +77,21 @@ void TfrmMain::createControls()
     tempPage.titlePage = true;  // the whole-book documents open with a page without a number
     srvTemp->setPageProperties(tempPage);
 
+    rulerTop = new PageRuler(Qt::Horizontal, srvText);
+    rulerTop->setObjectName(QStringLiteral("rulerTop"));
+    rulerLeft = new PageRuler(Qt::Vertical, srvText);
+    rulerLeft->setObjectName(QStringLiteral("rulerLeft"));
+    auto *page = new QWidget;
+    auto *pageLayout = new QGridLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(rulerTop, 0, 1);
+    pageLayout->addWidget(rulerLeft, 1, 0);
+    pageLayout->addWidget(srvText, 1, 1);
+
     auto *splitter = new QSplitter;
     splitter->addWidget(panel);
-    splitter->addWidget(srvText);
+    splitter->addWidget(page);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kTreePanelWidth, width() - kTreePanelWidth});
     setCentralWidget(splitter);

@@ -24,6 +24,7 @@ namespace qv {
 
 class EditingActions;
 class PageEditor;
+class PageRuler;
 class Ribbon;
 class TfrmAbout;
 class TfrmFormuls;
@@ -47,6 +48,8 @@ public:
     ChapterTree *tvContent = nullptr;
     PageEditor *srvText = nullptr;
     PageEditor *srvTemp = nullptr;  // hidden: whole-book output is assembled here
+    PageRuler *rulerTop = nullptr;   // the two rulers of srvText
+    PageRuler *rulerLeft = nullptr;
     QMenu *ppmContent = nullptr;
     QMenu *ppmText = nullptr;
     QTimer *Timer1 = nullptr;

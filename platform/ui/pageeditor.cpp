@@ -309,6 +309,7 @@ void PageEditor::updatePageGeometry()
     keepPagesInLayout();
     update();
     viewport()->update();
+    emit pageGeometryChanged();
 }
 
 void PageEditor::paintSheets(QPainter &painter, const QPoint &origin) const

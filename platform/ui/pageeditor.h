@@ -108,6 +108,8 @@ signals:
     void keyDown(QKeyEvent *event);
     // A button of the tool bar beside the horizontal scroll bar was clicked.
     void hMenuClickButton(int index);
+    // The paper or the text column moved or changed size: page, view, zoom or window changed.
+    void pageGeometryChanged();
 
 protected:
     bool event(QEvent *event) override;

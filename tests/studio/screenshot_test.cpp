@@ -3,6 +3,7 @@
 
 #include "studiotesting.h"
 
+#include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
@@ -13,7 +14,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QSet>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 
 using namespace qv;
 using namespace qv::test;
@@ -61,6 +67,69 @@ TEST_F(ScreenshotTest, TheMainWindowComesUpWithRibbonTreeAndEditor)
     EXPECT_GT(colourCount(shot, regionOf(frm->ribbon1)), 8);
     EXPECT_GT(colourCount(shot, regionOf(frm->tvContent)), 4);
     EXPECT_GT(colourCount(shot, regionOf(frm->srvText)), 4);
+}
+
+// A chapter of three pages: paragraphs, a table, a page break before the last part.
+QByteArray threePages()
+{
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    for (int k = 0; k < 14; ++k) {
+        cursor.insertText(QStringLiteral("Абзац %1. ").arg(k + 1)
+                          + QStringLiteral("Автор пишет главу книги, страница за страницей. ").repeated(6 + k % 4));
+        cursor.insertBlock();
+    }
+    QTextTableFormat grid;
+    grid.setBorder(1);
+    grid.setCellPadding(3);
+    QTextTable *table = cursor.insertTable(12, 3, grid);
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 3; ++column)
+            table->cellAt(row, column).firstCursorPosition().insertText(QStringLiteral("ячейка %1.%2").arg(row).arg(column));
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat breakBefore;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.insertBlock(breakBefore);
+    cursor.insertText(QStringLiteral("Третья страница начинается с разрыва страницы."));
+    return SaveRVFToStream(doc);
+}
+
+// "Break Pages" with both rulers, scrolled to where the first sheet ends and the second begins;
+// then "Normal" and "Web". The pictures are kept for a person to look at.
+TEST_F(ScreenshotTest, TheViewModesShowPagesOrOneContinuousDocument)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    BookData book = numberedBook({0});
+    book.chapters[0].content = threePages();
+    start({writeBook(QStringLiteral("Страницы.qvb"), book)});
+    frm->resize(1409, 850);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    PageEditor &editor = *frm->srvText;
+    ASSERT_EQ(editor.pageCount(), 3);
+
+    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/studio/artifacts");
+    QDir().mkpath(folder);
+    const auto shoot = [this, &folder](const QString &name) {
+        QTest::qWait(200);
+        QImage shot = frm->screen()->grabWindow(frm->winId()).toImage();
+        if (shot.isNull())
+            shot = frm->grab().toImage();
+        EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name)) << name.toStdString();
+        return shot;
+    };
+
+    editor.verticalScrollBar()->setValue(editor.pageLayout().pitch() - 300);
+    const QImage pages = shoot(QStringLiteral("break-pages.png"));
+    // The desk shows between the sheets, across the editor, under the end of the first page.
+    const QPoint gap = editor.mapTo(frm.get(), QPoint(editor.width() / 2, 300 + editor.pageLayout().gap / 2));
+    EXPECT_EQ(QColor(pages.pixel(gap)), editor.pageView().color);
+
+    QTest::mouseClick(editor.menuHButtons().at(0), Qt::LeftButton);
+    editor.verticalScrollBar()->setValue(0);
+    const QImage normal = shoot(QStringLiteral("normal.png"));
+    EXPECT_EQ(editor.pageCount(), 1);
+    QTest::mouseClick(editor.menuHButtons().at(1), Qt::LeftButton);
+    shoot(QStringLiteral("web.png"));
 }
 
 } // namespace
