@@ -1,0 +1,110 @@
+// Typing at the end of a long chapter in "Break Pages" against "Normal": the time from a key
+// press to the editor painted again, with the store into the chapter table that follows every
+// edit. The layout is brought up to date from the edited paragraph on, never for the whole
+// chapter again, so the pages cost little over the continuous view.
+//
+// Usage: pages_bench [pages, default 50] [rounds, default 30]
+// The chapter is a realistic one (bench/realisticbook) long enough for the pages asked for. One
+// warm-up keystroke runs before the timed rounds; the two views take turns, round by round, and
+// each line gives the minimum and the median.
+
+#include "bench/realisticbook/realisticbook.h"
+#include "book/bookfile.h"
+#include "platform/ui/pageeditor.h"
+#include "studio/studiowindows.h"
+#include "studio/tfrmmain.h"
+#include "studio/viewmodes.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace qv;
+
+namespace {
+
+constexpr int kCharactersPerPage = 5500;  // about a page of A4 of a realistic chapter
+
+struct Times {
+    double min = 0;
+    double median = 0;
+};
+
+Times summary(std::vector<qint64> nanoseconds)
+{
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    return {nanoseconds.front() / 1000.0, nanoseconds[nanoseconds.size() / 2] / 1000.0};
+}
+
+// One key at the end of the chapter, then the editor painted: what the author waits for.
+qint64 keystroke(PageEditor &editor)
+{
+    QTextCursor end(editor.document());
+    end.movePosition(QTextCursor::End);
+    editor.setTextCursor(end);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ж"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("ж"));
+    QElapsedTimer timer;
+    timer.start();
+    QApplication::sendEvent(&editor, &press);
+    QApplication::sendEvent(&editor, &release);
+    editor.viewport()->repaint();
+    return timer.nsecsElapsed();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 30;
+
+    BookData book;
+    book.chapters = {{0, 0, QStringLiteral("Длинная"), bench::realisticChapter(0, {1, pages * kCharactersPerPage})}};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("pages.qvb"));
+    saveBookFile(file, book);
+    const auto frm = createStudioWindows({file}, dir.path());
+    frm->resize(1409, 850);
+    frm->show();
+    QApplication::processEvents();
+    PageEditor &editor = *frm->srvText;
+
+    const auto settle = [&editor] {
+        editor.document()->documentLayout()->documentSize();  // the whole layout, outside the timing
+        QApplication::processEvents();
+    };
+    std::vector<qint64> paged, normal;
+    settle();
+    keystroke(editor);  // warm-up
+    for (int round = 0; round < rounds; ++round) {
+        setViewBreakPages(editor);
+        settle();
+        paged.push_back(keystroke(editor));
+        setViewNormal(editor);
+        settle();
+        normal.push_back(keystroke(editor));
+    }
+    setViewBreakPages(editor);
+    settle();
+
+    const Times p = summary(paged);
+    const Times n = summary(normal);
+    const QByteArray hash =
+        QCryptographicHash::hash(frm->arrRazdel[frm->curRazdel], QCryptographicHash::Sha1).toHex().left(12);
+    std::printf("a chapter of %d characters on %d pages; keystroke to repaint, min / median of %d rounds\n",
+                editor.document()->characterCount(), editor.pageCount(), rounds);
+    std::printf("1 Break Pages  %8.0f / %8.0f us   Normal %8.0f / %8.0f us   ratio %.2f / %.2f   output %s\n", p.min,
+                p.median, n.min, n.median, p.min / n.min, p.median / n.median, hash.constData());
+    return 0;
+}
