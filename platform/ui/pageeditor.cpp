@@ -48,8 +48,16 @@ PageEditor::PageEditor(QWidget *parent)
         m_shownStream.clear();  // whatever the change, the document no longer equals that stream
         if (m_silent == 0) {
             emit changed();
-            // Undo may take the page margins back off the root frame; they are put on again.
-            QMetaObject::invokeMethod(this, [this] { preparePaging(*document()); }, Qt::QueuedConnection);
+            // Undo may take the page margins back off the root frame. They are put on again once
+            // nothing is left to redo: sooner would clear what the author may still redo, and the
+            // next undo would only take them off again.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!document()->isRedoAvailable())
+                        preparePaging(*document());
+                },
+                Qt::QueuedConnection);
         }
     });
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &PageEditor::showScrollHint);

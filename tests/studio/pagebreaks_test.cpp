@@ -8,10 +8,12 @@
 #include "platform/ui/pageeditor.h"
 #include "studio/pagerenderer.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QToolTip>
 
@@ -127,6 +129,31 @@ TEST_F(PageBreaksTest, TheContentStreamKeepsTheDocumentMarginNotThePage)
     QTextDocument plain;
     LoadRVFFromStream(plain, editor.saveContent());
     EXPECT_EQ(plain.rootFrame()->frameFormat().topMargin(), plain.documentMargin());
+}
+
+// Zooming changes how the pages are laid over the document, not the document: undo still takes
+// back the author's typing, and redo brings it again.
+TEST_F(PageBreaksTest, UndoAndRedoReachTheTypingAcrossAZoom)
+{
+    const QString before = editor.toPlainText();
+    QTextCursor end(editor.document());
+    end.movePosition(QTextCursor::End);
+    editor.setTextCursor(end);
+    typeInto(&editor, QStringLiteral("конец"));
+    editor.setZoomPercent(150.0f);
+    for (int k = 0; k < 3 && editor.toPlainText() != before; ++k) {
+        editor.undo();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(editor.toPlainText(), before);
+    while (editor.document()->isRedoAvailable()) {
+        editor.redo();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(editor.toPlainText().endsWith(QStringLiteral("конец")));
+    QCoreApplication::processEvents();
+    const PageGeometry g = editor.pageLayout();
+    EXPECT_EQ(editor.document()->rootFrame()->frameFormat().topMargin(), g.text.top() - editor.contentsRect().top());
 }
 
 } // namespace
