@@ -5,8 +5,8 @@
 //
 // Usage: studio_bench [size factor, default 1] [rounds, default 40]
 // A chapter is a realistic one (bench/realisticbook): 15,000 characters times the size factor
-// with its own picture. One warm-up round runs before the timed loop; each line gives the
-// minimum and the median of the rounds. Round three chapters, each picture was decoded once
+// with its own picture. Each comparison runs its two sides in turn, round after round, after
+// one warm-up round; each line gives the minimum and the median of the rounds. Round three chapters, each picture was decoded once
 // before: the studio keeps decoded pictures across chapters, the HTML side decodes them again.
 
 #include "bench/realisticbook/realisticbook.h"
@@ -39,19 +39,29 @@ struct Times {
     double median = 0;
 };
 
-// Minimum and median time of one step: steady against other work on the machine.
-Times microseconds(int rounds, const std::function<void()> &step)
+Times timesOf(std::vector<qint64> nanoseconds)
 {
-    step();  // warm-up: fonts load, caches fill
+    std::sort(nanoseconds.begin(), nanoseconds.end());
+    return {nanoseconds.front() / 1000.0, nanoseconds[nanoseconds.size() / 2] / 1000.0};
+}
+
+// Minimum and median time of each side, the two taking turns round after round so that a
+// passing load on the machine falls on both alike.
+std::pair<Times, Times> compare(int rounds, const std::function<void()> &ours, const std::function<void()> &theirs)
+{
+    ours();  // warm-up: fonts load, caches fill
+    theirs();
     QElapsedTimer timer;
-    std::vector<qint64> times;
+    std::vector<qint64> a, b;
     for (int i = 0; i < rounds; ++i) {
         timer.start();
-        step();
-        times.push_back(timer.nsecsElapsed());
+        ours();
+        a.push_back(timer.nsecsElapsed());
+        timer.start();
+        theirs();
+        b.push_back(timer.nsecsElapsed());
     }
-    std::sort(times.begin(), times.end());
-    return {times.front() / 1000.0, times[rounds / 2] / 1000.0};
+    return {timesOf(a), timesOf(b)};
 }
 
 void report(int number, const char *name, Times ours, const char *baseline, Times theirs, const QByteArray &produced)
@@ -89,26 +99,22 @@ int main(int argc, char *argv[])
                 qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[0].content.size()), rounds);
 
     // 1. The store that follows every keystroke, against writing the same chapter as HTML.
-    const Times store = microseconds(rounds, [&] {
-        {
-            PageEditor::Silence quiet(editor);
-            editor.textCursor().insertText(QStringLiteral("ж"));
-        }
-        frm->StoreRVE();
-    });
     QString html;
-    const Times toHtml = microseconds(rounds, [&] { html = editor.document()->toHtml(); });
+    const auto [store, toHtml] = compare(
+        rounds,
+        [&] {
+            {
+                PageEditor::Silence quiet(editor);
+                editor.textCursor().insertText(QStringLiteral("ж"));
+            }
+            frm->StoreRVE();
+        },
+        [&] { html = editor.document()->toHtml(); });
     report(1, "StoreRVE after keystroke", store, "toHtml()", toHtml, frm->arrRazdel[frm->curRazdel]);
 
     // 2. Switching between the two chapters, against reading one as HTML and laying it out.
     TreeView &tree = *frm->tvContent;
     int target = 1;
-    const Times switching = microseconds(rounds, [&] {
-        tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
-        target = 1 - target;
-        frm->SwitchRazdel();
-        editor.document()->size();
-    });
     QHash<QString, QByteArray> pictures;  // the same pictures, decoded again by the HTML document
     for (QTextBlock b = editor.document()->begin(); b.isValid(); b = b.next()) {
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -121,25 +127,39 @@ int main(int argc, char *argv[])
     }
     html = editor.document()->toHtml();
     const qreal width = editor.document()->textWidth();
-    const Times setHtml = microseconds(rounds, [&] {
+    const QFont font = editor.document()->defaultFont();
+    const auto setHtml = [&] {
         QTextDocument doc;
         for (auto it = pictures.cbegin(); it != pictures.cend(); ++it)
             doc.addResource(QTextDocument::ImageResource, QUrl(it.key()), it.value());
-        doc.setDefaultFont(editor.document()->defaultFont());
+        doc.setDefaultFont(font);
         doc.setHtml(html);
         doc.setTextWidth(width);
         doc.size();
-    });
-    report(2, "SwitchRazdel", switching, "setHtml()+layout", setHtml, frm->arrRazdel[0] + frm->arrRazdel[1]);
+    };
+    const auto [switching, htmlForTwo] = compare(
+        rounds,
+        [&] {
+            tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
+            target = 1 - target;
+            frm->SwitchRazdel();
+            editor.document()->size();
+        },
+        setHtml);
+    report(2, "SwitchRazdel", switching, "setHtml()+layout", htmlForTwo, frm->arrRazdel[0] + frm->arrRazdel[1]);
 
-    // 3. Switching round three chapters, so every chapter is read and its pictures decoded.
-    const Times cycling = microseconds(rounds, [&] {
-        tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
-        target = (target + 1) % 3;
-        frm->SwitchRazdel();
-        editor.document()->size();
-    });
-    report(3, "SwitchRazdel, read afresh", cycling, "setHtml()+layout", setHtml,
+    // 3. Switching round three chapters, so every chapter is read afresh (its picture decoded
+    //    once before, in an earlier round).
+    const auto [cycling, htmlForThree] = compare(
+        rounds,
+        [&] {
+            tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
+            target = (target + 1) % 3;
+            frm->SwitchRazdel();
+            editor.document()->size();
+        },
+        setHtml);
+    report(3, "SwitchRazdel, read afresh", cycling, "setHtml()+layout", htmlForThree,
            frm->arrRazdel[0] + frm->arrRazdel[1] + frm->arrRazdel[2]);
     return 0;
 }
