@@ -3,10 +3,13 @@
 
 #include "reader/tform1.h"
 
+#include "platform/core/safefilewriter.h"
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    qv::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     qv::TForm1 Form1;
     Form1.show();

@@ -1,6 +1,7 @@
 // Quirevane, the authoring studio: creates its windows and runs the event loop until the main
 // window closes.
 
+#include "platform/core/safefilewriter.h"
 #include "studio/studiowindows.h"
 #include "studio/studiotexts.h"
 #include "studio/tfrmmain.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    qv::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(qv::text::programName);
     QApplication::setApplicationDisplayName(qv::text::programName);

@@ -3,11 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qv;
 
@@ -95,6 +102,72 @@ TEST_F(SafeFileWriterTest, TargetsThatCannotBeWrittenFailWithTheirMessage)
         }
     }
     EXPECT_EQ(entries(), QStringList{"folder"});
+}
+
+TEST_F(SafeFileWriterTest, LeftoversOfKilledSavesGoWithTheNextSaveOfTheSameFile)
+{
+    write(path("book.qvb"), "old");
+    const auto leave = [&](const QString &name, bool older) {
+        write(path(name), "leftover");
+        const timespec times[2] = {{0, UTIME_OMIT}, {older ? ::time(nullptr) - 3600 : ::time(nullptr) + 3600, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path(name)).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    leave(".book.qvb.0123abcd.tmp", true);
+    leave(".book.qvb.ffffffff.tmp", true);
+    leave(".book.qvb.89abcdef.tmp", false);   // newer than this process: a save still running
+    leave(".book.qvb.0123abcg.tmp", true);    // not a tag of ours
+    leave(".book.qvb.0123abcde.tmp", true);
+    leave(".other.qvb.0123abcd.tmp", true);   // another book's
+    ASSERT_TRUE(QFile::link(path(".other.qvb.0123abcd.tmp"), path(".book.qvb.aaaaaaaa.tmp")));
+
+    write(path("book.qvb"), "new");
+    QStringList kept = entries();
+    kept.sort();
+    EXPECT_EQ(kept, QStringList({".book.qvb.0123abcde.tmp", ".book.qvb.0123abcg.tmp", ".book.qvb.89abcdef.tmp",
+                                 ".book.qvb.aaaaaaaa.tmp", ".other.qvb.0123abcd.tmp", "book.qvb"}));
+    EXPECT_EQ(contents(path("book.qvb")), "new");
+}
+
+// Saves killed at random points, each followed by a whole save in a new process: the file is
+// always one whole version, and no temporary file stays after the save that follows.
+TEST_F(SafeFileWriterTest, KilledSavesLeaveTheFileWholeAndTheirLeftoversGoWithTheNextSave)
+{
+    const QByteArray versions[] = {QByteArray(2 << 20, 'a'), QByteArray(2 << 20, 'b')};
+    write(path("book.qvb"), versions[0]);
+    const auto saveInChild = [&](const QByteArray &bytes) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            try {
+                write(path("book.qvb"), bytes);
+            } catch (...) {
+                ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        return child;
+    };
+    std::mt19937 random(15);
+    int leftovers = 0;
+    for (int round = 0; round < 25; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t killed = saveInChild(versions[(round + 1) % 2]);
+        ASSERT_GT(killed, 0);
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
+        ::kill(killed, SIGKILL);
+        ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+        const QByteArray afterKill = contents(path("book.qvb"));
+        EXPECT_TRUE(afterKill == versions[0] || afterKill == versions[1]);
+        leftovers += int(entries().size()) - 1;
+
+        ::usleep(30000);  // the next save's process starts after the leftover was last written
+        const pid_t next = saveInChild(versions[round % 2]);
+        int status = -1;
+        ASSERT_EQ(::waitpid(next, &status, 0), next);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(entries(), QStringList{"book.qvb"});
+        EXPECT_TRUE(contents(path("book.qvb")) == versions[round % 2]);
+    }
+    RecordProperty("leftovers", leftovers);  // how many kills landed inside a save
 }
 
 } // namespace
