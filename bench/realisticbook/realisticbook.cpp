@@ -4,12 +4,16 @@
 #include "platform/content/picture.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <cstdio>
 
 namespace qv::bench {
 
@@ -102,6 +106,23 @@ BookData realisticBook(const BookShape &shape)
     for (int k = 0; k < shape.chapters; ++k)
         book.chapters.append({kLevels[k % 4], k, QStringLiteral("Глава %1").arg(k), realisticChapter(k, shape)});
     return book;
+}
+
+QString keptRealisticBookFile(int chapters)
+{
+    const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("qv-bench-books"));
+    QDir().mkpath(folder);
+    const QString path = QDir(folder).filePath(QStringLiteral("realistic-%1.qvb").arg(chapters));
+    if (QFile::exists(path))
+        return path;
+    QElapsedTimer made;
+    made.start();
+    const QByteArray bytes = encodeBook(realisticBook({chapters}));
+    QFile kept(path);
+    if (!kept.open(QIODevice::WriteOnly) || kept.write(bytes) != bytes.size())
+        qFatal("cannot keep the book in %s", qPrintable(folder));
+    std::printf("made a book of %d chapters in %.1f s\n", chapters, made.elapsed() / 1000.0);
+    return path;
 }
 
 } // namespace qv::bench

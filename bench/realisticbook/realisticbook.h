@@ -31,4 +31,8 @@ QByteArray realisticChapter(int index, const BookShape &shape = {});
 // A whole book, chapters 0 .. shape.chapters - 1.
 BookData realisticBook(const BookShape &shape = {});
 
+// The book file of a realistic book of `chapters` chapters, made once (that takes minutes for
+// 10,000) and kept in $TMPDIR/qv-bench-books; its path.
+QString keptRealisticBookFile(int chapters);
+
 } // namespace qv::bench
