@@ -22,7 +22,10 @@ bool endsWord(QChar ch)
 
 std::optional<QTextImageFormat> imageAt(const QTextDocument &doc, int position)
 {
-    if (position < 0 || position >= doc.characterCount() - 1)
+    // The character itself is checked too: at a paragraph's start the cursor reports the format
+    // of the character after it, and the end of a table right before a picture is no picture.
+    if (position < 0 || position >= doc.characterCount() - 1
+        || doc.characterAt(position) != QChar::ObjectReplacementCharacter)
         return std::nullopt;
     QTextCursor c(const_cast<QTextDocument *>(&doc));
     c.setPosition(position + 1);  // the format of the character before the cursor

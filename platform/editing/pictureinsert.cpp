@@ -20,7 +20,10 @@ namespace {
 
 std::optional<QTextImageFormat> imageFormatAt(const QTextDocument *document, int position)
 {
-    if (position < 0 || position >= document->characterCount() - 1)
+    // At a paragraph's start the cursor reports the format of the character after it, so the
+    // character itself is checked too: the end of a table right before a picture is no picture.
+    if (position < 0 || position >= document->characterCount() - 1
+        || document->characterAt(position) != QChar::ObjectReplacementCharacter)
         return std::nullopt;
     QTextCursor cursor(const_cast<QTextDocument *>(document));
     cursor.setPosition(position + 1); // the format of the character before the position

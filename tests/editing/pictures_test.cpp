@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextTable>
 
 using namespace qv;
 using namespace qv::test;
@@ -173,6 +174,29 @@ TEST_F(PictureTest, CutAndCopyTakeThePictureBesideTheCaret)
     run(QStringLiteral("rvActionPaste1"));
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("ab\uFFFC"));
     EXPECT_TRUE(imageAt(2).isValid());
+}
+
+// A table's end stands right before a paragraph that starts with a picture: with the caret
+// between them, cut takes the picture and never the table's end, which would take the table.
+TEST_F(PictureTest, CutBesideAPictureAfterATableLeavesTheTable)
+{
+    setText(QString());
+    QTextTable *table = insertTable(2, 2);
+    ASSERT_NE(table, nullptr);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("kept"));
+    QTextCursor after = table->lastCursorPosition();
+    after.movePosition(QTextCursor::NextCharacter);
+    editor.setTextCursor(after);
+    answers.file = writeTempFile(QStringLiteral("p.png"), pictureBytes("png"));
+    run(QStringLiteral("rvActionInsertPicture1"));
+    QTextCursor beforePicture = editor.textCursor();
+    beforePicture.movePosition(QTextCursor::StartOfBlock);
+    editor.setTextCursor(beforePicture);
+
+    run(QStringLiteral("rvActionCut1"));
+    ASSERT_NE(firstTable(), nullptr);
+    EXPECT_EQ(firstTable()->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("kept"));
+    EXPECT_FALSE(editor.toPlainText().contains(QChar::ObjectReplacementCharacter));
 }
 
 TEST_F(PictureTest, CopyAndPasteKeepTheBodyByteForByte)

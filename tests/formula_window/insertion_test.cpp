@@ -268,6 +268,30 @@ TEST_F(FormulaInsertion, DoubleClickReopensThePictureInEditModeAndReplacesIt)
     EXPECT_EQ(pictureItemName(picturesOf(chapter())[0].format), QStringLiteral("@_@a+b"));
 }
 
+// A formula that starts the paragraph right after a table: the double-click finds the formula,
+// not the table's end before it, so the accepted formula replaces the formula alone.
+TEST_F(FormulaInsertion, DoubleClickOnAFormulaRightAfterATableLeavesTheTable)
+{
+    QTextCursor cursor(&chapter());
+    QTextTable *table = cursor.insertTable(1, 2);
+    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("kept"));
+    QTextCursor after = table->lastCursorPosition();
+    after.movePosition(QTextCursor::NextCharacter);
+    frm->srvText->setTextCursor(after);
+    insertFormula(QStringLiteral("a+b"));
+    ASSERT_EQ(picturesOf(chapter()).size(), 1);
+
+    acceptFormula(QStringLiteral("a-b"));
+    doubleClickPicture(picturesOf(chapter())[0].position);
+
+    const QList<FoundPicture> pictures = picturesOf(chapter());
+    ASSERT_EQ(pictures.size(), 1);
+    EXPECT_EQ(pictureItemName(pictures[0].format), QStringLiteral("@_@a-b"));
+    auto *kept = qobject_cast<QTextTable *>(chapter().rootFrame()->childFrames().value(0));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("kept"));
+}
+
 TEST_F(FormulaInsertion, DoubleClickThenCancelLeavesThePictureSelected)
 {
     type(QStringLiteral("x = "));
