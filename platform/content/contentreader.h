@@ -56,7 +56,8 @@
 //   1 bool u8 | 2 int i32 | 3 int64 i64 | 4 real f64 | 5 string | 6 string list: u32 n, n strings
 //   7 colour: u8 valid, u16 red, green, blue, alpha | 8 brush: u8 style (0-14), colour
 //   9 pen: u8 style (0-5), f64 width, colour, u8 cap (flat, square, round), u8 join (miter,
-//     bevel, round, -, svg miter) | 10 length: u8 type (variable, fixed, percentage), f64 value
+//     bevel, round, -, svg miter), u8 brush style (0-14; absent in older streams: solid)
+//   | 10 length: u8 type (variable, fixed, percentage), f64 value
 //   11 list: u32 n, n value records (no lists) | 12 bytes
 //
 // What a reader does with damage: it keeps what it built before, skips the damaged record and

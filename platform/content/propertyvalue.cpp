@@ -42,7 +42,7 @@ quint16 kindOf(const QVariant &value, bool inList)
     }
     case QMetaType::QPen: {
         const QPen pen = value.value<QPen>();
-        return pen.style() <= kLastPlainPenStyle ? KindPen : 0;
+        return pen.style() <= kLastPlainPenStyle && pen.brush().style() <= kLastPlainBrushStyle ? KindPen : 0;
     }
     case QMetaType::QTextLength:
         return KindLength;
@@ -124,6 +124,7 @@ void writePayload(RecordWriter &w, quint16 kind, const QVariant &value)
         writeColor(w, pen.color());
         w.u8(quint8(pen.capStyle() >> 4));
         w.u8(quint8(pen.joinStyle() >> 6));
+        w.u8(quint8(pen.brush().style()));
         break;
     }
     case KindLength: {
@@ -226,11 +227,13 @@ QVariant readValue(RecordReader &r, quint16 kind, bool inList)
         const QColor color = readColor(r);
         const quint8 cap = r.u8();
         const quint8 join = r.u8();
+        // Streams written before pens kept their brush pattern end here: a solid brush.
+        const quint8 brushStyle = r.remaining() > 0 ? r.u8() : quint8(Qt::SolidPattern);
         if (style > kLastPlainPenStyle || !(width >= 0) || cap > 2 || join > 4
-            || join == 3)
+            || join == 3 || brushStyle > kLastPlainBrushStyle)
             break;
-        return QPen(QBrush(color), width, Qt::PenStyle(style), Qt::PenCapStyle(cap << 4),
-            Qt::PenJoinStyle(join << 6));
+        return QPen(QBrush(color, Qt::BrushStyle(brushStyle)), width, Qt::PenStyle(style),
+            Qt::PenCapStyle(cap << 4), Qt::PenJoinStyle(join << 6));
     }
     case KindLength: {
         const quint8 type = r.u8();

@@ -196,21 +196,77 @@ TEST(ContentDamage, TablesStayWithinTheLayoutAllowance)
 
 TEST(ContentDamage, MoreHeaderRowsThanRowsAreCut)
 {
-    // Qt's layout crashed on a table with collapsed borders and more header rows than rows.
-    QTextDocument doc;
-    QTextTableFormat format;
-    format.setBorderCollapse(true);
-    format.setHeaderRowCount(5);
-    QTextCursor(&doc).insertTable(3, 3, format);
-    const QByteArray stream = qv::SaveRVFToStream(doc);
+    // Qt's layout crashed on a table with collapsed borders and more header rows than rows; one
+    // more is already too many, as many as the rows is whole.
+    struct Case {
+        const char *name;
+        int headerRows;
+        bool complete;
+    } cases[] = {
+        {"every row a header row", 3, true},
+        {"one header row more than rows", 4, false},
+        {"two header rows more", 5, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        QTextTableFormat format;
+        format.setBorderCollapse(true);
+        format.setHeaderRowCount(c.headerRows);
+        QTextCursor(&doc).insertTable(3, 3, format);
+        const QByteArray stream = qv::SaveRVFToStream(doc);
 
-    QTextDocument loaded;
-    EXPECT_FALSE(qv::LoadRVFFromStream(loaded, stream));
-    auto *table = qobject_cast<QTextTable *>(loaded.rootFrame()->childFrames().value(0));
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->format().headerRowCount(), 3);
-    loaded.setTextWidth(600);
-    loaded.documentLayout()->documentSize();
+        QTextDocument loaded;
+        EXPECT_EQ(qv::LoadRVFFromStream(loaded, stream), c.complete);
+        auto *table = qobject_cast<QTextTable *>(loaded.rootFrame()->childFrames().value(0));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->format().headerRowCount(), 3);
+        loaded.setTextWidth(600);
+        loaded.documentLayout()->documentSize();
+    }
+}
+
+// A paragraph whose one text run names character format `format` and claims `byteCount` bytes
+// of UTF-16 text, followed by the text "ab" (4 bytes).
+void textBlock(Craft &c, quint32 format, quint32 byteCount)
+{
+    c.record(TagBlock, [=](RecordWriter &w) {
+        w.u32(0);
+        w.u32(1);
+        w.u32(kNone);
+        w.beginRecord(TagText);
+        w.u32(format);
+        w.u32(byteCount);
+        w.raw(QByteArray("\0a\0b", 4));
+        w.endRecord();
+    });
+}
+
+// Each hostile text run fails for its own reason: the same run with that one field made valid
+// loads whole (the first row), so a case cannot pass on a fault of the stream around it.
+TEST(ContentDamage, HostileTextRunsFailForTheirOwnReason)
+{
+    struct Case {
+        const char *name;
+        quint32 format, byteCount;
+        bool complete;
+        QString text;  // after "good\n"
+    } cases[] = {
+        {"valid run", 1, 4, true, "ab"},
+        {"text length beyond the record", 1, 0xFFFFFFF0, false, ""},
+        {"odd text length", 1, 3, false, ""},
+        {"format id out of range", 0x7FFFFFFF, 4, false, "ab"},
+        {"text with a block format", 0, 4, false, "ab"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Craft craft;
+        craft.paragraph("good");
+        textBlock(craft, c.format, c.byteCount);
+        const Loaded loaded = load(craft.stream());
+        EXPECT_EQ(loaded.complete, c.complete);
+        EXPECT_EQ(loaded.text, "good\n" + c.text);
+    }
 }
 
 TEST(ContentDamage, RefusedTableLeavesTheParagraphsApart)
@@ -299,19 +355,6 @@ TEST_P(HostileRecords, GoodPartStaysAndStreamIsIncomplete)
     EXPECT_TRUE(loaded.text.startsWith("good"));
 }
 
-void text(RecordWriter &w, quint32 format, quint32 byteCount)
-{
-    w.beginRecord(TagBlock);
-    w.u32(0);
-    w.u32(1);
-    w.u32(kNone);
-    w.beginRecord(TagText);
-    w.u32(format);
-    w.u32(byteCount);
-    w.raw("abcd");
-    w.endRecord();
-}
-
 void cell(Craft &c, std::array<quint32, 4> where)
 {
     c.record(TagTable, [=](RecordWriter &w) {
@@ -345,14 +388,6 @@ INSTANTIATE_TEST_SUITE_P(ContentDamage, HostileRecords,
                               c.w.u32(0x7FFFFFFF);
                               c.w.raw("short");
                           }},
-        HostileCase{"text_length_beyond_record",
-            [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 1, 0xFFFFFFF0); }); }},
-        HostileCase{"odd_text_length",
-            [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 1, 3); }); }},
-        HostileCase{"format_id_out_of_range",
-            [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 0x7FFFFFFF, 4); }); }},
-        HostileCase{"text_with_block_format",
-            [](Craft &c) { c.record(TagBlock, [](RecordWriter &w) { text(w, 0, 4); }); }},
         HostileCase{
             "table_of_four_billion_rows", [](Craft &c) { table(c, 0xFFFFFFFF, 0xFFFFFFFF); }},
         HostileCase{"table_beyond_cell_budget",

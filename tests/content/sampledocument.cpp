@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -43,6 +44,16 @@ void addCharacterFormats(QTextCursor &c)
     lines.setForeground(QColor(0, 90, 200));
     lines.setBackground(QColor(255, 255, 180));
     c.insertText(" struck wavy", lines);
+
+    QTextCharFormat outlined;
+    QPen outline(QColor(120, 0, 60), 1.5, Qt::DashDotLine, Qt::RoundCap, Qt::BevelJoin);
+    outlined.setTextOutline(outline);
+    outlined.setForeground(QBrush(QColor(0, 120, 0), Qt::Dense4Pattern));
+    outlined.setBackground(QBrush(QColor(250, 200, 0), Qt::DiagCrossPattern));
+    c.insertText(" outlined", outlined);
+    QTextCharFormat squareCapped;
+    squareCapped.setTextOutline(QPen(QBrush(Qt::darkBlue, Qt::Dense6Pattern), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    c.insertText(" square", squareCapped);
 
     QTextCharFormat superscript;
     superscript.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
