@@ -153,6 +153,12 @@ void ChapterTree::editTitle(QTreeWidgetItem *node)
     editItem(node);
 }
 
+void ChapterTree::takeFocus()
+{
+    if (state() != EditingState)
+        setFocus();
+}
+
 bool ChapterTree::acceptsDrop(const QTreeWidgetItem *dragged, const QTreeWidgetItem *target)
 {
     return dragged && target && dragged != target;

@@ -44,6 +44,8 @@ public:
     void selectNode(QTreeWidgetItem *node);
     // Starts in-place editing of the node's title.
     void editTitle(QTreeWidgetItem *node);
+    // Gives the tree the keyboard focus; a title being edited keeps it, so the edit stays open.
+    void takeFocus();
 
     // The drop rule: a dragged chapter may be dropped on any other node.
     static bool acceptsDrop(const QTreeWidgetItem *dragged, const QTreeWidgetItem *target);

@@ -84,7 +84,7 @@ void ChapterTreeCommands::newChapter(ChapterPlace place)
         m_tree.setFocus();
     addChapterNode(place);
     if (focusTree)
-        m_tree.setFocus();
+        m_tree.takeFocus();
     m_window.reload();
     m_window.reloadButtons();
 }
@@ -102,10 +102,10 @@ void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
     m_tree.setFocus();
     m_bookModified = true;
     QTreeWidgetItem *node = addChapterNode(place);
-    m_tree.setFocus();
+    m_tree.takeFocus();
     m_table.arrRazdel[slotOf(node)] = fragment;
     m_window.reload();
-    m_tree.setFocus();
+    m_tree.takeFocus();
     m_tree.editTitle(node);
     m_window.reloadButtons();
 }
@@ -136,9 +136,12 @@ void ChapterTreeCommands::deleteChapter()
         return;  // the book keeps at least one chapter
     m_bookModified = true;
     QTreeWidgetItem *parent = node->parent();
-    delete node;  // its slots stay as they are; the editor keeps showing what it showed
+    m_window.store();
+    delete node;  // its slots stay as they are, no longer in the book
     // Qt picks a neighbour as the selected node, or none after an only child: then the parent.
     m_tree.setCurrentItem(m_tree.currentItem() ? m_tree.currentItem() : parent);
+    // The page shows the chapter now selected, so nothing is typed into a deleted chapter.
+    m_window.reload();
     m_window.reloadButtons();
 }
 

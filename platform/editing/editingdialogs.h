@@ -10,6 +10,7 @@
 #include <QTextBlockFormat>
 #include <QTextDocument>
 #include <QTextTableFormat>
+#include <functional>
 #include <optional>
 
 namespace qv {
@@ -46,8 +47,10 @@ public:
     virtual std::optional<QColor> chooseColor(const QColor &current, const QString &title) = 0;
     // The paragraph's alignment, indents, spacing and line height as the dialog left them.
     virtual std::optional<QTextBlockFormat> editParagraph(const QTextBlockFormat &current) = 0;
-    // `replace` shows the replace fields; `last` is what the previous search asked.
-    virtual std::optional<FindRequest> find(const FindRequest &last, bool replace) = 0;
+    // `replace` shows the replace fields; `last` is what the previous search asked. The dialog
+    // stays open until the author closes it, handing each button's request to `carryOut`.
+    using FindHandler = std::function<void(const FindRequest &)>;
+    virtual void find(const FindRequest &last, bool replace, const FindHandler &carryOut) = 0;
     virtual std::optional<TableSize> chooseTableSize(const TableSize &last) = 0;
     virtual std::optional<SymbolChoice> chooseSymbol(const QFont &current) = 0;
     virtual std::optional<QTextTableFormat> editTable(const QTextTableFormat &current) = 0;

@@ -62,10 +62,10 @@ void addFindActions(ActionSet &set)
         FindRequest offer = *last;
         if (cursor.hasSelection() && !cursor.hasComplexSelection() && !cursor.selectedText().contains(QChar::ParagraphSeparator))
             offer.text = cursor.selectedText();
-        if (const std::optional<FindRequest> request = set.dialogs().find(offer, replace)) {
-            *last = *request;
-            carryOut(set, *request);
-        }
+        set.dialogs().find(offer, replace, [&set, last](const FindRequest &request) {
+            *last = request;
+            carryOut(set, request);
+        });
     };
     set.add({.name = "rvActionFind1",
              .run = [ask] { ask(false); },

@@ -1,5 +1,7 @@
 #include "platform/editing/finddialog.h"
 
+#include "platform/ui/handlerguard.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -8,7 +10,9 @@
 
 namespace qv::editing {
 
-FindDialog::FindDialog(const FindRequest &last, bool replace, QWidget *parent) : QDialog(parent)
+FindDialog::FindDialog(const FindRequest &last, bool replace, const EditingDialogs::FindHandler &carryOut,
+                       QWidget *parent)
+    : QDialog(parent), m_carryOut(carryOut)
 {
     setWindowTitle(replace ? tr("Заменить") : tr("Найти"));
     auto *form = new QFormLayout(this);
@@ -29,16 +33,16 @@ FindDialog::FindDialog(const FindRequest &last, bool replace, QWidget *parent) :
     form->addRow(m_backward);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *next = buttons->addButton(tr("Найти далее"), QDialogButtonBox::AcceptRole);
+    QPushButton *next = buttons->addButton(tr("Найти далее"), QDialogButtonBox::ActionRole);
     next->setDefault(true);
     connect(next, &QPushButton::clicked, this, [this] { finish(FindRequest::Mode::FindNext); });
     if (replace) {
-        connect(buttons->addButton(tr("Заменить"), QDialogButtonBox::AcceptRole), &QPushButton::clicked,
+        connect(buttons->addButton(tr("Заменить"), QDialogButtonBox::ActionRole), &QPushButton::clicked,
                 this, [this] { finish(FindRequest::Mode::ReplaceNext); });
-        connect(buttons->addButton(tr("Заменить все"), QDialogButtonBox::AcceptRole),
+        connect(buttons->addButton(tr("Заменить все"), QDialogButtonBox::ActionRole),
                 &QPushButton::clicked, this, [this] { finish(FindRequest::Mode::ReplaceAll); });
     }
-    buttons->addButton(QDialogButtonBox::Cancel);
+    buttons->addButton(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
 }
@@ -47,7 +51,7 @@ void FindDialog::finish(FindRequest::Mode mode)
 {
     m_mode = mode;
     if (!m_text->text().isEmpty())
-        accept();
+        runHandler(this, [this] { m_carryOut(request()); });
 }
 
 FindRequest FindDialog::request() const

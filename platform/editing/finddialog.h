@@ -1,6 +1,7 @@
 #pragma once
 // The find dialog, and with `replace` the replace dialog: the text to look for, the text to put
-// in its place, case, whole words and direction. The button pressed says what to do.
+// in its place, case, whole words and direction. Each button hands its request to the caller
+// and the dialog stays open, so the author can find the next occurrence and the next.
 
 #include "platform/editing/editingdialogs.h"
 
@@ -14,7 +15,7 @@ namespace qv::editing {
 class FindDialog : public QDialog {
     Q_OBJECT
 public:
-    FindDialog(const FindRequest &last, bool replace, QWidget *parent);
+    FindDialog(const FindRequest &last, bool replace, const EditingDialogs::FindHandler &carryOut, QWidget *parent);
 
     FindRequest request() const;
 
@@ -28,6 +29,7 @@ private:
     QCheckBox *m_words;
     QCheckBox *m_backward;
     FindRequest::Mode m_mode = FindRequest::Mode::FindNext;
+    EditingDialogs::FindHandler m_carryOut;
 };
 
 } // namespace qv::editing

@@ -7,6 +7,7 @@
 #include "platform/editing/editinggroups.h"
 #include "platform/editing/editingmessages.h"
 #include "platform/editing/tableedit.h"
+#include "platform/editing/tablekeys.h"
 
 #include <QAction>
 #include <QTextEdit>
@@ -134,6 +135,7 @@ QAction *addAllSides(ActionSet &set, const char *name, double width)
 void addTableActions(ActionSet &set)
 {
     QTextEdit *editor = set.editor();
+    new TableKeys(editor, &set);
     addCellCommand(set, "rvActionTableInsertRowsAbove1", [](QTextEdit *, const CellBlock &c) { insertRows(c, false); });
     addCellCommand(set, "rvActionTableInsertRowsBelow1", [](QTextEdit *, const CellBlock &c) { insertRows(c, true); });
     addCellCommand(set, "rvActionTableInsertColLeft1", [](QTextEdit *, const CellBlock &c) { insertColumns(c, false); });

@@ -46,9 +46,10 @@ std::optional<QTextBlockFormat> WidgetEditingDialogs::editParagraph(const QTextB
     return ask(&editing::ParagraphDialog::format, current, m_parent);
 }
 
-std::optional<FindRequest> WidgetEditingDialogs::find(const FindRequest &last, bool replace)
+void WidgetEditingDialogs::find(const FindRequest &last, bool replace, const FindHandler &carryOut)
 {
-    return ask(&editing::FindDialog::request, last, replace, m_parent);
+    editing::FindDialog dialog(last, replace, carryOut, m_parent);
+    dialog.exec();
 }
 
 std::optional<TableSize> WidgetEditingDialogs::chooseTableSize(const TableSize &last)

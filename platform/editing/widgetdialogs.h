@@ -15,7 +15,7 @@ public:
     std::optional<QFont> chooseFont(const QFont &current) override;
     std::optional<QColor> chooseColor(const QColor &current, const QString &title) override;
     std::optional<QTextBlockFormat> editParagraph(const QTextBlockFormat &current) override;
-    std::optional<FindRequest> find(const FindRequest &last, bool replace) override;
+    void find(const FindRequest &last, bool replace, const FindHandler &carryOut) override;
     std::optional<TableSize> chooseTableSize(const TableSize &last) override;
     std::optional<SymbolChoice> chooseSymbol(const QFont &current) override;
     std::optional<QTextTableFormat> editTable(const QTextTableFormat &current) override;

@@ -34,10 +34,11 @@ public:
     {
         return log("paragraph", paragraph);
     }
-    std::optional<FindRequest> find(const FindRequest &last, bool replace) override
+    void find(const FindRequest &last, bool replace, const FindHandler &carryOut) override
     {
         lastOffered = last;
-        return log(replace ? "replace" : "find", findRequest);
+        if (const auto request = log(replace ? "replace" : "find", findRequest))
+            carryOut(*request);
     }
     std::optional<TableSize> chooseTableSize(const TableSize &) override { return log("table size", tableSize); }
     std::optional<SymbolChoice> chooseSymbol(const QFont &) override { return log("symbol", symbol); }

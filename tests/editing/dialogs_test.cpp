@@ -10,6 +10,7 @@
 #include "platform/editing/tablesizedialog.h"
 
 #include <QFontComboBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -44,11 +45,27 @@ TEST(EditingDialogs, FindDialogOffersTheLastSearch)
     const FindRequest last{QStringLiteral("word"), QStringLiteral("term"),
                            QTextDocument::FindCaseSensitively | QTextDocument::FindBackward,
                            FindRequest::Mode::ReplaceAll};
-    const FindRequest request = FindDialog(last, true, nullptr).request();
+    const FindRequest request = FindDialog(last, true, {}, nullptr).request();
     EXPECT_EQ(request.text, last.text);
     EXPECT_EQ(request.replacement, last.replacement);
     EXPECT_EQ(request.flags, last.flags);
     EXPECT_EQ(request.mode, FindRequest::Mode::FindNext); // until a button says otherwise
+}
+
+// Each button hands over its request and the dialog stays open for the next one.
+TEST(EditingDialogs, FindDialogStaysOpenWhileItsButtonsArePressed)
+{
+    QList<FindRequest::Mode> done;
+    FindDialog dialog({QStringLiteral("word"), QStringLiteral("term")}, true,
+                      [&done](const FindRequest &request) { done << request.mode; }, nullptr);
+    dialog.show();
+    for (const char *caption : {"Найти далее", "Найти далее", "Заменить", "Заменить все"})
+        for (QPushButton *button : dialog.findChildren<QPushButton *>())
+            if (button->text() == QString::fromUtf8(caption))
+                button->click();
+    EXPECT_EQ(done, (QList<FindRequest::Mode>{FindRequest::Mode::FindNext, FindRequest::Mode::FindNext,
+                                              FindRequest::Mode::ReplaceNext, FindRequest::Mode::ReplaceAll}));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST(EditingDialogs, TableSizeDialogStaysWithinTheInsertLimits)

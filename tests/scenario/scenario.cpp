@@ -271,17 +271,23 @@ Snapshot Scenario::waitFor(const std::function<bool(const Snapshot &)> &test, co
     return last;
 }
 
+// A synchronous move waits for the pointer to arrive, and for ever when it is there already: so
+// it first leaves for the screen's corner.
+static QStringList moveTo(const QPoint &screen)
+{
+    return {QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("mousemove"),
+            QStringLiteral("--sync"), QString::number(screen.x()), QString::number(screen.y())};
+}
+
 void Scenario::click(const QPoint &screen, int button)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
-                                    QString::number(screen.y()), QStringLiteral("click"), QString::number(button)});
+    run(QStringLiteral("xdotool"), moveTo(screen) << QStringLiteral("click") << QString::number(button));
 }
 
 void Scenario::doubleClick(const QPoint &screen)
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
-                                    QString::number(screen.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                                    QStringLiteral("2"), QStringLiteral("1")});
+    run(QStringLiteral("xdotool"), moveTo(screen) << QStringLiteral("click") << QStringLiteral("--repeat")
+                                                  << QStringLiteral("2") << QStringLiteral("1"));
 }
 
 void Scenario::clickWidget(const std::optional<QJsonObject> &widget, const QString &what)
@@ -300,6 +306,30 @@ void Scenario::type(const QString &text)
 {
     run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"),
                                     QStringLiteral("--"), text});
+}
+
+void Scenario::clickRibbonTab(const QString &caption)
+{
+    const Snapshot s = snapshot();
+    const auto bar = s.widget([](const QJsonObject &w) {
+        return w.value(QStringLiteral("class")).toString() == QLatin1String("QTabBar")
+               && w.value(QStringLiteral("path")).toString().contains(QLatin1String("ribbon1"));
+    });
+    ASSERT_TRUE(bar.has_value());
+    for (const auto &tab : bar->value(QStringLiteral("tabs")).toArray())
+        if (plainCaption(tab.toObject().value(QStringLiteral("text")).toString()) == caption) {
+            click(centreOf(tab.toObject()));
+            return;
+        }
+    FAIL() << "no ribbon page " << caption.toStdString();
+}
+
+QJsonObject Scenario::waitForWindow(const QString &name)
+{
+    return waitFor([&](const Snapshot &s) { return s.window(name).has_value(); },
+                   QStringLiteral("the window %1 is shown").arg(name))
+        .window(name)
+        .value_or(QJsonObject());
 }
 
 void Scenario::clickInPage()

@@ -90,6 +90,11 @@ protected:
     void key(const QString &keys);
     void type(const QString &text);
 
+    // Brings the ribbon page of that caption forward.
+    void clickRibbonTab(const QString &caption);
+    // Waits for a window of that object name or class name and returns it.
+    QJsonObject waitForWindow(const QString &name);
+
     // The page editor's text area, waited for; a click there puts the caret into the page.
     void clickInPage();
     // Waits until the page editor holds `text` and has the keyboard focus.

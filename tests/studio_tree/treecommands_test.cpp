@@ -143,41 +143,40 @@ TEST_F(TreeCommandsTest, AfterAnOpenSlotsFollowTheRecordsAndIdsTheLargestInTheFi
     EXPECT_EQ(frm->maxRazdelId, 10);
 }
 
-TEST_F(TreeCommandsTest, DeletingTheShownChapterKeepsItsContentInItsSlotUntilTheNextSwitch)
+// What is typed after a deletion goes into the chapter the page shows, never into a deleted one.
+TEST_F(TreeCommandsTest, DeletingTheShownChapterShowsTheChapterSelectedInItsPlace)
 {
     openShape(QStringLiteral("A B C"));
     clickChapter(1);
+    type(QStringLiteral("y"));
     frm->action(QStringLiteral("rvActionDelRazdel"))->trigger();
 
     EXPECT_EQ(shape(), QStringLiteral("A C"));
-    EXPECT_NE(frm->tvContent->currentItem(), nullptr);
-    EXPECT_EQ(shownText(), QStringLiteral("Текст B"));
-    EXPECT_EQ(frm->curRazdel, 1);
+    EXPECT_EQ(selectedName(), QStringLiteral("C"));
+    EXPECT_EQ(shownText(), QStringLiteral("Текст C"));
+    EXPECT_EQ(frm->curRazdel, 2);
     EXPECT_TRUE(frm->bookModified);
     type(QStringLiteral("x"));
-    EXPECT_EQ(slotText(1), QStringLiteral("xТекст B"));
+    EXPECT_EQ(slotText(2), QStringLiteral("xТекст C"));
+    EXPECT_EQ(slotText(1), QStringLiteral("yТекст B"));
 
-    clickChapter(0);
-    EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
-    EXPECT_EQ(slotText(1), QStringLiteral("xТекст B"));
-    EXPECT_EQ(slotText(2), QStringLiteral("Текст C"));
     saveAnswer = path(QStringLiteral("saved.qvb"));
     frm->rvActionSaveAs1Execute();
     const BookData saved = loadBookFile(path(QStringLiteral("saved.qvb")), {});
     ASSERT_EQ(saved.chapters.size(), 2);
     EXPECT_EQ(plainText(saved.chapters[0].content), QStringLiteral("Текст A"));
-    EXPECT_EQ(plainText(saved.chapters[1].content), QStringLiteral("Текст C"));
+    EXPECT_EQ(plainText(saved.chapters[1].content), QStringLiteral("xТекст C"));
 }
 
-TEST_F(TreeCommandsTest, DeletingAChapterRemovesItsSubchaptersAndSwitchesNothing)
+TEST_F(TreeCommandsTest, DeletingAChapterRemovesItsSubchaptersAndShowsTheOneSelectedAfterIt)
 {
     openShape(QStringLiteral("A .A1 ..A11 B"));
     frm->rvActionDelRazdelExecute();
 
     EXPECT_EQ(shape(), QStringLiteral("B"));
     EXPECT_EQ(selectedName(), QStringLiteral("B"));
-    EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
-    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_EQ(shownText(), QStringLiteral("Текст B"));
+    EXPECT_EQ(frm->curRazdel, 3);
 }
 
 TEST_F(TreeCommandsTest, DeletingAnOnlySubchapterSelectsItsParent)
