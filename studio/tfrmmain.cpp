@@ -7,6 +7,7 @@
 #include "platform/ui/messagebox.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/pageruler.h"
+#include "platform/ui/platformtranslations.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 #include "studio/bookassembly.h"
@@ -39,6 +40,8 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &programDir, QWid
     : QMainWindow(parent), programDir(programDir)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // Qt's buttons and dialogs speak the language the studio's texts come in.
+    installPlatformTranslations(localeOf(RVAControlPanel1.language));
     createControls();
     createActions();
     createRibbon();

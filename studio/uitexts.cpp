@@ -98,6 +98,19 @@ QString pick(const TextRow &row, Language language)
 
 } // namespace
 
+QLocale localeOf(Language language)
+{
+    switch (language) {
+    case Language::English:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    case Language::Ukrainian:
+        return QLocale(QLocale::Ukrainian);
+    case Language::Russian:
+        break;
+    }
+    return QLocale(QLocale::Russian);
+}
+
 const QList<LanguageRecord> &registeredLanguages()
 {
     static const QList<LanguageRecord> languages = {

@@ -6,6 +6,7 @@
 #include "platform/editing/editingtexts.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -85,6 +86,9 @@ Language languageNamed(const QString &englishName);
 struct RVAControlPanel {
     Language language = Language::Russian;
 };
+
+// The locale of a language, for texts that come from elsewhere (Qt's own).
+QLocale localeOf(Language language);
 
 // The entry `id` of the language's table. Ids the studio has no wording for, and ids past the
 // table's end, give the empty text.

@@ -23,7 +23,9 @@ TEST_F(Scenario, NewAndOpenKeysAskBeforeDroppingChanges)
     for (const QString &keys : {QStringLiteral("ctrl+n"), QStringLiteral("ctrl+o")}) {
         SCOPED_TRACE(keys.toStdString());
         key(keys);
-        waitFor(asks, QStringLiteral("the studio asks whether to save"));
+        const Snapshot question = waitFor(asks, QStringLiteral("the studio asks whether to save"));
+        for (const char *caption : {"Да", "Нет", "Отмена"})  // Qt's buttons in the studio's language
+            EXPECT_TRUE(question.buttonCaptioned(QString::fromUtf8(caption))) << caption;
         key(QStringLiteral("Escape"));
         waitFor([](const Snapshot &s) { return !asks(s) && s.activeWindow() == QLatin1String("frmMain"); },
                 QStringLiteral("the question is closed"));
