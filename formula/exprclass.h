@@ -11,12 +11,12 @@
 // chains. Parent and canvas are references, never freed by the tree.
 //
 // Passing font and canvas on: FontChanged and CanvasChanged concern one object and its
-// children (overrides add their child chains: "inherited, then the children"). The walk along a
+// children (an override first runs the base class's step, then adds its child chains). The walk along a
 // row is a loop in AssignFont, AssignCanvas and the property writers, so a long row never
 // recurses; only nesting depth does.
 //
-// Porting note for descendants: a constructor of a base class reaches only the base class's
-// virtual operations. A class whose constructor argument handling depends on an override (a
+// For descendants: a constructor of a base class reaches only the base class's virtual
+// operations. A class whose constructor argument handling depends on an override (a
 // reduced-size child, a number format) finishes that step in its own constructor.
 
 #include "formula/exprround.h"
@@ -115,7 +115,7 @@ public:
     // Frees a whole row, one object after another.
     static void FreeRow(TExprClass *first);
 
-    // Stale measures, one bit each; all set: $FFFFFFFF.
+    // Stale measures, one bit each; all stale: every bit set (0xFFFFFFFF).
     std::uint32_t ToChange = 0;
     // Scale units: WY is the rule thickness (the "_" stroke), WX the same measured across,
     // RWX and RWY a fine unit of 1/27.6 of the text height.

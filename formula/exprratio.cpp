@@ -32,7 +32,7 @@ void TExprRatio::Paint(int X, int Y)
     const long long c = (long long)X + Width() / 2;
     child::Draw(FSon, c, M - PartOffset(), ehCenter, evBottom);
     child::Draw(FDaughter, c, M + PartOffset(), ehCenter, evTop);
-    // The bar covers columns 3 WX to Width - 3 WX and exactly WY rows, WY div 2 of them above the
+    // The bar covers columns 3 WX to Width - 3 WX and exactly WY rows, WY / 2 (truncated) of them above the
     // mid line row (the rectangle leaves out its right column and bottom row).
     SetPenAndBrush();
     const long long inset = (long long)kRatioBarInset * WX;

@@ -6,7 +6,7 @@
 namespace qv::metrics {
 
 // Fractions: the box is 8 WX wider than the wider part, the bar leaves 3 WX free at each end;
-// numerator and denominator stand WY + WY div 2 rows off the mid line, 3 WY in all.
+// numerator and denominator stand WY + WY / 2 (truncated) rows off the mid line, 3 WY in all.
 inline constexpr int kRatioExtraWidth = 8;
 inline constexpr int kRatioBarInset = 3;
 inline constexpr int kRatioExtraHeight = 3;

@@ -130,7 +130,7 @@ void TfrmMain::createPopupMenus()
     ppmText = new QMenu(this);
     ppmText->setObjectName(QStringLiteral("ppmText"));
     for (const char *name : {"rvActionCut1", "rvActionCopy1", "rvActionPaste1", "rvActionFonts1", "rvActionParagraph1",
-                             "rvActionObjectProperties1", "rvActionInsertHyperlink1",
+                             "rvActionObjectProperties1", "actAlignCell", "rvActionInsertHyperlink1",
                              "rvActionToName", "rvActionToNewRazdel", "rvActionToNewPodrazdel"}) {
         if (QAction *a = action(QString::fromLatin1(name)))
             ppmText->addAction(a);

@@ -44,7 +44,7 @@ void previewStep(TfrmMain &frm)
         printStep(frm, &pages);
 }
 
-// `srvTemp` := the selected chapter's slot as it is. False when no chapter is selected (the tree
+// Fills `srvTemp` with the selected chapter's slot as it is. False when no chapter is selected (the tree
 // is empty): the chapter commands then do nothing.
 bool fillWithSelectedChapter(TfrmMain &frm)
 {

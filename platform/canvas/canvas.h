@@ -1,6 +1,6 @@
 #pragma once
-// The canvas the formula engine measures and draws through: GDI-style text metrics in whole
-// device pixels, a pen and a brush, filled shapes and Bézier paths.
+// The canvas the formula engine measures and draws through: text metrics (ascent, descent,
+// advances, ink boxes) in whole device pixels, a pen and a brush, filled shapes and Bézier paths.
 //
 // Conventions every implementation keeps:
 // - Text is placed by the top-left corner of its cell (the cell is ascent + descent high) and

@@ -135,7 +135,7 @@ bool ImageCanvas::GetGlyphBox(char16_t ch, GlyphBox &box)
     if (g == 0)
         return false;
     if (!f.InkBox(g, box))
-        box = GlyphBox{1, 1, 0, 0}; // a blank glyph: GDI reports a one-pixel box at the origin
+        box = GlyphBox{1, 1, 0, 0}; // a blank glyph has a one-pixel box at the origin
     return true;
 }
 

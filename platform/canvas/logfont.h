@@ -1,5 +1,6 @@
 #pragma once
-// A font as a canvas selects it: the attributes a GDI-style font description carries.
+// A font as a canvas selects it: face name, height, text direction, weight, italic, underline,
+// strike-out and character set.
 
 #include <QString>
 

@@ -83,7 +83,7 @@ RasterFont::RasterFont(const LogFont &lf, int logPixelsY)
     const WinMetrics wm = ReadWinMetrics(m_raw);
     if (wm.valid && m_raw.unitsPerEm() > 0) {
         const long double scale = (long double)m_pixelSize / m_raw.unitsPerEm();
-        // Scaled to the pixel size and rounded, halves up, as GDI reports them.
+        // Scaled to the pixel size and rounded, halves up: whole-pixel metrics.
         m_metrics.ascent = (int)std::floor(wm.ascent * scale + 0.5L);
         m_metrics.descent = (int)std::floor(wm.descent * scale + 0.5L);
     } else {

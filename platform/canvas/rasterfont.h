@@ -1,6 +1,6 @@
 #pragma once
-// One selected font of ImageCanvas: a Qt raw font at the pixel size a GDI-style height asks
-// for, with GDI-style whole-pixel metrics. "Times New Roman" is drawn with Liberation Serif,
+// One selected font of ImageCanvas: a Qt raw font at the pixel size a font height asks for
+// (cell or character height), with whole-pixel metrics. "Times New Roman" is drawn with Liberation Serif,
 // whose advance widths and vertical metrics are the same.
 
 #include "platform/canvas/canvas.h"

@@ -1,4 +1,4 @@
-// The painter canvas: GDI-style text metrics of the formula face at 10 points and 96 dpi, whole
+// The painter canvas: whole-pixel text metrics of the formula face at 10 points and 96 dpi, whole
 // pixel advances, pixel coverage of shapes, even-odd fills, turned text, missing characters.
 
 #include "guiapp.h"

@@ -134,7 +134,7 @@ TEST_F(MainWindowTest, TheRibbonHasItsTabsAndGroups)
     EXPECT_EQ(buttons, (QStringList{"Экспорт", "Print Preview", "Print"}));
 }
 
-TEST_F(MainWindowTest, QuickAccessAndTreePopUpHoldTheirCommands)
+TEST_F(MainWindowTest, QuickAccessAndPopUpsHoldTheirCommands)
 {
     start();
     const QList<QAction *> quick = frm->ribbon1->quickAccessToolBar()->actions();
@@ -146,6 +146,15 @@ TEST_F(MainWindowTest, QuickAccessAndTreePopUpHoldTheirCommands)
         popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(popup, (QStringList{"rvActionNewRazdel", "rvActionNewPodrazdel", "rvActionRename", "rvActionDelRazdel",
                                   "-", "N6", "N7", "-", "N9", "N10"}));
+
+    QStringList editorPopup;
+    for (QAction *a : frm->ppmText->actions())
+        editorPopup << a->objectName();
+    EXPECT_EQ(editorPopup, (QStringList{"rvActionCut1", "rvActionCopy1", "rvActionPaste1", "rvActionFonts1",
+                                        "rvActionParagraph1", "rvActionObjectProperties1", "actAlignCell",
+                                        "rvActionInsertHyperlink1", "rvActionToName", "rvActionToNewRazdel",
+                                        "rvActionToNewPodrazdel"}));
+    EXPECT_NE(frm->action(QStringLiteral("actAlignCell"))->menu(), nullptr);  // top, middle, bottom
 }
 
 // The page is centred in the editor, so the text sits well inside the editor's frame: the menu
