@@ -170,6 +170,8 @@ void TfrmProperties::fillFrom(const BookSettings &s)
     eTitle->setText(s.infTitle);
     eAuthor->setText(s.infAuthor);
     mOpis->setPlainText(toMemo(s.infOpis));
+    m_filledOpis = s.infOpis;
+    m_shownOpis = mOpis->toPlainText();
     chbNumb->setChecked(s.blNumb);
     chbMirror->setChecked(s.blMirror);
     seStartPage->setValue(s.numbStartPage);
@@ -194,7 +196,8 @@ void TfrmProperties::readInto(BookSettings &s) const
     s.numbOrientation = cbOrientation->currentIndex();
     s.infTitle = eTitle->text();
     s.infAuthor = eAuthor->text();
-    s.infOpis = fromMemo(mOpis->toPlainText());
+    const QString opis = mOpis->toPlainText();
+    s.infOpis = opis == m_shownOpis ? m_filledOpis : fromMemo(opis);
     s.blNumb = chbNumb->isChecked();
     s.blMirror = chbMirror->isChecked();
     s.numbStartPage = qint32(std::nearbyint(seStartPage->value()));  // halves to the even one

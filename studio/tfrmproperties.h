@@ -52,6 +52,11 @@ private:
     QWidget *createMainTab();
     QWidget *createPageTab();
     QWidget *createSettingsTab();
+
+    // The description as the book gave it and as the memo showed it: a description left alone
+    // is read back as it came, whatever its line ends.
+    QString m_filledOpis;
+    QString m_shownOpis;
 };
 
 } // namespace qv

@@ -74,6 +74,19 @@ TEST_F(PropertiesTest, AllSeventeenSettingsMakeTheRoundTripThroughTheDialog)
     EXPECT_TRUE(frm->bookModified);
 }
 
+// Line ends of a description that the author leaves alone stay as the book file gave them.
+TEST_F(PropertiesTest, AnUntouchedDescriptionKeepsItsLineEnds)
+{
+    start();
+    for (const char *description : {"one\ntwo", "one\rtwo\r\n", "\n\n", "one\r\n\ntwo"}) {
+        frm->settings.infOpis = QString::fromUtf8(description);
+        runDialog([](TfrmProperties &) {}, true);
+        EXPECT_EQ(frm->settings.infOpis, QString::fromUtf8(description));
+    }
+    runDialog([](TfrmProperties &dialog) { dialog.mOpis->setPlainText(QStringLiteral("a\nb")); }, true);
+    EXPECT_EQ(frm->settings.infOpis, QStringLiteral("a\r\nb"));
+}
+
 TEST_F(PropertiesTest, TheDialogShowsEverySettingInItsControl)
 {
     start();
