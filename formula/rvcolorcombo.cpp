@@ -1,5 +1,8 @@
 #include "formula/rvcolorcombo.h"
 
+#include <QAbstractItemView>
+#include <QStyle>
+
 #include <QPixmap>
 
 namespace qv {
@@ -35,6 +38,14 @@ TRVColorCombo::TRVColorCombo(QWidget *parent) : QComboBox(parent)
     for (const PaletteRow &row : kPalette)
         addItem(swatch(row.color), QString::fromUtf8(row.caption), QVariant::fromValue(row.color));
     connect(this, &QComboBox::currentIndexChanged, this, &TRVColorCombo::ColorChange);
+}
+
+void TRVColorCombo::showPopup()
+{
+    QAbstractItemView *list = view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                          + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+    QComboBox::showPopup();
 }
 
 TColor TRVColorCombo::ChosenColor() const

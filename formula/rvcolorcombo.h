@@ -13,6 +13,9 @@ class TRVColorCombo : public QComboBox {
 public:
     explicit TRVColorCombo(QWidget *parent = nullptr);
 
+    // The list opens wide enough for every colour's whole name, however narrow the box is.
+    void showPopup() override;
+
     TColor AutoColor() const { return clBlack; }
     TColor ChosenColor() const;
     // Chooses the item of this colour, adding one when the palette lacks it.

@@ -7,6 +7,7 @@
 #include "formula/rvcolorcombo.h"
 #include "formula/tokenspeedbutton.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -350,6 +351,9 @@ void TfrmFormuls::resizeEvent(QResizeEvent *event)
     Button1->setGeometry(anchoredToBottomRight(kButton1, client));
     Button2->setGeometry(anchoredToBottomRight(kButton2, client));
     Memo1->setGeometry(0, client.height() - kHelpLineHeight, client.width(), kHelpLineHeight);
+    // The margin pushes a wrapped description's second line out of sight: the first line alone shows.
+    const int lineSpacing = Memo1->fontMetrics().lineSpacing();
+    Memo1->document()->setDocumentMargin(std::max(2, Memo1->viewport()->height() - lineSpacing));
 }
 
 void TfrmFormuls::keyPressEvent(QKeyEvent *event)

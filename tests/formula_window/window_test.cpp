@@ -9,6 +9,7 @@
 #include "formula/tfrmformuls.h"
 #include "formula/tokenspeedbutton.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -68,6 +69,19 @@ protected:
 
     std::unique_ptr<TfrmFormuls> frm;
 };
+
+TEST_F(FormulaWindow, TheColourListShowsWholeNamesAndTheHelpLineOneLine)
+{
+    showIn(0);
+    TRVColorCombo &colours = *frm->RVColorCombo1;
+    colours.showPopup();
+    const int longest = colours.view()->fontMetrics().horizontalAdvance(QStringLiteral("Тёмно-красный"));
+    EXPECT_GT(colours.view()->width(), longest + colours.iconSize().width());
+    colours.hidePopup();
+
+    const QPlainTextEdit &help = *frm->Memo1;  // a second line would start below the viewport
+    EXPECT_GE(help.document()->documentMargin() + help.fontMetrics().lineSpacing(), help.viewport()->height());
+}
 
 TEST_F(FormulaWindow, ComesUpAsDesigned)
 {
