@@ -589,4 +589,31 @@ TEST(ContentDamage, PictureClaimingHugeSizeIsKeptButNotDecoded)
     EXPECT_EQ(qv::pictureBody(loaded, name).bytes, png);
 }
 
+// Streams written before pens kept their brush pattern end the pen after its join: it loads
+// as a solid pen, and whole.
+TEST(ContentDamage, PenWithoutItsBrushPatternLoadsSolid)
+{
+    Craft craft;
+    property(craft, QTextFormat::CharFormat, KindPen, QTextFormat::TextOutline, [](RecordWriter &w) {
+        w.u8(Qt::DashLine);
+        w.f64(2);
+        w.u8(1);  // a valid colour: red, green, blue, alpha
+        for (quint16 channel : {0, 0, 0xFFFF, 0xFFFF})
+            w.u16(channel);
+        w.u8(Qt::RoundCap >> 4);
+        w.u8(Qt::BevelJoin >> 6);
+    });
+    textBlock(craft, 2, 4);
+    QTextDocument doc;
+    EXPECT_TRUE(qv::LoadRVFFromStream(doc, craft.stream()));
+    QTextCursor cursor(&doc);
+    cursor.setPosition(1);
+    const QPen pen = cursor.charFormat().textOutline();
+    EXPECT_EQ(pen.brush().style(), Qt::SolidPattern);
+    EXPECT_EQ(pen.color(), QColor(Qt::blue));
+    EXPECT_EQ(pen.style(), Qt::DashLine);
+    EXPECT_EQ(pen.capStyle(), Qt::RoundCap);
+    EXPECT_EQ(pen.joinStyle(), Qt::BevelJoin);
+}
+
 } // namespace
