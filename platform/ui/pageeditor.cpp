@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextFrame>
@@ -63,13 +64,9 @@ PageEditor::PageEditor(QWidget *parent)
     connect(verticalScrollBar(), &QScrollBar::sliderMoved, this, &PageEditor::showScrollHint);
     connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [] { QToolTip::hideText(); });
     // The document ends with the text of its last page; the view goes on to the end of its sheet.
-    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
-        if (!paged() || !m_canUpdate)
-            return;
-        const PageGeometry g = pageLayout();
-        const int wanted = pageCount() * g.pitch() + g.gap - viewport()->height();
-        if (maximum < wanted)
-            verticalScrollBar()->setMaximum(wanted);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (!m_loading)
+            scrollToLastSheet();
     });
     updatePageGeometry();
 }
@@ -161,9 +158,22 @@ void PageEditor::setBaseFont(const QFont &font)
     updatePageGeometry();
 }
 
+void PageEditor::scrollToLastSheet()
+{
+    if (!paged() || !m_canUpdate)
+        return;
+    const PageGeometry g = pageLayout();
+    const int wanted = pageCount() * g.pitch() + g.gap - viewport()->height();
+    if (verticalScrollBar()->maximum() < wanted)
+        verticalScrollBar()->setMaximum(wanted);
+}
+
 bool PageEditor::loadContent(const QByteArray &stream)
 {
     Silence silence(*this);
+    // The page count needs the whole document laid out: counted once, at the end, on the pages
+    // the document is finally laid out on, not at each step of taking it over.
+    const QScopedValueRollback loading(m_loading, true);
     bool complete = true;
     if (m_shownStream.isNull() || stream != m_shownStream) {
         QTextDocument *next = nullptr;
@@ -175,13 +185,13 @@ bool PageEditor::loadContent(const QByteArray &stream)
             next = new QTextDocument(this);
             complete = LoadRVFFromStream(*next, stream);
         }
-        // Laid out at the page width with the editor's font from the start; each change of
-        // these lays the document out again, so only a changed one is set.
+        // Each change of the document's page, font or margins lays it out again, and taking it
+        // over sets its width and then its page height: with no page size until then, it is
+        // laid out once, on the pages it is shown on.
+        next->setPageSize(QSizeF(0, 0));
         preparePaging(*next);
         if (next->defaultFont() != font())
             next->setDefaultFont(font());
-        if (next->pageSize() != document()->pageSize())
-            next->setPageSize(document()->pageSize());
         const QByteArray outgoingStream = m_shownStream;
         const QPointer<QTextDocument> outgoing = document();
         setDocument(next);  // deletes the editor's first document itself, but not ours
@@ -200,6 +210,7 @@ bool PageEditor::loadContent(const QByteArray &stream)
     document()->clearUndoRedoStacks();
     setTextCursor(QTextCursor(document()));
     m_shownStream = complete ? stream : QByteArray();
+    scrollToLastSheet();
     return complete;
 }
 

@@ -124,6 +124,7 @@ private:
     void updatePageGeometry();
     void preparePaging(QTextDocument &doc);
     void keepPagesInLayout();
+    void scrollToLastSheet();
     void paintSheets(QPainter &painter, const QPoint &origin) const;
     void showScrollHint(int value);
 
@@ -141,6 +142,7 @@ private:
     QImage m_layoutDevice;  // the resolution the document is laid out for: the screen's at the zoom
     QFont m_baseFont;
     int m_silent = 0;
+    bool m_loading = false;  // within loadContent()
 };
 
 } // namespace qv
