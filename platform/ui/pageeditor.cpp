@@ -71,6 +71,13 @@ PageEditor::PageEditor(QWidget *parent)
     updatePageGeometry();
 }
 
+PageEditor::~PageEditor()
+{
+    // The documents are children, deleted after the resolution they are laid out for.
+    for (QTextDocument *doc : findChildren<QTextDocument *>())
+        doc->documentLayout()->setPaintDevice(nullptr);
+}
+
 void PageEditor::setPageProperties(const PageProperties &page)
 {
     m_page = page;

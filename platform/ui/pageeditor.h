@@ -38,6 +38,7 @@ class PageEditor : public QTextEdit {
     Q_OBJECT
 public:
     explicit PageEditor(QWidget *parent = nullptr);
+    ~PageEditor() override;
 
     const PageProperties &pageProperties() const { return m_page; }
     void setPageProperties(const PageProperties &page);
