@@ -1,5 +1,6 @@
 #include "studio/pagerenderer.h"
 
+#include "platform/content/contentstream.h"
 #include "platform/core/errors.h"
 #include "platform/core/pageframe.h"
 #include "platform/ui/pageeditor.h"
@@ -10,6 +11,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 namespace qv {
@@ -47,7 +49,7 @@ PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &
     : m_page(page),
       m_numberFont(fontInDots(defaultFont)),
       m_layoutDevice(std::make_unique<QImage>(1, 1, QImage::Format_ARGB32)),
-      m_document(document.clone())
+      m_document(std::make_unique<QTextDocument>())
 {
     const PageFrame frame = pageFrame(page, kLayoutDpi);
     m_paper = QSizeF(frame.paperWidth, frame.paperHeight);
@@ -59,6 +61,11 @@ PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &
     const int dotsPerMetre = qRound(kLayoutDpi / kMillimetresPerInch * 1000.0);
     m_layoutDevice->setDotsPerMeterX(dotsPerMetre);
     m_layoutDevice->setDotsPerMeterY(dotsPerMetre);
+    // Copied through the content stream, which carries everything a chapter holds and is made
+    // many times quicker than by QTextDocument::clone. Reading it clears the document first, so
+    // the page's settings come after.
+    LoadRVFFromStream(*m_document, SaveRVFToStream(document));
+    m_document->setDefaultTextOption(document.defaultTextOption());
     m_document->documentLayout()->setPaintDevice(m_layoutDevice.get());
     m_document->setDefaultFont(defaultFont);
     m_document->setDocumentMargin(0);  // the page margins alone stand between paper edge and text

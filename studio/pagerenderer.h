@@ -5,9 +5,10 @@
 // page's number in the top or bottom margin, aligned left, centred or right over the text
 // (a title page shows none).
 //
-// The document is laid out once, on a copy, on the sheet and margins of pageFrame() at the page
-// layout resolution (an A4 sheet is 794 × 1123 dots) whatever the device painted on, so a
-// preview, a printer, a PDF file, an image and the page editor at 100 % break the pages alike.
+// The document is laid out once, on a copy (made through the content stream), on the sheet and
+// margins of pageFrame() at the page layout resolution (an A4 sheet is 794 × 1123 dots) whatever
+// the device painted on, so a preview, a printer, a PDF file, an image and the page editor at
+// 100 % break the pages alike.
 // Paragraphs that ask for a page break before or after them get it.
 
 #include "platform/core/pageproperties.h"

@@ -1,7 +1,6 @@
 #include "studio/wholebookassembly.h"
 
 #include "platform/content/contentstream.h"
-#include "platform/content/picturestore.h"
 #include "platform/ui/pageeditor.h"
 #include "studio/bookassembly.h"
 #include "studio/tfrmmain.h"
@@ -86,11 +85,12 @@ void markEnd(QTextDocument &doc, const QString &name)
 void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint32 pageBreakPolicy,
                   const AssemblyOptions &options)
 {
-    const PageEditor::Silence silence(target);
-    target.clearContent();
-    QTextDocument &doc = *target.document();
-    if (options.deleteUnusedStyles)
-        content::startPictureTable(doc);
+    // Put together apart from the editor, which would lay the book out after every chapter; the
+    // exports and printing lay it out on their pages themselves.
+    auto *assembled = new QTextDocument(&target);
+    QTextDocument &doc = *assembled;
+    if (!options.deleteUnusedStyles)
+        doc.setResourceProvider(target.document()->resourceProvider());  // the last pictures stay
     doc.setUndoRedoEnabled(false);  // nobody undoes an assembly; the book would be kept twice
     for (qsizetype k = 0; k < chapters.size(); ++k) {
         appendChapter(doc, chapters[k].content, k == 0, breakBefore(chapters, k, pageBreakPolicy, options));
@@ -99,7 +99,7 @@ void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint
     }
     if (options.checkpointAtEnd)
         markEnd(doc, kAssemblyCheckpoint);
-    target.formatContent();
+    target.replaceContent(assembled);
 }
 
 void assembleBook(TfrmMain &frm, const AssemblyOptions &options)

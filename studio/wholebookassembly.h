@@ -43,8 +43,8 @@ enum PageBreakPolicy : qint32 { NoPageBreaks = 0, BreakBeforeTopLevel = 1, Break
 // Replaces what `target` holds by the chapters (in tree order, as the book file lists them;
 // their levels and contents count), one after the other. Under `pageBreakPolicy`
 // (ByPolicy) a page break comes before a top-level chapter (1) or before every chapter (2), never
-// before the first. The editor's document changes without raising its change notice, and is
-// laid out at the end.
+// before the first. The editor gets the assembled book as a new document without raising its
+// change notice; it is laid out when its layout is first asked for.
 void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint32 pageBreakPolicy,
                   const AssemblyOptions &options);
 

@@ -192,33 +192,49 @@ bool PageEditor::loadContent(const QByteArray &stream)
             next = new QTextDocument(this);
             complete = LoadRVFFromStream(*next, stream);
         }
-        // Each change of the document's page, font or margins lays it out again, and taking it
-        // over sets its width and then its page height: with no page size until then, it is
-        // laid out once, on the pages it is shown on.
-        next->setPageSize(QSizeF(0, 0));
-        preparePaging(*next);
-        if (next->defaultFont() != font())
-            next->setDefaultFont(font());
-        const QByteArray outgoingStream = m_shownStream;
-        const QPointer<QTextDocument> outgoing = document();
-        setDocument(next);  // deletes the editor's first document itself, but not ours
-        keepPagesInLayout();
-        delete m_spare;
-        m_spare = nullptr;
-        if (outgoing && outgoing->parent() == this) {
-            if (outgoingStream.isNull()) {
-                delete outgoing;
-            } else {
-                m_spare = outgoing;
-                m_spareStream = outgoingStream;
-            }
-        }
+        showDocument(next);
     }
     document()->clearUndoRedoStacks();
     setTextCursor(QTextCursor(document()));
     m_shownStream = complete ? stream : QByteArray();
     scrollToLastSheet();
     return complete;
+}
+
+void PageEditor::replaceContent(QTextDocument *next)
+{
+    Silence silence(*this);
+    const QScopedValueRollback loading(m_loading, true);
+    next->setParent(this);
+    showDocument(next);
+    document()->clearUndoRedoStacks();
+    setTextCursor(QTextCursor(document()));
+    m_shownStream = QByteArray();
+}
+
+void PageEditor::showDocument(QTextDocument *next)
+{
+    // Each change of the document's page, font or margins lays it out again, and taking it
+    // over sets its width and then its page height: with no page size until then, it is
+    // laid out once, on the pages it is shown on.
+    next->setPageSize(QSizeF(0, 0));
+    preparePaging(*next);
+    if (next->defaultFont() != font())
+        next->setDefaultFont(font());
+    const QByteArray outgoingStream = m_shownStream;
+    const QPointer<QTextDocument> outgoing = document();
+    setDocument(next);  // deletes the editor's first document itself, but not ours
+    keepPagesInLayout();
+    delete m_spare;
+    m_spare = nullptr;
+    if (outgoing && outgoing->parent() == this) {
+        if (outgoingStream.isNull()) {
+            delete outgoing;
+        } else {
+            m_spare = outgoing;
+            m_spareStream = outgoingStream;
+        }
+    }
 }
 
 QByteArray PageEditor::saveContent() const

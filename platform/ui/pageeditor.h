@@ -72,6 +72,9 @@ public:
     // The document shown before is kept, unchanged, with the stream it equals, so switching
     // back to it (or loading the stream the shown document equals) reads and decodes nothing.
     bool loadContent(const QByteArray &stream);
+    // Shows `next`, a document made elsewhere, in place of the document shown, and takes it
+    // over; the caret goes to the start. Nothing of it is laid out until the layout is asked for.
+    void replaceContent(QTextDocument *next);
     // The whole document as a content stream.
     QByteArray saveContent() const;
     // Empties the document and its undo history.
@@ -122,6 +125,7 @@ protected:
 
 private:
     bool paged() const;
+    void showDocument(QTextDocument *next);
     void updatePageGeometry();
     void preparePaging(QTextDocument &doc);
     void keepPagesInLayout();
