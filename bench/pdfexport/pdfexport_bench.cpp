@@ -1,17 +1,16 @@
-// Speed of the whole-book PDF export against an office suite: the book of 100 chapters (text
-// with bold and italic runs, a heading, a picture and a small table each) is assembled and saved
-// as PDF the way the export command does it, and the same assembled book, saved as DOCX, is
-// converted to PDF by LibreOffice ("soffice --headless --convert-to pdf"), the two timed in
-// turns so that both see the same machine.
+// Speed of the whole-book PDF export against an office suite: the realistic book of 100
+// chapters (bench/realisticbook) is assembled and saved as PDF the way the export command does
+// it, and the same assembled book, saved as DOCX, is converted to PDF by LibreOffice
+// ("soffice --headless --convert-to pdf"), the two timed in turns so that both see the same
+// machine.
 //
 // Usage: pdfexport_bench [size factor, default 1] [rounds, default 3]
-// The size factor multiplies the chapters' text; a fixed seed makes the same book every run.
+// The size factor multiplies the chapters' text.
 // One warm-up export runs before the timed rounds; each line gives the median of the rounds.
 // The hash is that of the PDF file without its dates, so a faster run that lays the pages out or
 // draws them differently is noticed.
 
-#include "platform/content/contentstream.h"
-#include "platform/content/picture.h"
+#include "bench/realisticbook/realisticbook.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/writers/docxwriter.h"
 #include "studio/normaltext.h"
@@ -19,21 +18,14 @@
 #include "studio/wholebookexport.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHashSeed>
 #include <QRegularExpression>
-#include <QImage>
-#include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
@@ -44,73 +36,6 @@ using namespace qv;
 namespace {
 
 constexpr int kChapters = 100;
-
-QByteArray jpegPicture(QRandomGenerator &random)
-{
-    QImage image(360, 240, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    for (int i = 0; i < 40; ++i) {
-        painter.setBrush(QColor::fromRgb(random.generate()));
-        painter.drawEllipse(random.bounded(360), random.bounded(240), 20 + random.bounded(90), 20 + random.bounded(60));
-    }
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 85);
-    return bytes;
-}
-
-QString words(QRandomGenerator &random, int characters)
-{
-    static const QStringList vocabulary = {
-        QStringLiteral("книга"), QStringLiteral("раздел"), QStringLiteral("страница"), QStringLiteral("автор"),
-        QStringLiteral("текст"), QStringLiteral("глава"),  QStringLiteral("формула"),  QStringLiteral("читатель"),
-        QStringLiteral("page"),  QStringLiteral("chapter"), QStringLiteral("и"),       QStringLiteral("в")};
-    QString text;
-    while (text.size() < characters)
-        text += vocabulary[random.bounded(int(vocabulary.size()))] + QLatin1Char(' ');
-    return text.left(characters);
-}
-
-// A heading, 17 × factor paragraphs of about 900 characters with bold and italic runs, one
-// picture and a 4 × 3 table.
-QByteArray chapter(QRandomGenerator &random, int number, int factor)
-{
-    QTextDocument doc;
-    QTextCursor cursor(&doc);
-    QTextCharFormat heading;
-    heading.setFontPointSize(16);
-    heading.setFontWeight(QFont::Bold);
-    cursor.insertText(QStringLiteral("Глава %1").arg(number), heading);
-    const int paragraphs = 17 * factor;
-    for (int p = 0; p < paragraphs; ++p) {
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        QTextCharFormat marked;
-        marked.setFontWeight(p % 2 ? QFont::Bold : QFont::Normal);
-        marked.setFontItalic(p % 3 == 0);
-        cursor.insertText(words(random, 600), QTextCharFormat());
-        cursor.insertText(words(random, 120), marked);
-        cursor.insertText(words(random, 180), QTextCharFormat());
-        if (p == paragraphs / 3) {
-            cursor.insertBlock();
-            cursor.insertImage(addPicture(doc, {"jpeg", jpegPicture(random)}));
-        }
-        if (p == 2 * paragraphs / 3) {
-            QTextTableFormat format;
-            format.setBorder(1);
-            format.setCellPadding(4);
-            QTextTable *table = cursor.insertTable(4, 3, format);
-            for (int r = 0; r < 4; ++r) {
-                for (int c = 0; c < 3; ++c)
-                    table->cellAt(r, c).firstCursorPosition().insertText(words(random, 8 + random.bounded(20)));
-            }
-            cursor.movePosition(QTextCursor::End);
-        }
-    }
-    return SaveRVFToStream(doc);
-}
 
 // What the PDF export does once the user has chosen the file.
 void exportPdf(const QList<ChapterRecord> &chapters, PageEditor &srvTemp, const QString &file, QByteArray *breaks)
@@ -154,10 +79,10 @@ int main(int argc, char *argv[])
     const int factor = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
     const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
 
-    QRandomGenerator random(20261212);
-    QList<ChapterRecord> chapters;
-    for (int k = 0; k < kChapters; ++k)
-        chapters.append({k % 4 == 0 ? 0 : 1, k, QStringLiteral("Глава %1").arg(k), chapter(random, k, factor)});
+    bench::BookShape shape;
+    shape.chapters = kChapters;
+    shape.characters *= factor;
+    const QList<ChapterRecord> chapters = bench::realisticBook(shape).chapters;
 
     QTemporaryDir dir;
     PageEditor srvTemp;
