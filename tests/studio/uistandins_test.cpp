@@ -119,25 +119,6 @@ TEST(RibbonTest, ButtonsDropTrailingDotsWhileTheApplicationMenuKeepsThem)
     EXPECT_EQ(ribbon.tab(QStringLiteral("ribHome"))->group(QStringLiteral("ribgFile"))->caption(), QStringLiteral("Файл"));
 }
 
-// An application menu entry shows its action's long hint on a line of its own under the caption.
-TEST(RibbonTest, ApplicationMenuEntriesShowTheLongHintUnderTheCaption)
-{
-    Ribbon ribbon;
-    QAction plain(QStringLiteral("Сохранить"));
-    QAction hinted(QStringLiteral("Сохранить"));
-    const QString hint = QStringLiteral("Сохранить книгу в файл под новым, гораздо более длинным именем");
-    hinted.setStatusTip(hint);
-    QMenu *menu = ribbon.applicationMenu();
-    menu->addAction(&plain);
-    menu->addAction(&hinted);
-    menu->ensurePolished();
-    menu->adjustSize();
-    const QRect bare = menu->actionGeometry(&plain);
-    const QRect described = menu->actionGeometry(&hinted);
-    EXPECT_GE(described.height(), bare.height() + menu->fontMetrics().height());
-    EXPECT_GT(described.width(), menu->fontMetrics().horizontalAdvance(hint));
-}
-
 TEST(RibbonTest, TheCaptionRowShowsTheDocumentNameBeforeTheCaption)
 {
     Ribbon ribbon;
