@@ -196,10 +196,19 @@ void Scenario::startDisplay()
     m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 }
 
+// A busy machine may start the window manager slowly, or lose it while it starts: then it is
+// started again.
 void Scenario::waitForWindowManager()
 {
-    const QDeadlineTimer deadline(30000);
+    const auto startManager = [this] {
+        return startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")},
+                            {QStringLiteral("XDG_CONFIG_HOME=") + m_dir->filePath(QStringLiteral("config"))});
+    };
+    QProcess *manager = startManager();
+    const QDeadlineTimer deadline(90000);
     while (!deadline.hasExpired()) {
+        if (manager->state() == QProcess::NotRunning)
+            manager = startManager();
         QProcess xprop;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), m_display);
@@ -221,8 +230,6 @@ void Scenario::start(const QStringList &arguments, const QStringList &environmen
     startDisplay();
     if (m_display.isEmpty())
         return;
-    startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")},
-                 {QStringLiteral("XDG_CONFIG_HOME=") + m_dir->filePath(QStringLiteral("config"))});
     waitForWindowManager();
     QStringList env{QStringLiteral("QT_QPA_PLATFORM=xcb"),
                     QStringLiteral("QT_QPA_GENERIC_PLUGINS=qvprobe:") + m_probeFile,

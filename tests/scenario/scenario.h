@@ -108,7 +108,7 @@ private:
                            const QStringList &environment = {});
     void run(const QString &program, const QStringList &arguments) const;
     void startDisplay();
-    void waitForWindowManager();
+    void waitForWindowManager();  // starts it too
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_display;
