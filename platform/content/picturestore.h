@@ -6,7 +6,7 @@
 // image is decoded only when the layout first asks for it, by the document's resource provider,
 // which keeps its own table of the bodies it may decode and of what it decoded. A copy of the
 // document (QTextDocument::clone, as printing makes) shares that table, so it keeps showing its
-// own pictures whatever the original loads next. All pictures decoded through one table stay
+// own pictures whatever the document it was copied from loads next. All pictures decoded through one table stay
 // within a fixed number of pixels, so no stream can make the editor decode without bound.
 // What the GUI thread decodes is also kept across documents, by the picture's bytes, within a
 // fixed amount of memory: a chapter shown again does not decode its pictures again.

@@ -172,7 +172,7 @@ TEST(ResourceBlock, AnEntryRewrittenAsItWasStillChecksOut)
 
 TEST(ResourceBlock, ABlockWrittenByAnotherProgramReads)
 {
-    QFile pieces(QDir::cleanPath(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_resources/book_in_pieces")));
+    QFile pieces(QDir::cleanPath(QStringLiteral(QV_TEST_DATA "/../corpus/fuzz_resources/book_cut_at_chapters")));
     ASSERT_TRUE(pieces.open(QIODevice::ReadOnly));
     const QByteArray inPieces = pieces.readAll();
     const QByteArray tiny = inPieces.left(inPieces.indexOf("program") + 7);
