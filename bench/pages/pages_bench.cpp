@@ -9,6 +9,7 @@
 // each line gives the minimum and the median.
 
 #include "bench/realisticbook/realisticbook.h"
+#include "bench/roundtimes.h"
 #include "book/bookfile.h"
 #include "platform/ui/pageeditor.h"
 #include "studio/studiowindows.h"
@@ -31,17 +32,6 @@ using namespace qv;
 namespace {
 
 constexpr int kCharactersPerPage = 5500;  // about a page of A4 of a realistic chapter
-
-struct Times {
-    double min = 0;
-    double median = 0;
-};
-
-Times summary(std::vector<qint64> nanoseconds)
-{
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return {nanoseconds.front() / 1000.0, nanoseconds[nanoseconds.size() / 2] / 1000.0};
-}
 
 // One key at the end of the chapter, then the editor painted: what the author waits for.
 qint64 keystroke(PageEditor &editor)
@@ -98,8 +88,8 @@ int main(int argc, char *argv[])
     setViewBreakPages(editor);
     settle();
 
-    const Times p = summary(paged);
-    const Times n = summary(normal);
+    const Times p = timesOf(paged);
+    const Times n = timesOf(normal);
     const QByteArray hash =
         QCryptographicHash::hash(frm->arrRazdel[frm->curRazdel], QCryptographicHash::Sha1).toHex().left(12);
     std::printf("a chapter of %d characters on %d pages; keystroke to repaint, min / median of %d rounds\n",

@@ -10,6 +10,7 @@
 // before: the studio keeps decoded pictures across chapters, the HTML side decodes them again.
 
 #include "bench/realisticbook/realisticbook.h"
+#include "bench/roundtimes.h"
 #include "book/bookfile.h"
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
@@ -33,17 +34,6 @@
 using namespace qv;
 
 namespace {
-
-struct Times {
-    double min = 0;
-    double median = 0;
-};
-
-Times timesOf(std::vector<qint64> nanoseconds)
-{
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return {nanoseconds.front() / 1000.0, nanoseconds[nanoseconds.size() / 2] / 1000.0};
-}
 
 // Minimum and median time of each side, the two taking turns round after round so that a
 // passing load on the machine falls on both alike.
