@@ -1,6 +1,6 @@
 #include "studio/studiowindows.h"
 
-#include "formula/tfrmformuls.h"
+#include "formula/window/tfrmformuls.h"
 #include "platform/ui/messagebox.h"
 #include "studio/tfrmabout.h"
 #include "studio/tfrmmain.h"

@@ -2,8 +2,8 @@
 
 #include "studio/tfrmmain.h"
 
-#include "formula/formulaimage.h"
-#include "formula/tfrmformuls.h"
+#include "formula/window/formulaimage.h"
+#include "formula/window/tfrmformuls.h"
 #include "platform/editing/tableedit.h"
 #include "platform/editing/tablesizedialog.h"
 #include "platform/ui/handlerguard.h"

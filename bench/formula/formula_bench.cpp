@@ -4,17 +4,17 @@
 // draws something else shows a different hash).
 // Usage: formula_bench [size factor, default 1]
 
-#include "formula/exprchain.h"
-#include "formula/exprcomma.h"
-#include "formula/exprexpnumber.h"
-#include "formula/exprlambda.h"
-#include "formula/exprnabla.h"
-#include "formula/exprplank.h"
-#include "formula/exprsign.h"
-#include "formula/exprspace.h"
-#include "formula/exprstrokes.h"
-#include "formula/exprvar.h"
-#include "formula/numberformat.h"
+#include "formula/objects/exprchain.h"
+#include "formula/objects/exprcomma.h"
+#include "formula/objects/exprexpnumber.h"
+#include "formula/objects/exprlambda.h"
+#include "formula/objects/exprnabla.h"
+#include "formula/objects/exprplank.h"
+#include "formula/objects/exprsign.h"
+#include "formula/objects/exprspace.h"
+#include "formula/objects/exprstrokes.h"
+#include "formula/objects/exprvar.h"
+#include "formula/objects/numberformat.h"
 #include "platform/canvas/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
 

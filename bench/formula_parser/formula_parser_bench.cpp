@@ -9,8 +9,8 @@
 #include "formularender.h"
 #include "typicalformulas.h"
 
-#include "formula/exprdump.h"
-#include "formula/numberformat.h"
+#include "formula/objects/exprdump.h"
+#include "formula/objects/numberformat.h"
 #include "platform/canvas/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
 

@@ -2,9 +2,9 @@
 // colour inheritance, font and canvas passing, units, ownership.
 
 #include "fixedbox.h"
-#include "formula/exprbigparent.h"
-#include "formula/exprchain.h"
-#include "formula/reducedfont.h"
+#include "formula/objects/exprbigparent.h"
+#include "formula/objects/exprchain.h"
+#include "formula/objects/reducedfont.h"
 #include "platform/canvas/fakecanvas.h"
 
 #include <gtest/gtest.h>

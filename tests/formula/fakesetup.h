@@ -2,7 +2,7 @@
 // Puts a formula object on a fake canvas at a given size (10 points: font height -13, so the
 // fake's cell is 16, ascent 13, descent 3, advance 6, RWX = RWY = 16 / 27.6, WX = WY = 1).
 
-#include "formula/exprclass.h"
+#include "formula/objects/exprclass.h"
 #include "platform/canvas/fakecanvas.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // given, counts how often it is measured and told of font changes, records where it is painted
 // and counts its own destruction.
 
-#include "formula/exprclass.h"
+#include "formula/objects/exprclass.h"
 
 #include <QPoint>
 #include <QVector>

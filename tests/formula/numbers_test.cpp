@@ -2,8 +2,8 @@
 // drawn, with "." and "," as the separator.
 
 #include "fakesetup.h"
-#include "formula/exprexpnumber.h"
-#include "formula/numberformat.h"
+#include "formula/objects/exprexpnumber.h"
+#include "formula/objects/numberformat.h"
 
 #include <gtest/gtest.h>
 

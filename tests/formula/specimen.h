@@ -2,7 +2,7 @@
 // The specimen formulas: named rows of every kind of atom and sign, drawn by the golden-image
 // test and timed by the formula bench.
 
-#include "formula/exprclass.h"
+#include "formula/objects/exprclass.h"
 
 #include <QImage>
 #include <QString>

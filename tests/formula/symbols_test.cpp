@@ -2,13 +2,13 @@
 // cell 16, ascent 13, descent 3, advance 6, RWX = RWY = 0.5797, WX = WY = 1.
 
 #include "fakesetup.h"
-#include "formula/exprchain.h"
-#include "formula/exprcomma.h"
-#include "formula/exprlambda.h"
-#include "formula/exprmetrics.h"
-#include "formula/exprnabla.h"
-#include "formula/exprplank.h"
-#include "formula/exprsign.h"
+#include "formula/objects/exprchain.h"
+#include "formula/objects/exprcomma.h"
+#include "formula/objects/exprlambda.h"
+#include "formula/objects/exprmetrics.h"
+#include "formula/objects/exprnabla.h"
+#include "formula/objects/exprplank.h"
+#include "formula/objects/exprsign.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Text atoms, spaces, primes and placeholders on the fake canvas, to the pixel.
 
 #include "fakesetup.h"
-#include "formula/exprasterix.h"
-#include "formula/exprchain.h"
-#include "formula/exprempty.h"
-#include "formula/exprfuncname.h"
-#include "formula/exprmetrics.h"
-#include "formula/exprspace.h"
-#include "formula/exprstrokes.h"
-#include "formula/exprvar.h"
+#include "formula/objects/exprasterix.h"
+#include "formula/objects/exprchain.h"
+#include "formula/objects/exprempty.h"
+#include "formula/objects/exprfuncname.h"
+#include "formula/objects/exprmetrics.h"
+#include "formula/objects/exprspace.h"
+#include "formula/objects/exprstrokes.h"
+#include "formula/objects/exprvar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Big operators on the fake canvas, to the pixel. At 10 points the fake gives WX = WY = 1 and a
 // capital "A" 16 high; operands and limits are fixed boxes that record where they are painted.
 
-#include "formula/exprargument.h"
-#include "formula/exprcirc.h"
-#include "formula/exprintegral.h"
-#include "formula/exprprod.h"
-#include "formula/exprroundbracketed.h"
-#include "formula/exprsumma.h"
+#include "formula/objects/exprargument.h"
+#include "formula/objects/exprcirc.h"
+#include "formula/objects/exprintegral.h"
+#include "formula/objects/exprprod.h"
+#include "formula/objects/exprroundbracketed.h"
+#include "formula/objects/exprsumma.h"
 #include "tests/formula/fakesetup.h"
 #include "tests/formula/fixedbox.h"
 

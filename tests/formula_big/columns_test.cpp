@@ -1,9 +1,9 @@
 // Columns, matrices and case distinctions on the fake canvas, to the pixel. At 10 points the
 // fake gives WX = WY = 1; members are fixed boxes that record where they are painted.
 
-#include "formula/exprcase.h"
-#include "formula/exprmatrix.h"
-#include "formula/exprstand.h"
+#include "formula/objects/exprcase.h"
+#include "formula/objects/exprmatrix.h"
+#include "formula/objects/exprstand.h"
 #include "tests/formula/fakesetup.h"
 #include "tests/formula/fixedbox.h"
 

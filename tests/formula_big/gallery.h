@@ -2,7 +2,7 @@
 // The gallery of columns, matrices, cases and big operators: named formulas built directly from
 // objects, in their colours, for the golden-image test.
 
-#include "formula/exprclass.h"
+#include "formula/objects/exprclass.h"
 
 #include <QString>
 #include <QVector>

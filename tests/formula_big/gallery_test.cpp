@@ -5,7 +5,7 @@
 // them.
 
 #include "gallery.h"
-#include "formula/exprbuilder.h"
+#include "formula/language/exprbuilder.h"
 #include "tests/formula/guiapp.h"
 #include "tests/formula_layout/gallerysheet.h"
 #include "tests/formula_layout/goldenimage.h"

@@ -2,7 +2,7 @@
 // their centre, and outlines that never cross themselves once closed (a mistyped coordinate
 // almost always makes a spike that crosses a neighbouring edge).
 
-#include "formula/signoutlines.h"
+#include "formula/objects/signoutlines.h"
 
 #include <QPointF>
 #include <QVector>

@@ -3,12 +3,12 @@
 
 #include "layoutbox.h"
 
-#include "formula/exprcap.h"
-#include "formula/exprchain.h"
-#include "formula/exprcomma.h"
-#include "formula/exprextsymbol.h"
-#include "formula/exprmetrics.h"
-#include "formula/exprsign.h"
+#include "formula/objects/exprcap.h"
+#include "formula/objects/exprchain.h"
+#include "formula/objects/exprcomma.h"
+#include "formula/objects/exprextsymbol.h"
+#include "formula/objects/exprmetrics.h"
+#include "formula/objects/exprsign.h"
 #include "platform/canvas/fakecanvas.h"
 
 #include <gtest/gtest.h>

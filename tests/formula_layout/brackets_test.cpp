@@ -3,14 +3,14 @@
 
 #include "layoutbox.h"
 
-#include "formula/exprargument.h"
-#include "formula/exprbase.h"
-#include "formula/exprbracketed.h"
-#include "formula/exprcommonfunc.h"
-#include "formula/exprfuncname.h"
-#include "formula/exprroundbracketed.h"
-#include "formula/exprsign.h"
-#include "formula/exprvar.h"
+#include "formula/objects/exprargument.h"
+#include "formula/objects/exprbase.h"
+#include "formula/objects/exprbracketed.h"
+#include "formula/objects/exprcommonfunc.h"
+#include "formula/objects/exprfuncname.h"
+#include "formula/objects/exprroundbracketed.h"
+#include "formula/objects/exprsign.h"
+#include "formula/objects/exprvar.h"
 #include "platform/canvas/fakecanvas.h"
 
 #include <gtest/gtest.h>

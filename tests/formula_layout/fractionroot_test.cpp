@@ -3,8 +3,8 @@
 
 #include "layoutbox.h"
 
-#include "formula/exprratio.h"
-#include "formula/exprroot.h"
+#include "formula/objects/exprratio.h"
+#include "formula/objects/exprroot.h"
 #include "platform/canvas/fakecanvas.h"
 
 #include <gtest/gtest.h>

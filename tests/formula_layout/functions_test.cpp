@@ -3,12 +3,12 @@
 #include "layoutbox.h"
 #include "wordcanvas.h"
 
-#include "formula/exprargument.h"
-#include "formula/expratvalue.h"
-#include "formula/exprfunc.h"
-#include "formula/exprfuncname.h"
-#include "formula/exprlim.h"
-#include "formula/exprvar.h"
+#include "formula/objects/exprargument.h"
+#include "formula/objects/expratvalue.h"
+#include "formula/objects/exprfunc.h"
+#include "formula/objects/exprfuncname.h"
+#include "formula/objects/exprlim.h"
+#include "formula/objects/exprvar.h"
 #include "platform/canvas/fakecanvas.h"
 
 #include <gtest/gtest.h>

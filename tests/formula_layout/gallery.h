@@ -4,7 +4,7 @@
 // without visible brackets, limits, values at a point and the five accents. Each entry builds a
 // fresh tree (a row of objects) that the caller owns.
 
-#include "formula/exprclass.h"
+#include "formula/objects/exprclass.h"
 
 #include <QString>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "gallerysheet.h"
 
-#include "formula/exprchain.h"
+#include "formula/objects/exprchain.h"
 #include "platform/canvas/imagecanvas.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // does it (wrapped in a row, canvas first, then the font size) and drawn on the image canvas.
 // Each formula keeps a margin around it, so ink that reaches past its box stays visible.
 
-#include "formula/exprclass.h"
+#include "formula/objects/exprclass.h"
 
 #include <QImage>
 #include <QRect>

@@ -6,7 +6,7 @@
 // own destruction. Place() puts a tree on a canvas at a pixel font height; on the fake canvas
 // height -13 gives WX = WY = 1, -24 gives 2 and -36 gives 3.
 
-#include "formula/exprclass.h"
+#include "formula/objects/exprclass.h"
 
 #include <QPoint>
 #include <QVector>

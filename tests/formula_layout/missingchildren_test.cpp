@@ -3,15 +3,15 @@
 
 #include "layoutbox.h"
 
-#include "formula/exprargument.h"
-#include "formula/expratvalue.h"
-#include "formula/exprbracketed.h"
-#include "formula/exprcap.h"
-#include "formula/exprcommonfunc.h"
-#include "formula/exprindex.h"
-#include "formula/exprlim.h"
-#include "formula/exprratio.h"
-#include "formula/exprroot.h"
+#include "formula/objects/exprargument.h"
+#include "formula/objects/expratvalue.h"
+#include "formula/objects/exprbracketed.h"
+#include "formula/objects/exprcap.h"
+#include "formula/objects/exprcommonfunc.h"
+#include "formula/objects/exprindex.h"
+#include "formula/objects/exprlim.h"
+#include "formula/objects/exprratio.h"
+#include "formula/objects/exprroot.h"
 #include "platform/canvas/fakecanvas.h"
 
 #include <gtest/gtest.h>

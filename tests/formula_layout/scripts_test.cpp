@@ -3,9 +3,9 @@
 
 #include "layoutbox.h"
 
-#include "formula/exprfuncname.h"
-#include "formula/exprindex.h"
-#include "formula/exprvar.h"
+#include "formula/objects/exprfuncname.h"
+#include "formula/objects/exprindex.h"
+#include "formula/objects/exprvar.h"
 #include "platform/canvas/fakecanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Folding of two- and three-character operators into the codes the grammar reads.
 
-#include "formula/folding.h"
+#include "formula/language/folding.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // variable, in a chain that gets the colour, the canvas and then the font size, drawn with its
 // top-left corner at (0, 0), or only measured. Parse errors propagate.
 
-#include "formula/exprbuilder.h"
-#include "formula/exprchain.h"
-#include "formula/exprvar.h"
+#include "formula/language/exprbuilder.h"
+#include "formula/objects/exprchain.h"
+#include "formula/objects/exprvar.h"
 #include "platform/canvas/canvas.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 
 #include "formularender.h"
 
-#include "formula/incorrectexpr.h"
+#include "formula/language/incorrectexpr.h"
 #include "platform/canvas/fakecanvas.h"
 #include "platform/core/errors.h"
 

@@ -3,7 +3,7 @@
 
 #include "parsetools.h"
 
-#include "formula/incorrectexpr.h"
+#include "formula/language/incorrectexpr.h"
 
 using namespace qv;
 using namespace qv::test;

@@ -3,8 +3,8 @@
 
 #include "parsetools.h"
 
-#include "formula/functiontable.h"
-#include "formula/namedsymbols.h"
+#include "formula/language/functiontable.h"
+#include "formula/language/namedsymbols.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 // Parsing a formula text for tests: the dumped tree, or the error's message and position.
 
-#include "formula/exprbuilder.h"
-#include "formula/exprdump.h"
-#include "formula/incorrectexpr.h"
-#include "formula/numberformat.h"
+#include "formula/language/exprbuilder.h"
+#include "formula/objects/exprdump.h"
+#include "formula/language/incorrectexpr.h"
+#include "formula/objects/numberformat.h"
 
 #include <QString>
 #include <gtest/gtest.h>

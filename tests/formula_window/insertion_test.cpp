@@ -7,9 +7,9 @@
 
 #include "../studio/studiotesting.h"
 
-#include "formula/formulaimage.h"
-#include "formula/formularendering.h"
-#include "formula/tfrmformuls.h"
+#include "formula/window/formulaimage.h"
+#include "formula/language/formularendering.h"
+#include "formula/window/tfrmformuls.h"
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 #include "platform/content/picturestore.h"

@@ -4,8 +4,8 @@
 
 #include "../formula_layout/goldenimage.h"
 
-#include "formula/exprbuilder.h"
-#include "formula/formularendering.h"
+#include "formula/language/exprbuilder.h"
+#include "formula/language/formularendering.h"
 #include "platform/canvas/imagecanvas.h"
 
 #include <gtest/gtest.h>

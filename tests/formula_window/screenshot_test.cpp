@@ -2,9 +2,9 @@
 // typeset formula and the help line of the button under the pointer. The picture is kept in the
 // build tree for a person to look at.
 
-#include "formula/formulaimage.h"
-#include "formula/tfrmformuls.h"
-#include "formula/tokenspeedbutton.h"
+#include "formula/window/formulaimage.h"
+#include "formula/window/tfrmformuls.h"
+#include "formula/window/tokenspeedbutton.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 // The token buttons' edits of the formula text.
 
-#include "formula/tokeninsertion.h"
+#include "formula/window/tokeninsertion.h"
 
 #include <gtest/gtest.h>
 

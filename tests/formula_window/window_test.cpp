@@ -3,11 +3,11 @@
 
 #include "inkbox.h"
 
-#include "formula/formulaimage.h"
-#include "formula/formularendering.h"
-#include "formula/rvcolorcombo.h"
-#include "formula/tfrmformuls.h"
-#include "formula/tokenspeedbutton.h"
+#include "formula/window/formulaimage.h"
+#include "formula/language/formularendering.h"
+#include "formula/window/rvcolorcombo.h"
+#include "formula/window/tfrmformuls.h"
+#include "formula/window/tokenspeedbutton.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

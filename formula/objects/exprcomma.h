@@ -1,0 +1,20 @@
+#pragma once
+// The comma of a list: the glyph ",", which splits a function argument and never limits an
+// accent over its row.
+
+#include "formula/objects/exprextsymbol.h"
+#include "formula/objects/exprmetrics.h"
+
+namespace qv {
+
+class TExprComma : public TExprExtSymbol {
+public:
+    TExprComma() : TExprExtSymbol(u',') {}
+
+    bool SplitsArgument() override { return true; }
+
+protected:
+    int CalcCapDY() override { return metrics::kNoInkCapDY; }
+};
+
+} // namespace qv

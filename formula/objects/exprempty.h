@@ -1,0 +1,14 @@
+#pragma once
+// An empty placeholder as high as the text "A" and without width, holding a place under an
+// accent or as an empty script base.
+
+#include "formula/objects/exprclass.h"
+
+namespace qv {
+
+class TExprEmpty : public TExprClass {
+protected:
+    int CalcHeight() override { return TextHeightOfA(); }
+};
+
+} // namespace qv

@@ -1,0 +1,28 @@
+#pragma once
+// One glyph given by its UTF-16 code: Greek letters, infinity, the ellipsis, the partial sign and
+// any code of the "SYMBOL" function. A code the font lacks shows the font's missing-glyph box.
+
+#include "formula/objects/exprclass.h"
+
+#include <QString>
+
+namespace qv {
+
+class TExprExtSymbol : public TExprClass {
+public:
+    explicit TExprExtSymbol(char16_t SymbolCode) : Symbol(SymbolCode) {}
+
+    char16_t Symbol;
+
+protected:
+    void Paint(int X, int Y) override;
+    int CalcWidth() override;
+    int CalcHeight() override;
+    int CalcPowerXPos() override;
+    int CalcCapDY() override;
+    void CalcCapDX(int &DXLeft, int &DXRight) override;
+
+    QString SymbolText() const { return QString(QChar(Symbol)); }
+};
+
+} // namespace qv
