@@ -23,4 +23,9 @@ bool TExprArgument::BracketsVisible()
     return false;
 }
 
+QString TExprArgument::Dump()
+{
+    return DumpBracketed(QStringLiteral("Argument"));
+}
+
 } // namespace qv

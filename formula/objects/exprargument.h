@@ -16,6 +16,7 @@ public:
     bool BracketsVisible() override;
     // The formula text put brackets around the argument: they always show.
     void SetBrackets();
+    QString Dump() override;
 
 protected:
     bool ForcedBrackets = false;

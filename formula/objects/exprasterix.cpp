@@ -9,4 +9,9 @@ void TExprAsterix::Paint(int X, int Y)
     FCanvas->TextOut(X, SatInt((long long)Y + Round(metrics::kAsteriskDrop * RWY)), S);
 }
 
+QString TExprAsterix::Dump()
+{
+    return QStringLiteral("Asterix");
+}
+
 } // namespace qv

@@ -8,6 +8,7 @@ namespace qv {
 class TExprAsterix : public TExprSimple {
 public:
     TExprAsterix() : TExprSimple(QStringLiteral("*")) {}
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

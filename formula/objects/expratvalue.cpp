@@ -63,4 +63,9 @@ void TExprAtValue::Paint(int X, int Y)
     child::Draw(FDaughter, x1 + (long long)kAtValueGap * WX, Y + H, ehLeft, evBottom);
 }
 
+QString TExprAtValue::Dump()
+{
+    return QStringLiteral("AtValue") + DumpChildren();
+}
+
 } // namespace qv

@@ -14,6 +14,7 @@ public:
 
     // Only the expression's "may follow a factor" flag; nothing may follow without a sign.
     int FTType() override;
+    QString Dump() override;
 
 protected:
     void DaughterFontChanged() override;

@@ -11,6 +11,7 @@ public:
     explicit TExprBase(TExprClass *ASon) : TExprBracketed(ASon, ebRound, ebRound) {}
 
     bool BracketsVisible() override { return FSon && FSon->Next(); }
+    QString Dump() override { return DumpBracketed(QStringLiteral("Base")); }
 };
 
 } // namespace qv

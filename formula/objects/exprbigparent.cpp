@@ -1,5 +1,7 @@
 #include "formula/objects/exprbigparent.h"
 
+#include "formula/objects/exprdump.h"
+
 namespace qv {
 
 TExprBigParent::TExprBigParent(TExprClass *ASon, TExprClass *ADaughter) : TExprParent(ASon)
@@ -43,6 +45,16 @@ void TExprBigParent::DaughterCanvasChanged()
 {
     if (FDaughter)
         FDaughter->AssignCanvas(FCanvas, WX, WY, RWX, RWY);
+}
+
+QString TExprBigParent::Dump()
+{
+    return QStringLiteral("BigParent") + DumpChildren();
+}
+
+QString TExprBigParent::DumpChildren()
+{
+    return DumpGroup(Son()) + (Daughter() ? DumpGroup(Daughter()) : QString());
 }
 
 } // namespace qv

@@ -14,12 +14,15 @@ public:
 
     TExprClass *Daughter() const { return FDaughter; }
     void SetDaughter(TExprClass *value);
+    QString Dump() override;
 
 protected:
     void FontChanged() override;
     void CanvasChanged() override;
     virtual void DaughterFontChanged();
     virtual void DaughterCanvasChanged();
+    // The son, then the daughter where present.
+    QString DumpChildren();
 
     TExprClass *FDaughter = nullptr;
 };

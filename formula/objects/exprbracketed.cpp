@@ -1,5 +1,6 @@
 #include "formula/objects/exprbracketed.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/layoutmetrics.h"
 
 namespace qv {
@@ -104,6 +105,20 @@ void TExprBracketed::Paint(int X, int Y)
     TExprChain::Paint(SatInt(X + L), Y);
     SetPenAndBrush();
     FillOutline(*FCanvas, BracketOutline(Right, true, SatInt(R), Y, H, WX, WY));
+}
+
+QString TExprBracketed::Dump()
+{
+    return DumpBracketed(QStringLiteral("Bracketed"));
+}
+
+QString TExprBracketed::DumpBracketed(const QString &name)
+{
+    // Kinds as the BRACKETS keyword writes them, "0" for none.
+    static const char16_t left[] = {u'0', u'(', u'[', u'{', u'|'};
+    static const char16_t right[] = {u'0', u')', u']', u'}', u'|'};
+    const QString kinds = Shown() ? u'[' + QString(QChar(left[Left])) + QChar(right[Right]) + u']' : QString();
+    return name + kinds + DumpGroup(Son());
 }
 
 } // namespace qv

@@ -27,6 +27,7 @@ public:
     // Visible brackets on both sides set bit 16, and bit 8 too when both are round: the builder
     // removes such a removable pair around the parts of a fraction.
     int FTType() override;
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;
@@ -35,6 +36,9 @@ protected:
     int CalcWidth() override;
     int CalcHeight() override;
     int CalcMidLine(bool Down) override;
+
+    // The name, the bracket kinds while they show, then the row inside.
+    QString DumpBracketed(const QString &name);
 
     TExprBracket Left;
     TExprBracket Right;

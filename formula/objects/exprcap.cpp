@@ -1,5 +1,6 @@
 #include "formula/objects/exprcap.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/optionalchild.h"
 #include "formula/objects/exprmetrics.h"
 #include "formula/objects/layoutmetrics.h"
@@ -228,6 +229,15 @@ void TExprCap::Paint(int X, int Y)
         FCanvas->Rectangle(SatInt(xl), SatInt(base - 2LL * WY), SatInt(xr), SatInt(base - (long long)WY));
         break;
     }
+}
+
+QString TExprCap::Dump()
+{
+    static const char *names[] = {"points", "vector", "cap", "tilde", "line"};
+    QString style = QLatin1StringView(names[Style]);
+    if (Style == ecPoints)
+        style += u' ' + QString::number(N);
+    return QStringLiteral("Cap[") + style + u']' + DumpGroup(Son());
 }
 
 } // namespace qv

@@ -19,6 +19,7 @@ public:
     TExprCap(TExprClass *ASon, TExprCapStyle CapStyle, int Count) : TExprParent(ASon), Style(CapStyle), N(Count) {}
 
     int FTType() override;
+    QString Dump() override;
 
     TExprCapStyle Style;
     // The number of dots (ecPoints only). Zero or less draws none and keeps the room.

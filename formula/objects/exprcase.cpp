@@ -1,5 +1,6 @@
 #include "formula/objects/exprcase.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/bigmetrics.h"
 #include "formula/objects/exprbracket.h"
 
@@ -60,6 +61,11 @@ void TExprCase::Paint(int X, int Y)
         c->Draw(SatInt(X + w), SatInt(y), ehRight, evCenter);
         y += PairDown(v, c) + (long long)kCasePairGap * WY;
     }
+}
+
+QString TExprCase::Dump()
+{
+    return QStringLiteral("Case") + DumpGroup(Son());
 }
 
 } // namespace qv

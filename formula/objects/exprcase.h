@@ -13,6 +13,7 @@ namespace qv {
 class TExprCase : public TExprParent {
 public:
     using TExprParent::TExprParent;
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

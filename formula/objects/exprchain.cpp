@@ -1,5 +1,6 @@
 #include "formula/objects/exprchain.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/exprmetrics.h"
 
 #include <algorithm>
@@ -83,6 +84,11 @@ int TExprChain::FTType()
         last = last->Next();
     const int first = FSon->FTType();
     return (first & ftAfterFactor) | (last->FTType() & ftBeforeFactor) | (first & ftSign);
+}
+
+QString TExprChain::Dump()
+{
+    return QStringLiteral("Chain") + DumpGroup(Son());
 }
 
 } // namespace qv

@@ -11,6 +11,7 @@ public:
     explicit TExprChain(TExprClass *ASon) : TExprParent(ASon) {}
 
     int FTType() override;
+    QString Dump() override;
 
 protected:
     // Up: rows from the top through the mid line row; Down: rows below it.

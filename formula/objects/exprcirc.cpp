@@ -39,4 +39,9 @@ void TExprCirc::DrawSmallSymbol(int X, int Y)
     SmallIntegralStrokes(*FCanvas, h, r, SatInt(X - hw), SatInt((long long)Y - h / 2));
 }
 
+QString TExprCirc::Dump()
+{
+    return QStringLiteral("Circ") + DumpTwins();
+}
+
 } // namespace qv

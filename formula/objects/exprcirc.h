@@ -10,6 +10,7 @@ namespace qv {
 class TExprCirc : public TExprGroupOp {
 public:
     using TExprGroupOp::TExprGroupOp;
+    QString Dump() override;
 
 protected:
     int CalcSymbolWidth() override;

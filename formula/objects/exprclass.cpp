@@ -295,4 +295,9 @@ void TExprClass::CalcCapDX(int &DXLeft, int &DXRight)
     DXRight = 0;
 }
 
+QString TExprClass::Dump()
+{
+    return QStringLiteral("Class");
+}
+
 } // namespace qv

@@ -23,6 +23,7 @@
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/tfont.h"
 
+#include <QString>
 #include <cstdint>
 
 namespace qv {
@@ -103,6 +104,9 @@ public:
     virtual int FTType();
     virtual bool SplitsArgument();
     virtual bool ArgNeedBrackets();
+
+    // This object alone, children included but not the rest of its row, as DumpExpr writes it.
+    virtual QString Dump();
 
     // Engine-internal operations that formula objects call on each other.
     void SetParent(TExprClass *value);

@@ -12,6 +12,7 @@ public:
     TExprComma() : TExprExtSymbol(u',') {}
 
     bool SplitsArgument() override { return true; }
+    QString Dump() override { return QStringLiteral("Comma"); }
 
 protected:
     int CalcCapDY() override { return metrics::kNoInkCapDY; }

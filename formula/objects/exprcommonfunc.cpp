@@ -44,4 +44,9 @@ void TExprCommonFunc::Paint(int X, int Y)
                 M - child::MidLineUp(FDaughter), ehLeft, evTop);
 }
 
+QString TExprCommonFunc::Dump()
+{
+    return QStringLiteral("CommonFunc") + DumpChildren();
+}
+
 } // namespace qv

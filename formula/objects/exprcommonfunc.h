@@ -15,6 +15,7 @@ public:
     bool ArgumentNeedBrackets();
     // A factor may always come first; one may follow only when the argument shows its brackets.
     int FTType() override;
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

@@ -9,6 +9,7 @@
 //   Cap[points 3](...), Stand[left](...), Matrix[2x3](...)
 // Members of a row are separated by ", ". Bracket kinds are written as in the BRACKETS keyword,
 // "0" for none, and only when the brackets show. Numbers show their mantissa and exponent texts.
+// Each class writes itself and its children (TExprClass::Dump); DumpExpr joins a row.
 
 #include "formula/objects/exprclass.h"
 
@@ -17,5 +18,11 @@
 namespace qv {
 
 QString DumpExpr(TExprClass *row);
+
+// The pieces each class's Dump() is written with: a quoted text; a quoted character, or "#"
+// and its code for control characters and lone surrogates; a row in round brackets.
+QString DumpQuoted(const QString &s);
+QString DumpCode(char16_t c);
+QString DumpGroup(TExprClass *row);
 
 } // namespace qv

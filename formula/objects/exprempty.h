@@ -7,6 +7,9 @@
 namespace qv {
 
 class TExprEmpty : public TExprClass {
+public:
+    QString Dump() override { return QStringLiteral("Empty"); }
+
 protected:
     int CalcHeight() override { return TextHeightOfA(); }
 };

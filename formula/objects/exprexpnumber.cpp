@@ -20,4 +20,9 @@ QString TExprExpNumber::NumberToText()
     return FormatFixed(FNumber, FPrecision, FDigits);
 }
 
+QString TExprExpNumber::Dump()
+{
+    return DumpNumber(QStringLiteral("ExpNumber "));
+}
+
 } // namespace qv

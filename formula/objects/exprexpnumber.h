@@ -10,6 +10,7 @@ namespace qv {
 class TExprExpNumber : public TExprNumber {
 public:
     TExprExpNumber(long double A, int Precision, int Digits, int MaxDeg);
+    QString Dump() override;
 
 protected:
     QString NumberToText() override;

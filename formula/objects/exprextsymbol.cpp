@@ -1,5 +1,6 @@
 #include "formula/objects/exprextsymbol.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/exprmetrics.h"
 
 namespace qv {
@@ -56,6 +57,11 @@ void TExprExtSymbol::CalcCapDX(int &DXLeft, int &DXRight)
     metrics::SymbolCapDX(Symbol, l, r);
     DXLeft = Round(l * RWX);
     DXRight = Round(r * RWX);
+}
+
+QString TExprExtSymbol::Dump()
+{
+    return QStringLiteral("Sym ") + DumpCode(Symbol);
 }
 
 } // namespace qv

@@ -13,6 +13,7 @@ public:
     explicit TExprExtSymbol(char16_t SymbolCode) : Symbol(SymbolCode) {}
 
     char16_t Symbol;
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

@@ -13,4 +13,9 @@ TExprFunc::TExprFunc(const QString &FuncName, TExprClass *ADaughter) : TExprComm
         SetSon(new TExprFuncName(FuncName));
 }
 
+QString TExprFunc::Dump()
+{
+    return QStringLiteral("Func") + DumpChildren();
+}
+
 } // namespace qv

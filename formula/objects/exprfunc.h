@@ -11,6 +11,7 @@ namespace qv {
 class TExprFunc : public TExprCommonFunc {
 public:
     TExprFunc(const QString &FuncName, TExprClass *ADaughter);
+    QString Dump() override;
 };
 
 } // namespace qv

@@ -65,4 +65,9 @@ void TExprIndex::Paint(int X, int Y)
     child::Draw(Twin1(), (long long)X + child::IndexXPos(FSon), top + child::IndexYPos(FSon), ehLeft, evTop);
 }
 
+QString TExprIndex::Dump()
+{
+    return QStringLiteral("Index") + DumpTwins();
+}
+
 } // namespace qv

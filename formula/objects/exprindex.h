@@ -16,6 +16,7 @@ public:
     bool ArgNeedBrackets() override;
     // The base's flags, and a factor may always follow.
     int FTType() override;
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

@@ -85,4 +85,9 @@ void TExprIntegral::DrawSmallSymbol(int X, int Y)
     DrawSigns(X, Y, false);
 }
 
+QString TExprIntegral::Dump()
+{
+    return QStringLiteral("Integral[") + QString::number(K) + u']' + DumpTwins();
+}
+
 } // namespace qv

@@ -17,6 +17,7 @@ public:
     // from two balls and a pointed stem.
     void DrawLargeIntegral(int H, int X, int Y);
     void DrawSmallIntegral(int H, int X, int Y);
+    QString Dump() override;
 
 protected:
     int CalcSymbolWidth() override;

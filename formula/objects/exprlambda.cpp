@@ -14,4 +14,9 @@ void TExprLambda::Paint(int X, int Y)
                        SatInt((long long)X + Width() - Round(kLambdaBarRight * RWX)), SatInt(y + WY));
 }
 
+QString TExprLambda::Dump()
+{
+    return QStringLiteral("Lambda");
+}
+
 } // namespace qv

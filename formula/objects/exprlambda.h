@@ -8,6 +8,7 @@ namespace qv {
 class TExprLambda : public TExprExtSymbol {
 public:
     TExprLambda() : TExprExtSymbol(0x03BB) {}
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

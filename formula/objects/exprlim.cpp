@@ -1,5 +1,6 @@
 #include "formula/objects/exprlim.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/optionalchild.h"
 
 #include <algorithm>
@@ -60,6 +61,11 @@ void TExprLim::Paint(int X, int Y)
     FCanvas->TextOut(SatInt((long long)X + std::max(0LL, (w - word.width()) / 2)), Y, kWord);
     child::Draw(FSon, (long long)X + std::max(0LL, (word.width() - w) / 2), (long long)Y + word.height(), ehLeft,
                 evTop);
+}
+
+QString TExprLim::Dump()
+{
+    return QStringLiteral("Lim") + DumpGroup(Son());
 }
 
 } // namespace qv

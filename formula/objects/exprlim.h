@@ -15,6 +15,7 @@ public:
 
     // Its argument follows without brackets of its own.
     bool ArgNeedBrackets() override { return false; }
+    QString Dump() override;
 
 protected:
     void SonFontChanged() override;

@@ -1,5 +1,6 @@
 #include "formula/objects/exprmatrix.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/bigmetrics.h"
 
 #include <algorithm>
@@ -75,6 +76,11 @@ void TExprMatrix::Paint(int X, int Y)
         }
         y += cy;
     }
+}
+
+QString TExprMatrix::Dump()
+{
+    return QStringLiteral("Matrix[%1x%2]").arg(HS).arg(VS) + DumpGroup(Son());
 }
 
 } // namespace qv

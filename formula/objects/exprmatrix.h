@@ -21,6 +21,7 @@ public:
     void CalcCellSize(int &CX, int &CY);
     int CellWidth();
     int CellHeight();
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

@@ -21,4 +21,9 @@ void TExprNabla::Paint(int X, int Y)
     FCanvas->SelectFont(previousFont, previousColor);
 }
 
+QString TExprNabla::Dump()
+{
+    return QStringLiteral("Nabla");
+}
+
 } // namespace qv

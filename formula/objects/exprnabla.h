@@ -9,6 +9,7 @@ namespace qv {
 class TExprNabla : public TExprExtSymbol {
 public:
     TExprNabla() : TExprExtSymbol(0x0394) {}
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

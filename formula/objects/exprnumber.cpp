@@ -1,5 +1,6 @@
 #include "formula/objects/exprnumber.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/exprmetrics.h"
 #include "formula/objects/numberformat.h"
 #include "formula/objects/reducedfont.h"
@@ -109,6 +110,16 @@ void TExprNumber::Paint(int X, int Y)
     const long long w = FCanvas->TextWidth(m);
     SelectExponentFont();
     FCanvas->TextOut(SatInt(X + w), Y, SE);
+}
+
+QString TExprNumber::Dump()
+{
+    return DumpNumber(QStringLiteral("Number "));
+}
+
+QString TExprNumber::DumpNumber(const QString &kind) const
+{
+    return kind + DumpQuoted(SE.isEmpty() ? SM : SM + u'E' + SE);
 }
 
 } // namespace qv

@@ -22,6 +22,7 @@ public:
 
     const QString &Mantissa() const { return SM; }
     const QString &Exponent() const { return SE; }
+    QString Dump() override;
 
 protected:
     // For descendants whose format depends on their own fields: constructs without formatting;
@@ -31,6 +32,8 @@ protected:
     void Start(long double A);
 
     virtual QString NumberToText();
+    // The kind, then the mantissa and exponent texts quoted.
+    QString DumpNumber(const QString &kind) const;
 
     void Paint(int X, int Y) override;
     int CalcWidth() override;

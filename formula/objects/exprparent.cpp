@@ -1,5 +1,6 @@
 #include "formula/objects/exprparent.h"
 
+#include "formula/objects/exprdump.h"
 namespace qv {
 
 TExprParent::TExprParent(TExprClass *ASon)
@@ -62,6 +63,11 @@ void TExprParent::SonCanvasChanged()
 {
     if (FSon)
         FSon->AssignCanvas(FCanvas, WX, WY, RWX, RWY);
+}
+
+QString TExprParent::Dump()
+{
+    return QStringLiteral("Parent") + DumpGroup(Son());
 }
 
 } // namespace qv

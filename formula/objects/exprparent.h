@@ -18,6 +18,7 @@ public:
     void SetSon(TExprClass *value);
     // Detaches and returns the son chain, unfreed; the object becomes stale.
     TExprClass *CutOffSon();
+    QString Dump() override;
 
 protected:
     void FontChanged() override;

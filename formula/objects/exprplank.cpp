@@ -15,4 +15,9 @@ void TExprPlank::CalcCapDX(int &DXLeft, int &DXRight)
     DXRight = DXLeft;
 }
 
+QString TExprPlank::Dump()
+{
+    return QStringLiteral("Plank");
+}
+
 } // namespace qv

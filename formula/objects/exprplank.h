@@ -8,6 +8,7 @@ namespace qv {
 class TExprPlank : public TExprExtSymbol {
 public:
     TExprPlank() : TExprExtSymbol(0x0127) {}
+    QString Dump() override;
 
 protected:
     int CalcCapDY() override;

@@ -39,4 +39,9 @@ void TExprProd::DrawSmallSymbol(int X, int Y)
                       P(x0 + v, bar), P(x0, bar)});
 }
 
+QString TExprProd::Dump()
+{
+    return QStringLiteral("Prod") + DumpTwins();
+}
+
 } // namespace qv

@@ -40,4 +40,9 @@ void TExprRatio::Paint(int X, int Y)
                        SatInt(M + WY / 2 + WY % 2));
 }
 
+QString TExprRatio::Dump()
+{
+    return QStringLiteral("Ratio") + DumpChildren();
+}
+
 } // namespace qv

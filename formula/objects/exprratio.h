@@ -11,6 +11,7 @@ namespace qv {
 class TExprRatio : public TExprBigParent {
 public:
     TExprRatio(TExprClass *ASon, TExprClass *ADaughter) : TExprBigParent(ASon, ADaughter) {}
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

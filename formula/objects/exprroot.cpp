@@ -100,4 +100,9 @@ void TExprRoot::Paint(int X, int Y)
     FCanvas->Polygon(sign);
 }
 
+QString TExprRoot::Dump()
+{
+    return QStringLiteral("Root") + DumpChildren();
+}
+
 } // namespace qv

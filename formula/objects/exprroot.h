@@ -14,6 +14,7 @@ namespace qv {
 class TExprRoot : public TExprBigParent {
 public:
     TExprRoot(TExprClass *ASon, TExprClass *ADaughter);
+    QString Dump() override;
 
 protected:
     void DaughterFontChanged() override;

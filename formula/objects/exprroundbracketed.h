@@ -11,6 +11,7 @@ public:
     explicit TExprRound(TExprClass *ASon) : TExprBracketed(ASon, ebRound, ebRound) {}
 
     int FTType() override { return ftAfterFactor | ftBeforeFactor | ftBrackets; }
+    QString Dump() override { return DumpBracketed(QStringLiteral("Round")); }
 };
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "formula/objects/exprsign.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/exprmetrics.h"
 
 namespace qv {
@@ -149,6 +150,11 @@ void TExprSign::Paint(int X, int Y)
         TExprExtSymbol::Paint(SatInt(x0), Y);
         break;
     }
+}
+
+QString TExprSign::Dump()
+{
+    return QStringLiteral("Sign ") + DumpCode(Symbol);
 }
 
 } // namespace qv

@@ -27,6 +27,7 @@ public:
 
     bool SplitsArgument() override;
     int FTType() override;
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

@@ -1,5 +1,6 @@
 #include "formula/objects/exprsimple.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/exprmetrics.h"
 
 namespace qv {
@@ -48,6 +49,11 @@ void TExprSimple::Paint(int X, int Y)
 int TExprSimple::CalcCapDY()
 {
     return S.isEmpty() ? 0 : Round(metrics::TextCapDY(First()) * RWY);
+}
+
+QString TExprSimple::Dump()
+{
+    return QStringLiteral("Simple ") + DumpQuoted(S);
 }
 
 } // namespace qv

@@ -13,6 +13,7 @@ public:
     explicit TExprSimple(const QString &Expr) : S(Expr) {}
 
     QString S;
+    QString Dump() override;
 
 protected:
     void Paint(int X, int Y) override;

@@ -9,6 +9,8 @@ class TExprSpace : public TExprClass {
 public:
     explicit TExprSpace(int Space) : N(Space) {}
 
+    QString Dump() override { return QStringLiteral("Space ") + QString::number(N); }
+
     int N;
 
 protected:

@@ -1,5 +1,7 @@
 #include "formula/objects/exprstand.h"
 
+#include "formula/objects/exprdump.h"
+
 #include <algorithm>
 
 namespace qv {
@@ -33,6 +35,12 @@ void TExprStand::Paint(int X, int Y)
         m->Draw(SatInt(x), SatInt(y), Alg, evTop);
         y += m->Height();
     }
+}
+
+QString TExprStand::Dump()
+{
+    static const char *aligns[] = {"left", "center", "right"};
+    return QStringLiteral("Stand[") + QLatin1StringView(aligns[Alg]) + u']' + DumpGroup(Son());
 }
 
 } // namespace qv

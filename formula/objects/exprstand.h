@@ -11,6 +11,8 @@ class TExprStand : public TExprParent {
 public:
     TExprStand(TExprClass *ASon, TExprHorAlign Align) : TExprParent(ASon), Alg(Align) {}
 
+    QString Dump() override;
+
     TExprHorAlign Alg;
 
 protected:

@@ -52,4 +52,9 @@ void TExprStrokes::Paint(int X, int Y)
     }
 }
 
+QString TExprStrokes::Dump()
+{
+    return QStringLiteral("Strokes ") + QString::number(N);
+}
+
 } // namespace qv

@@ -10,6 +10,8 @@ class TExprStrokes : public TExprClass {
 public:
     explicit TExprStrokes(int Strokes) : N(Strokes) {}
 
+    QString Dump() override;
+
     int N;
 
 protected:

@@ -40,4 +40,9 @@ void TExprSumma::DrawSmallSymbol(int X, int Y)
                       P(x0, y1), P(x0, y1 + 1 - t), P(xc + 1, yc), P(x0, y0 + t - 1)});
 }
 
+QString TExprSumma::Dump()
+{
+    return QStringLiteral("Summa") + DumpTwins();
+}
+
 } // namespace qv

@@ -8,6 +8,7 @@ namespace qv {
 class TExprSumma : public TExprGroupOp {
 public:
     using TExprGroupOp::TExprGroupOp;
+    QString Dump() override;
 
 protected:
     int CalcSymbolWidth() override;

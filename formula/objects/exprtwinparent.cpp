@@ -1,5 +1,6 @@
 #include "formula/objects/exprtwinparent.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/optionalchild.h"
 
 namespace qv {
@@ -41,6 +42,21 @@ void TExprTwinParent::CanvasChanged()
     TExprParent::CanvasChanged();
     for (TExprClass *twin : Twins)
         child::SetCanvas(twin, FCanvas);
+}
+
+QString TExprTwinParent::Dump()
+{
+    return QStringLiteral("TwinParent") + DumpTwins();
+}
+
+QString TExprTwinParent::DumpTwins()
+{
+    QString s = DumpGroup(Son());
+    if (Twin1())
+        s += u'_' + DumpGroup(Twin1());
+    if (Twin2())
+        s += u'^' + DumpGroup(Twin2());
+    return s;
 }
 
 } // namespace qv

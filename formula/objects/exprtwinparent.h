@@ -19,10 +19,13 @@ public:
     void SetTwin2(TExprClass *value) { SetTwin(2, value); }
     // Index 1 or 2; any other index is ignored.
     void SetTwin(int Index, TExprClass *Value);
+    QString Dump() override;
 
 protected:
     void FontChanged() override;
     void CanvasChanged() override;
+    // The son, then "_" and the first twin and "^" and the second, each where present.
+    QString DumpTwins();
 
     TExprClass *Twins[2] = {nullptr, nullptr};
 };

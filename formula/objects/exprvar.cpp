@@ -1,5 +1,6 @@
 #include "formula/objects/exprvar.h"
 
+#include "formula/objects/exprdump.h"
 #include "formula/objects/exprmetrics.h"
 
 namespace qv {
@@ -18,6 +19,11 @@ void TExprVar::CalcCapDX(int &DXLeft, int &DXRight)
 {
     DXLeft = S.isEmpty() ? 0 : Round(metrics::VarCapDXLeft(First()) * RWX);
     DXRight = S.isEmpty() ? 0 : Round(metrics::VarCapDXRight(Last()) * RWX);
+}
+
+QString TExprVar::Dump()
+{
+    return QStringLiteral("Var ") + DumpQuoted(S);
 }
 
 } // namespace qv

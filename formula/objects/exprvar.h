@@ -9,6 +9,7 @@ namespace qv {
 class TExprVar : public TExprSimple {
 public:
     using TExprSimple::TExprSimple;
+    QString Dump() override;
 
 protected:
     int CalcPowerXPos() override;
