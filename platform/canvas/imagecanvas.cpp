@@ -2,6 +2,8 @@
 
 #include <QGlyphRun>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace qv {
 
@@ -159,8 +161,6 @@ void ImageCanvas::TextOut(int x, int y, const QString &s)
     run.setRawFont(f.Raw());
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
-    run.setUnderline(m_logFont.underline);
-    run.setStrikeOut(m_logFont.strikeOut);
 
     p.save();
     p.translate(Clamp(x), Clamp(y));
@@ -168,6 +168,15 @@ void ImageCanvas::TextOut(int x, int y, const QString &s)
         p.rotate(-m_logFont.escapement / 10.0);
     p.setPen(ToQColor(m_textColor));
     p.drawGlyphRun(QPointF(0, 0), run);
+    // Underline and strike-out are drawn here, along the advances: the painter's own ones land
+    // away from a run drawn on a moved painter.
+    const int ascent = f.Metrics().ascent;
+    const int thickness = std::max(1, (int)std::lround(f.Raw().lineThickness()));
+    auto rule = [&](int top) { p.fillRect(QRect(0, top, (int)std::min<long long>(pen, INT_MAX), thickness), p.pen().color()); };
+    if (m_logFont.underline)
+        rule(ascent + std::max(1, (int)std::lround(f.Raw().underlinePosition())));
+    if (m_logFont.strikeOut)
+        rule(ascent - (int)std::lround(ascent / 3.0) - thickness / 2);
     p.restore();
 }
 

@@ -166,6 +166,28 @@ TEST_F(ImageCanvasTest, TextHangsFromTheTopOfItsCell)
     EXPECT_NEAR(InkBounds().left(), 20 + h.originX, 1);
 }
 
+// Underline and strike-out run under and through the text where it stands, anywhere on the canvas.
+TEST_F(ImageCanvasTest, UnderlineAndStrikeOutStayWithTheirText)
+{
+    for (const bool underline : {true, false}) {
+        image.fill(Qt::white);
+        LogFont lf;
+        lf.height = -27;
+        lf.underline = underline;
+        lf.strikeOut = !underline;
+        canvas.SelectFont(lf, clBlack);
+        const TextMetrics m = canvas.GetTextMetrics();
+        canvas.TextOut(30, 20, QStringLiteral("._."));
+        canvas.End();
+        const QRect ink = InkBounds();
+        const QString what = underline ? QStringLiteral("underline") : QStringLiteral("strike-out");
+        EXPECT_EQ(ink.left(), 30) << qPrintable(what);
+        EXPECT_EQ(ink.right(), 30 + canvas.TextWidth(QStringLiteral("._.")) - 1) << qPrintable(what);
+        EXPECT_GE(ink.top(), 20) << qPrintable(what);
+        EXPECT_LT(ink.bottom(), 20 + m.height) << qPrintable(what);
+    }
+}
+
 TEST_F(ImageCanvasTest, TurnedTextLiesBeforeAndAboveItsReferencePoint)
 {
     LogFont lf;
