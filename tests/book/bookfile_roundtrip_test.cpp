@@ -1,15 +1,15 @@
 #include "bookbytes.h"
 
 #include "book/bookfile.h"
+#include "tests/support/utf16.h"
 
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qv::test::u16;
 using qv::test::BookBytes;
 
 namespace {
-
-QString u16(std::u16string_view s) { return QString::fromUtf16(s.data(), s.size()); }
 
 BookData oneEmptyChapter()
 {

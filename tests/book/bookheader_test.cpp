@@ -1,13 +1,13 @@
 #include "book/bookfileerror.h"
 #include "book/bookheader.h"
+#include "tests/support/utf16.h"
 
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qv::test::u16;
 
 namespace {
-
-QString u16(std::u16string_view s) { return QString::fromUtf16(s.data(), s.size()); }
 
 TEST(BookHeader, DefaultSettingsGiveTheFixedText)
 {

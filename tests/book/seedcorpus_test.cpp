@@ -2,6 +2,7 @@
 // the encoder's bytes for them change, and QV_WRITE_SEEDS=1 writes them anew.
 
 #include "book/bookfile.h"
+#include "tests/support/utf16.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,10 +10,9 @@
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qv::test::u16;
 
 namespace {
-
-QString u16(std::u16string_view s) { return QString::fromUtf16(s.data(), s.size()); }
 
 struct Seed {
     const char *file;

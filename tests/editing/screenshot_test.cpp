@@ -4,16 +4,17 @@
 
 #include "editingfixture.h"
 
+#include "tests/support/artifacts.h"
+#include "tests/support/windowshot.h"
+
 #include <QBuffer>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QIcon>
 #include <QPainter>
-#include <QScreen>
 #include <QTest>
 #include <QTextTable>
 
@@ -148,13 +149,9 @@ TEST_F(ScreenshotTest, ChapterBuiltWithTheCommands)
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     QTest::qWait(200);
 
-    QImage shot = editor.screen()->grabWindow(editor.winId()).toImage();
-    if (shot.isNull())
-        shot = editor.grab().toImage();
+    const QImage shot = windowShot(editor);
     ASSERT_FALSE(shot.isNull());
-    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/editing/artifacts");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(shot.save(folder + QStringLiteral("/editing-commands.png")));
+    EXPECT_TRUE(shot.save(artifactPath(QStringLiteral("editing-commands.png"))));
 
     // The picture's red sun and the header cell's yellow are on screen.
     bool sun = false, yellow = false;
@@ -190,9 +187,7 @@ TEST_F(ScreenshotTest, IconSheet)
                          act(names[i])->text().remove('&'));
     }
     painter.end();
-    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/editing/artifacts");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(sheet.save(folder + QStringLiteral("/editing-icons.png")));
+    EXPECT_TRUE(sheet.save(artifactPath(QStringLiteral("editing-icons.png"))));
     EXPECT_GT(drawn, 60);
 }
 

@@ -4,6 +4,7 @@
 #include "exportsample.h"
 
 #include "../studio/studiotesting.h"
+#include "tests/support/pdftext.h"
 
 #include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -187,13 +186,10 @@ TEST_F(ExportCommandTest, PdfShowsTheChaptersInOrder)
     openNestedBook(BreakBeforeTopLevel);
     saveAnswer = path(QStringLiteral("book.pdf"));
     run("Action3");
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (!canReadPdfText())
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), path(QStringLiteral("book.pdf")), QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished());
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QStringList pages = pdfPages(path(QStringLiteral("book.pdf")), {QStringLiteral("-layout")});
+    const QString text = pages.join(QLatin1Char('\f'));
     qsizetype at = -1;
     for (int k = 0; k < 5; ++k) {
         const qsizetype next = text.indexOf(QStringLiteral("Текст %1").arg(k));
@@ -201,7 +197,6 @@ TEST_F(ExportCommandTest, PdfShowsTheChaptersInOrder)
         at = next;
     }
     // A page break before B: its text is on the second page.
-    const QStringList pages = text.split(QChar(u'\f'));
     ASSERT_GE(pages.size(), 2);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Текст 2")));
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Текст 3")));
@@ -216,13 +211,9 @@ TEST_F(ExportCommandTest, PdfPagesCarryNumbersFromTheSecondPageWhenTheBookAsks)
     start({writeBook(QStringLiteral("book.qvb"), numberedBook({0, 1, 1, 0, 1}, settings))});
     saveAnswer = path(QStringLiteral("book.pdf"));
     run("Action3");
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (!canReadPdfText())
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess process;
-    process.start(pdftotext, {path(QStringLiteral("book.pdf")), QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished());
-    const QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QChar(u'\f'));
+    const QStringList pages = pdfPages(path(QStringLiteral("book.pdf")));
     ASSERT_GE(pages.size(), 2);
     auto lines = [](const QString &page) { return page.split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
     // The first page is the title page: no number, though the numbering counts it.

@@ -3,6 +3,7 @@
 // and page numbers as an office suite prints them.
 
 #include "exportsample.h"
+#include "tests/support/pdftext.h"
 
 #include "platform/content/contentstream.h"
 #include "platform/core/ansicodepage.h"
@@ -324,23 +325,10 @@ bool convertToPdf(const QString &soffice, const QTemporaryDir &dir, const QStrin
     return process.waitForFinished(600000) && process.exitCode() == 0;
 }
 
-// The text of each page of a PDF, by pdftotext.
-QStringList pdfPages(const QString &pdftotext, const QString &pdf)
-{
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(60000);
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (soffice.isEmpty() || pdftotext.isEmpty())
+    if (soffice.isEmpty() || !canReadPdfText())
         GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) or pdftotext (poppler-utils) is not installed";
 
     QTextDocument doc;
@@ -367,7 +355,8 @@ TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
 
     for (const char *pdf : {"book.rtf", "book.docx"}) {
         SCOPED_TRACE(pdf);
-        const QStringList pages = pdfPages(pdftotext, dir.filePath(QString::fromLatin1(pdf).section('.', 0, 0) + ".pdf"));
+        const QStringList pages = pdfPages(dir.filePath(QString::fromLatin1(pdf).section('.', 0, 0) + ".pdf"),
+                                           {QStringLiteral("-layout")});
         ASSERT_EQ(pages.size(), 3);
         auto numbers = [](const QString &text) {
             QStringList found;

@@ -2,6 +2,7 @@
 // holds, read back the way a reader of the format would.
 
 #include "exportsample.h"
+#include "tests/support/pdftext.h"
 
 #include "platform/content/contentstream.h"
 #include "platform/core/errors.h"
@@ -16,8 +17,6 @@
 #include <QFile>
 #include <QPainter>
 #include <QPagedPaintDevice>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -552,13 +551,9 @@ TEST_F(WriterTest, PdfHoldsWhatWasPainted)
         painter.drawText(QPointF(100, 100), QStringLiteral("Second page"));
     });
     ASSERT_TRUE(readFile(path(QStringLiteral("a.pdf"))).startsWith("%PDF-"));
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (!canReadPdfText())
         GTEST_SKIP() << "pdftotext is not installed";
-    QProcess process;
-    process.start(pdftotext, {path(QStringLiteral("a.pdf")), QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished());
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = pdfText(path(QStringLiteral("a.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Hello pages")));
     EXPECT_LT(text.indexOf(QStringLiteral("Hello pages")), text.indexOf(QStringLiteral("Second page")));
 }

@@ -4,6 +4,7 @@
 #include "guiapp.h"
 #include "fixedbox.h"
 #include "platform/canvas/imagecanvas.h"
+#include "tests/support/inkbox.h"
 
 #include <gtest/gtest.h>
 
@@ -24,15 +25,7 @@ protected:
         canvas.SelectFont(lf, clBlack);
     }
     // Pixels that are not white, as a bounding rectangle.
-    QRect InkBounds() const
-    {
-        QRect r;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != qRgb(255, 255, 255))
-                    r |= QRect(x, y, 1, 1);
-        return r;
-    }
+    QRect InkBounds() const { return test::inkBox(image); }
 
     QImage image{120, 80, QImage::Format_RGB32};
     ImageCanvas canvas{&image};

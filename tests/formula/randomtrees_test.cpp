@@ -38,6 +38,7 @@
 #include "formula/objects/exprvar.h"
 #include "platform/canvas/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
+#include "tests/support/inkbox.h"
 
 #include <gtest/gtest.h>
 
@@ -317,20 +318,6 @@ TEST(RandomTrees, SizesAreNeverNegativeAndMeasuringAgainGivesTheSameBoxes)
     }
 }
 
-// Non-white pixels of the image, as a rectangle (empty when there are none).
-QRect InkBounds(const QImage &image)
-{
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if ((row[x] & 0xFFFFFF) != 0xFFFFFF)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
-
 // Ink may stray up to 2 pixels past the box: a glyph's ink may reach beyond its advance and its
 // cell (slanted and bold letters lean out), and antialiased edges of drawn signs spill into the
 // next pixel. Underline is left out: it runs under the base line of each text, so under an
@@ -357,7 +344,7 @@ TEST(RandomTrees, InkStaysInsideTheMeasuredBox)
             continue;
         tree->Draw(margin, margin, ehLeft, evTop);
         ++drawn;
-        const QRect ink = InkBounds(image);
+        const QRect ink = test::inkBox(image);
         EXPECT_TRUE(ink.isEmpty() || box.adjusted(-slack, -slack, slack, slack).contains(ink))
             << "seed " << seed << ": ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
             << " outside box " << box.width() << "x" << box.height() << " at " << margin << "," << margin << ": "

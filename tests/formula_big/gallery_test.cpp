@@ -8,13 +8,18 @@
 #include "formula/language/exprbuilder.h"
 #include "tests/formula/guiapp.h"
 #include "tests/formula_layout/gallerysheet.h"
-#include "tests/formula_layout/goldenimage.h"
+#include "tests/support/goldenimage.h"
+#include "tests/support/inkbox.h"
 
 #include <gtest/gtest.h>
 
 using namespace qv;
 
 namespace {
+
+// Channels of a matching pixel differ by at most this much: the grey levels of antialiased glyph
+// edges.
+constexpr int kChannelTolerance = 64;
 
 class Gallery : public testing::TestWithParam<int> {};
 
@@ -31,7 +36,7 @@ TEST_P(Gallery, MatchesTheGoldenImage)
     const QString golden = QStringLiteral(QV_GOLDEN_DIR "/") + file;
     const QString drawn = QStringLiteral(QV_GALLERY_OUT "/") + file;
     ASSERT_TRUE(sheet.image.save(drawn));
-    if (qEnvironmentVariableIntValue("QV_UPDATE_GOLDEN") == 1) {
+    if (test::UpdatingGoldenImages()) {
         ASSERT_TRUE(sheet.image.save(golden));
         GTEST_SKIP() << "golden image written: " << qPrintable(golden);
     }
@@ -39,7 +44,7 @@ TEST_P(Gallery, MatchesTheGoldenImage)
     ASSERT_FALSE(expected.isNull()) << qPrintable(golden);
     ASSERT_EQ(sheet.image.size(), expected.size()) << "drawn gallery: " << qPrintable(drawn);
     for (qsizetype i = 0; i < sheet.bands.size(); ++i)
-        EXPECT_EQ(test::MismatchedPixels(sheet.image, expected, sheet.bands[i]), 0)
+        EXPECT_EQ(test::MismatchedPixels(sheet.image, expected, sheet.bands[i], kChannelTolerance), 0)
             << qPrintable(test::GalleryItems()[i].name) << "; drawn gallery: " << qPrintable(drawn);
 }
 
@@ -66,11 +71,7 @@ TEST_P(HugeCounts, RenderAtABoundedSize)
     const QSize size = sheet.image.size();
     EXPECT_LT(size.width(), GetParam().maxWidth);
     EXPECT_LT(size.height(), GetParam().maxHeight);
-    QRect ink;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            if (sheet.image.pixel(x, y) != qRgb(255, 255, 255))
-                ink |= QRect(x, y, 1, 1);
+    const QRect ink = test::inkBox(sheet.image);
     EXPECT_FALSE(ink.isEmpty());
     EXPECT_LE(ink.right(), size.width() * GetParam().inkShare);
     EXPECT_LE(ink.bottom(), size.height() * GetParam().inkShare);

@@ -5,8 +5,8 @@
 
 #include "gallery.h"
 #include "gallerysheet.h"
-#include "goldenimage.h"
 #include "tests/formula/guiapp.h"
+#include "tests/support/goldenimage.h"
 
 #include <QDir>
 #include <QImage>
@@ -18,6 +18,10 @@ using namespace qv;
 using namespace qv::test;
 
 namespace {
+
+// Channels of a matching pixel differ by at most this much: the grey levels of antialiased glyph
+// edges.
+constexpr int kChannelTolerance = 64;
 
 class Gallery : public testing::TestWithParam<int> {};
 
@@ -34,7 +38,7 @@ TEST_P(Gallery, MatchesGoldenImage)
     const QString goldenPath = QStringLiteral(QV_GOLDEN_DIR "/") + file;
     const QString actualPath = QStringLiteral(QV_GALLERY_OUT "/") + file;
     ASSERT_TRUE(sheet.image.save(actualPath));
-    if (qEnvironmentVariableIntValue("QV_UPDATE_GOLDEN") == 1) {
+    if (UpdatingGoldenImages()) {
         ASSERT_TRUE(sheet.image.save(goldenPath));
         GTEST_SKIP() << "golden image written: " << goldenPath.toStdString();
     }
@@ -44,13 +48,13 @@ TEST_P(Gallery, MatchesGoldenImage)
     ASSERT_EQ(sheet.image.size(), golden.size()) << "the drawn sheet is in " << actualPath.toStdString();
     QStringList differing;
     for (qsizetype i = 0; i < sheet.bands.size(); ++i) {
-        const int bad = MismatchedPixels(sheet.image, golden, sheet.bands[i]);
+        const int bad = MismatchedPixels(sheet.image, golden, sheet.bands[i], kChannelTolerance);
         if (bad > 0)
             differing << QStringLiteral("%1 (%2 pixels)").arg(GalleryFormulas()[i].name).arg(bad);
     }
     if (!differing.isEmpty()) {
         const QString marked = QStringLiteral(QV_GALLERY_OUT "/diff-") + file;
-        MarkMismatches(sheet.image, golden, sheet.image.rect()).save(marked);
+        MarkMismatches(sheet.image, golden, sheet.image.rect(), kChannelTolerance).save(marked);
         ADD_FAILURE() << "differs from the golden image: " << differing.join(", ").toStdString()
                       << "; differences marked in " << marked.toStdString();
     }
@@ -70,9 +74,9 @@ TEST(GoldenImage, OnePixelShiftIsTolerated)
         b.setPixel(6, y, qRgb(0, 0, 0));
         c.setPixel(7, y, qRgb(0, 0, 0));
     }
-    EXPECT_EQ(MismatchedPixels(a, b, a.rect()), 0);
-    EXPECT_EQ(MismatchedPixels(a, c, a.rect()), 12); // both stems lack a partner
-    EXPECT_EQ(MismatchedPixels(a, a.scaled(21, 10), a.rect()), 200);
+    EXPECT_EQ(MismatchedPixels(a, b, a.rect(), kChannelTolerance), 0);
+    EXPECT_EQ(MismatchedPixels(a, c, a.rect(), kChannelTolerance), 12); // both stems lack a partner
+    EXPECT_EQ(MismatchedPixels(a, a.scaled(21, 10), a.rect(), kChannelTolerance), 200);
 }
 
 } // namespace

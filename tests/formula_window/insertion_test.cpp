@@ -3,7 +3,7 @@
 // mode with its text, and the accepted formula takes its place. Also the studio's own
 // insert-table command.
 
-#include "inkbox.h"
+#include "tests/support/inkbox.h"
 
 #include "../studio/studiotesting.h"
 

@@ -1,8 +1,8 @@
 // A formula text made into the picture the window shows and the studio inserts.
 
-#include "inkbox.h"
+#include "tests/support/inkbox.h"
 
-#include "../formula_layout/goldenimage.h"
+#include "tests/support/goldenimage.h"
 
 #include "formula/language/exprbuilder.h"
 #include "formula/language/formularendering.h"
@@ -16,6 +16,10 @@ using namespace qv;
 using namespace qv::test;
 
 namespace {
+
+// Channels of a matching pixel differ by at most this much: the grey levels of antialiased glyph
+// edges.
+constexpr int kChannelTolerance = 64;
 
 struct GoodFormula {
     const char *name;
@@ -205,13 +209,13 @@ TEST(MeaningfulBrackets, PicturesMatchTheirGoldenCopies)
         ASSERT_TRUE(r.rendered) << r.error.toStdString();
         const QString golden = QStringLiteral(QV_GOLDEN_DIR "/") + QLatin1String(f.file);
         ASSERT_TRUE(r.bitmap.save(QStringLiteral(QV_PICTURES_OUT "/") + QLatin1String(f.file)));
-        if (qEnvironmentVariableIntValue("QV_UPDATE_GOLDEN") == 1) {
+        if (UpdatingGoldenImages()) {
             ASSERT_TRUE(r.bitmap.save(golden));
             continue;
         }
         const QImage expected(golden);
         ASSERT_FALSE(expected.isNull()) << "no golden picture " << golden.toStdString();
-        EXPECT_EQ(MismatchedPixels(r.bitmap, expected, r.bitmap.rect()), 0);
+        EXPECT_EQ(MismatchedPixels(r.bitmap, expected, r.bitmap.rect(), kChannelTolerance), 0);
     }
 }
 

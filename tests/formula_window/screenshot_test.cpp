@@ -5,17 +5,19 @@
 #include "formula/window/formulaimage.h"
 #include "formula/window/tfrmformuls.h"
 #include "formula/window/tokenspeedbutton.h"
+#include "tests/support/artifacts.h"
+#include "tests/support/windowshot.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qv::test::artifactPath;
+using qv::test::windowShot;
 
 namespace {
 
@@ -45,13 +47,9 @@ TEST(FormulaWindowScreenshot, ShowsTheTypedFormulaTypeset)
     EXPECT_TRUE(frm.RenderError().isEmpty()) << frm.RenderError().toStdString();
     EXPECT_EQ(frm.Memo1->toPlainText(), QStringLiteral("Греческая буква альфа"));
 
-    QImage shot = frm.screen()->grabWindow(frm.winId()).toImage();
-    if (shot.isNull())
-        shot = frm.grab().toImage();
+    const QImage shot = windowShot(frm);
     ASSERT_FALSE(shot.isNull());
-    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/formula_window/artifacts");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(shot.save(folder + QStringLiteral("/formula-window.png")));
+    EXPECT_TRUE(shot.save(artifactPath(QStringLiteral("formula-window.png"))));
 
     const QRect preview(frm.Image->mapTo(&frm, QPoint(0, 0)), frm.Image->size());
     EXPECT_GT(frm.Image->width(), 100);

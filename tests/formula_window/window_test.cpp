@@ -1,7 +1,7 @@
 // The formula window driven as an author drives it: typing, token buttons, size, colour and
 // style, the help line, and the two buttons in new and edit mode.
 
-#include "inkbox.h"
+#include "tests/support/inkbox.h"
 
 #include "formula/window/formulaimage.h"
 #include "formula/language/formularendering.h"

@@ -4,13 +4,13 @@
 #include "linkstesting.h"
 
 #include "platform/ui/pageeditor.h"
+#include "tests/support/artifacts.h"
+#include "tests/support/windowshot.h"
 
 #include <QAction>
-#include <QDir>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,8 +30,6 @@ TEST_F(LinksScreenshotTest, ViewModesAndTheInspectorAsTheAuthorSeesThem)
                    QStringLiteral(" и текст после неё."));
     frm->action(QStringLiteral("rvActionStyleInspector1"))->trigger();
 
-    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/links/artifacts");
-    QDir().mkpath(folder);
     const auto deskPixel = [this](const QImage &shot) {
         const QPoint corner = frm->srvText->mapTo(frm.get(), QPoint(4, 4));
         return shot.pixelColor(corner * shot.devicePixelRatio());
@@ -44,9 +42,9 @@ TEST_F(LinksScreenshotTest, ViewModesAndTheInspectorAsTheAuthorSeesThem)
     for (const auto &mode : modes) {
         QTest::mouseClick(frm->srvText->menuHButtons().at(mode.button), Qt::LeftButton);
         QTest::qWait(100);
-        const QImage shot = frm->screen()->grabWindow(frm->winId()).toImage();
+        const QImage shot = windowShot(*frm);
         ASSERT_FALSE(shot.isNull());
-        EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + QLatin1String(mode.file)));
+        EXPECT_TRUE(shot.save(artifactPath(QLatin1String(mode.file))));
         EXPECT_EQ(deskPixel(shot), mode.desk) << mode.file;
     }
     QDockWidget *inspector = frm->findChild<QDockWidget *>(QStringLiteral("StyleInspectorForm"));

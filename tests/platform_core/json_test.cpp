@@ -1,14 +1,14 @@
 #include "platform/core/json.h"
 #include "platform/core/jsonparser.h"
+#include "tests/support/utf16.h"
 
 #include <gtest/gtest.h>
 
 using namespace qv;
+using qv::test::u16;
 using Reason = JsonParseError::Reason;
 
 namespace {
-
-QString u16(std::u16string_view s) { return QString::fromUtf16(s.data(), s.size()); }
 
 TEST(JsonWrite, EscapesOnlyQuoteBackslashAndControlCharacters)
 {

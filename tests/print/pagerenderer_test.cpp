@@ -6,6 +6,7 @@
 
 #include "platform/content/picture.h"
 #include "studio/pagerenderer.h"
+#include "tests/support/artifacts.h"
 
 #include <QDir>
 #include <QImage>
@@ -77,7 +78,7 @@ protected:
 
     void SetUp() override
     {
-        if (!canReadPdf())
+        if (!canReadPdfText())
             GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     }
 
@@ -392,15 +393,13 @@ TEST(PagePictureTest, BookPagesRenderToPictures)
     const PageRenderer pages(doc, page, kFont);
     ASSERT_GE(pages.pageCount(), 2);
 
-    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/print/artifacts");
-    QDir().mkpath(folder);
     for (int index = 0; index < pages.pageCount(); ++index) {
         QImage sheet(827, 1169, QImage::Format_RGB32);  // A4 at 100 dpi
         sheet.fill(Qt::white);
         QPainter painter(&sheet);
         pages.paintPage(painter, index, sheet.rect());
         painter.end();
-        const QString file = folder + QStringLiteral("/page-%1.png").arg(index + 1);
+        const QString file = artifactPath(QStringLiteral("page-%1.png").arg(index + 1));
         ASSERT_TRUE(sheet.save(file));
         const QImage saved(file);
         EXPECT_EQ(saved.size(), sheet.size());

@@ -72,7 +72,7 @@ TEST_F(PrintCommandsTest, ChapterPrintPrintsTheSelectedChapterUnderTheBookTitle)
     EXPECT_FALSE(job.collate);
     EXPECT_EQ(job.sheets(), 1);
     EXPECT_EQ(frm->srvTemp->toPlainText(), QStringLiteral("Ещё Текст 2"));
-    if (canReadPdf())
+    if (canReadPdfText())
         EXPECT_EQ(sheetTexts(job), "Ещё Текст 2");
     // Printing changes nothing of the book.
     EXPECT_EQ(shownText(), shown);
@@ -114,7 +114,7 @@ TEST_F(PrintCommandsTest, BookPrintStartsEveryChapterOnANewSheet)
         const PrintJob &job = printer.jobs.last();
         EXPECT_EQ(job.title, kTitle);
         EXPECT_EQ(job.sheets(), 4) << "policy " << policy;
-        if (canReadPdf())
+        if (canReadPdfText())
             EXPECT_EQ(sheetTexts(job), "Текст 0 | Текст 1 | Текст 2 | Текст 3") << "policy " << policy;
         for (QTextBlock block = frm->srvTemp->document()->begin(); block.isValid(); block = block.next())
             EXPECT_FALSE(block.text().isEmpty()) << "policy " << policy << ": an empty paragraph between chapters";
@@ -125,7 +125,7 @@ TEST_F(PrintCommandsTest, BookPrintStartsEveryChapterOnANewSheet)
 // The book's page settings reach the printed sheets: format, orientation, margins, numbers.
 TEST_F(PrintCommandsTest, BookPrintUsesTheBooksPageSettings)
 {
-    if (!canReadPdf())
+    if (!canReadPdfText())
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
     BookSettings settings;
     settings.numbFormat = 1;        // A5

@@ -4,6 +4,7 @@
 // installed), and a way to act inside the next modal window.
 
 #include "studio/printer.h"
+#include "tests/support/pdftext.h"
 
 #include <QList>
 #include <QPdfWriter>
@@ -68,8 +69,6 @@ struct PdfPage {
     QString text() const;  // the words joined by blanks
 };
 
-// Whether pdftotext can be run; tests that read PDF files skip without it.
-bool canReadPdf();
 QList<PdfPage> readPdf(const QString &file);
 
 inline double points(double millimetres) { return millimetres / 25.4 * 72.0; }

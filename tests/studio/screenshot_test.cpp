@@ -7,12 +7,11 @@
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
+#include "tests/support/artifacts.h"
+#include "tests/support/windowshot.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QSet>
 #include <QScrollBar>
 #include <QToolButton>
@@ -54,14 +53,9 @@ TEST_F(ScreenshotTest, TheMainWindowComesUpWithRibbonTreeAndEditor)
         EXPECT_GT(part->width(), 100) << part->objectName().toStdString();
         EXPECT_GT(part->height(), 80) << part->objectName().toStdString();
     }
-    QImage shot = frm->screen()->grabWindow(frm->winId()).toImage();
-    if (shot.isNull())
-        shot = frm->grab().toImage();
+    const QImage shot = windowShot(*frm);
     ASSERT_FALSE(shot.isNull());
-
-    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/studio/artifacts");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(shot.save(folder + QStringLiteral("/main-window.png")));
+    EXPECT_TRUE(shot.save(artifactPath(QStringLiteral("main-window.png"))));
 
     const auto regionOf = [this](QWidget *w) { return QRect(w->mapTo(frm.get(), QPoint(0, 0)), w->size()); };
     EXPECT_GT(colourCount(shot, regionOf(frm->ribbon1)), 8);
@@ -107,14 +101,10 @@ TEST_F(ScreenshotTest, TheViewModesShowPagesOrOneContinuousDocument)
     PageEditor &editor = *frm->srvText;
     ASSERT_EQ(editor.pageCount(), 3);
 
-    const QString folder = QStringLiteral(QV_BUILD_DIR "/tests/studio/artifacts");
-    QDir().mkpath(folder);
-    const auto shoot = [this, &folder](const QString &name) {
+    const auto shoot = [this](const QString &name) {
         QTest::qWait(200);
-        QImage shot = frm->screen()->grabWindow(frm->winId()).toImage();
-        if (shot.isNull())
-            shot = frm->grab().toImage();
-        EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + name)) << name.toStdString();
+        const QImage shot = windowShot(*frm);
+        EXPECT_TRUE(shot.save(artifactPath(name))) << name.toStdString();
         return shot;
     };
 

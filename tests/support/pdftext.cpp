@@ -1,4 +1,4 @@
-#include "pdftext.h"
+#include "tests/support/pdftext.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -19,6 +19,15 @@ QString pdfText(const QString &file, const QStringList &options)
     EXPECT_TRUE(process.waitForFinished(60000)) << file.toStdString();
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QStringList pdfPages(const QString &file, const QStringList &options)
+{
+    // Every page ends in a form feed: the text after the last one is no page.
+    QStringList pages = pdfText(file, options).split(QLatin1Char('\f'));
+    if (pages.last().isEmpty())
+        pages.removeLast();
+    return pages;
 }
 
 } // namespace qv::test

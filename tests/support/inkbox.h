@@ -1,5 +1,5 @@
 #pragma once
-// Where a picture has ink: the bounding box of the pixels that are not white.
+// Where a picture in a 32-bit format has ink: the bounding box of the pixels that are not white.
 
 #include <QImage>
 #include <QRect>
