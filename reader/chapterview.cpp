@@ -2,7 +2,6 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picturezoom.h"
-#include "platform/editing/clipboardcontent.h"
 
 #include <QMimeData>
 #include <QTextBlock>
@@ -92,7 +91,7 @@ void ChapterView::clearContent() { document()->clear(); }
 QMimeData *ChapterView::createMimeDataFromSelection() const
 {
     QMimeData *mime = QTextEdit::createMimeDataFromSelection();
-    mime->setData(editing::kContentMimeType, SaveRVFSelectionToStream(textCursor()));
+    mime->setData(kContentMimeType, SaveRVFSelectionToStream(textCursor()));
     return mime;
 }
 

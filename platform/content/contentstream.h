@@ -7,11 +7,16 @@
 // their stored bytes, item names and hot flags (picture.h).
 
 #include <QByteArray>
+#include <QString>
 
 class QTextDocument;
 class QTextCursor;
 
 namespace qv {
+
+// The type a selection's content stream travels under on the clipboard, so a copy from either
+// program pastes into the studio with its pictures and formats whole.
+inline const QString kContentMimeType = QStringLiteral("application/x-quirevane-content");
 
 // The whole document as a content stream.
 QByteArray SaveRVFToStream(const QTextDocument &doc);

@@ -1,7 +1,7 @@
 #pragma once
 // What the clipboard commands put on the clipboard and take from it. Besides HTML and plain
 // text, a copy carries the selection as a content stream, so pictures pasted from it keep their
-// bodies byte for byte and every format comes back as it was.
+// bodies byte for byte and every format comes back as it was (kContentMimeType).
 
 #include <QString>
 
@@ -9,8 +9,6 @@ class QMimeData;
 class QTextCursor;
 
 namespace qv::editing {
-
-inline const QString kContentMimeType = QStringLiteral("application/x-quirevane-content");
 
 QMimeData *mimeFromSelection(const QTextCursor &selection);
 

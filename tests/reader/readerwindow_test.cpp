@@ -5,7 +5,6 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
-#include "platform/editing/clipboardcontent.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
@@ -113,7 +112,7 @@ TEST_F(ReaderWindowTest, ACopyCarriesTextHtmlAndTheContentStream)
     EXPECT_EQ(mime->text(), "Текст главы 0");
     EXPECT_TRUE(mime->hasHtml());
     QTextDocument pasted;
-    ASSERT_TRUE(LoadRVFFromStream(pasted, mime->data(editing::kContentMimeType)));
+    ASSERT_TRUE(LoadRVFFromStream(pasted, mime->data(kContentMimeType)));
     EXPECT_EQ(pasted.toPlainText(), "Текст главы 0");
 }
 
