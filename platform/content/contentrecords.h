@@ -44,7 +44,9 @@ enum ValueKind : quint16 {
 
 // Fixed caps the reader checks before it allocates or builds anything, besides what remains of
 // the input. Real chapters stay far below each.
-inline constexpr int kMaxDepth = 8;                    // nested tables and frames
+// Levels of tables and frames inside each other: more than pasted pages bring; a table of single
+// cells this deep is also about what kMaxCellWork below lets through.
+inline constexpr int kMaxDepth = 16;
 inline constexpr qint64 kMaxTextBytes = 64 << 20;      // one text run
 inline constexpr qint64 kMaxValueBytes = 1 << 20;      // one string value (href, tooltip...)
 inline constexpr qint64 kMaxNameBytes = 256;           // property names, image format names

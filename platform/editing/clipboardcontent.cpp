@@ -3,10 +3,12 @@
 #include "platform/content/contentstream.h"
 #include "platform/editing/htmlpaste.h"
 #include "platform/editing/pictureinsert.h"
+#include "platform/ui/nestingguard.h"
 
 #include <QImage>
 #include <QMimeData>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 
 namespace qv::editing {
@@ -15,6 +17,18 @@ namespace {
 QString withoutObjects(QString text)
 {
     return text.remove(QChar::ObjectReplacementCharacter);
+}
+
+// What insertMime would put in, as nested tables go; pictures and text nest nothing.
+content::NestingLoad nestingLoadOf(const QMimeData *mime)
+{
+    if (mime->hasFormat(kContentMimeType))
+        return content::streamNestingLoad(mime->data(kContentMimeType));
+    if (!mime->hasHtml())
+        return {};
+    QTextDocument piece;
+    QTextCursor(&piece).insertFragment(QTextDocumentFragment::fromHtml(mime->html()));
+    return content::nestingLoad(piece);
 }
 } // namespace
 
@@ -38,6 +52,7 @@ void insertMime(QTextCursor &cursor, const QMimeData *mime)
 {
     if (!canInsertMime(mime))
         return;
+    ensureNestingFitsAt(cursor, nestingLoadOf(mime));
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     if (mime->hasFormat(kContentMimeType))

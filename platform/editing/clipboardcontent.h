@@ -15,7 +15,8 @@ QMimeData *mimeFromSelection(const QTextCursor &selection);
 // Whether `insertMime` has anything to insert from this data.
 bool canInsertMime(const QMimeData *mime);
 // Inserts in place of the cursor's selection: our content stream first, then HTML, then a
-// bitmap (kept as PNG), then text. One undo step.
+// bitmap (kept as PNG), then text. One undo step. Throws qv::Error (kNestingRefused), changing
+// nothing, when the content would nest tables beyond what a chapter keeps (nestingguard.h).
 void insertMime(QTextCursor &cursor, const QMimeData *mime);
 
 // The clipboard's text without formatting; pictures' placeholder characters are dropped.

@@ -2,6 +2,7 @@
 
 #include "platform/core/errors.h"
 #include "platform/editing/editingmessages.h"
+#include "platform/ui/nestingguard.h"
 
 #include <QTextTable>
 
@@ -50,19 +51,29 @@ void insertTable(QTextCursor &cursor, const TableSize &size)
     format.setCellPadding(kCellPadding);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    ensureNestingFitsAt(cursor, {1, qint64(size.rows) * size.columns});
     cursor.beginEditBlock();
     cursor.removeSelectedText();
     cursor.insertTable(size.rows, size.columns, format);
     cursor.endEditBlock();
 }
 
+void ensureRoomForCells(const QTextTable *table, qint64 cells)
+{
+    // The new cells are counted at the table's own depth: one level less than a cell's.
+    const int framesAroundTable = content::framesAround(table->cellAt(0, 0).firstCursorPosition()) - 1;
+    ensureNestingFits(*table->document(), content::NestingLoad{1, cells}.placedAt(framesAroundTable));
+}
+
 void insertRows(const CellBlock &cells, bool below)
 {
+    ensureRoomForCells(cells.table, qint64(cells.rows) * cells.table->columns());
     cells.table->insertRows(below ? cells.row + cells.rows : cells.row, cells.rows);
 }
 
 void insertColumns(const CellBlock &cells, bool right)
 {
+    ensureRoomForCells(cells.table, qint64(cells.columns) * cells.table->rows());
     cells.table->insertColumns(right ? cells.column + cells.columns : cells.column, cells.columns);
 }
 

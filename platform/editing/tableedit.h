@@ -29,9 +29,15 @@ struct CellBlock {
 std::optional<CellBlock> cellsAt(const QTextCursor &cursor);
 
 // A new table with equal columns over the whole text width, the caret in its first cell.
-// Throws qv::Error when the size is out of bounds.
+// Throws qv::Error when the size is out of bounds or the table would nest deeper, or cost more
+// to lay out, than a chapter keeps.
 void insertTable(QTextCursor &cursor, const TableSize &size);
 
+// Throws qv::Error (kNestingRefused) when `cells` more cells in the table would take its
+// document beyond what a chapter keeps of nested tables (nestingguard.h); changes nothing.
+void ensureRoomForCells(const QTextTable *table, qint64 cells);
+
+// Both throw as ensureRoomForCells does, before anything changes.
 void insertRows(const CellBlock &cells, bool below);
 void insertColumns(const CellBlock &cells, bool right);
 void deleteRows(const CellBlock &cells);

@@ -1,5 +1,7 @@
 #include "platform/editing/tablekeys.h"
 
+#include "platform/editing/tableedit.h"
+#include "platform/ui/handlerguard.h"
 #include "platform/ui/pageeditor.h"
 
 #include <QKeyEvent>
@@ -39,6 +41,7 @@ bool moveToNeighbourCell(QTextCursor &cursor, bool backwards)
         if (row < 0)
             return false;
         if (row >= table->rows()) {
+            ensureRoomForCells(table, table->columns());
             table->appendRows(1);
             selectCellText(cursor, table->cellAt(table->rows() - 1, 0));
             return true;
@@ -73,8 +76,10 @@ bool TableKeys::eventFilter(QObject *watched, QEvent *event)
     // here instead, so it is told here.
     if (auto *page = qobject_cast<PageEditor *>(m_editor))
         emit page->keyDown(key);
-    if (moveToNeighbourCell(cursor, backwards))
-        m_editor->setTextCursor(cursor);
+    runHandler(m_editor, [&] {
+        if (moveToNeighbourCell(cursor, backwards))
+            m_editor->setTextCursor(cursor);
+    });
     return true;
 }
 

@@ -11,7 +11,8 @@ class QTextEdit;
 namespace qv::editing {
 
 // Moves the cursor to the neighbouring cell; false when the cursor is not in a table or Shift+Tab
-// was pressed in the first cell (nothing changes then).
+// was pressed in the first cell (nothing changes then). Tab in the last cell adds a row; it throws
+// as ensureRoomForCells (tableedit.h) does when the chapter has no room for one.
 bool moveToNeighbourCell(QTextCursor &cursor, bool backwards);
 
 class TableKeys : public QObject {

@@ -2,15 +2,21 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/core/pageframe.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/nestingguard.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
+#include <QDropEvent>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QPainter>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QToolButton>
 #include <QToolTip>
@@ -414,6 +420,39 @@ bool PageEditor::event(QEvent *event)
         return event->isAccepted();
     }
     return QTextEdit::event(event);
+}
+
+void PageEditor::ensureRichTextFits(const QMimeData *source, const QTextCursor &at)
+{
+    // Qt takes its own rich text first, then HTML.
+    const QString richText = QStringLiteral("application/x-qrichtext");
+    const QString html = source->hasFormat(richText) ? QString::fromUtf8(source->data(richText))
+                         : source->hasHtml()         ? source->html()
+                                                     : QString();
+    if (html.isEmpty())
+        return;
+    QTextDocument piece;
+    QTextCursor(&piece).insertFragment(QTextDocumentFragment::fromHtml(html));
+    ensureNestingFitsAt(at, content::nestingLoad(piece));
+}
+
+void PageEditor::dropEvent(QDropEvent *event)
+{
+    // Checked before Qt takes the dragged text away from where it was.
+    const QTextCursor at = cursorForPosition(event->position().toPoint());
+    if (!runHandler(this, [&] { ensureRichTextFits(event->mimeData(), at); })) {
+        event->ignore();
+        return;
+    }
+    QTextEdit::dropEvent(event);
+}
+
+void PageEditor::insertFromMimeData(const QMimeData *source)
+{
+    runHandler(this, [&] {
+        ensureRichTextFits(source, textCursor());
+        QTextEdit::insertFromMimeData(source);
+    });
 }
 
 void PageEditor::keyPressEvent(QKeyEvent *event)

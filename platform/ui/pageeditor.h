@@ -119,12 +119,18 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // Drops and Qt's own paste: rich text that would nest tables beyond what a chapter keeps is
+    // refused with a message (nestingguard.h). A refused drop moves nothing.
+    void dropEvent(QDropEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     bool paged() const;
+    // Throws when the rich text of `source` would not fit at `at` (nestingguard.h).
+    static void ensureRichTextFits(const QMimeData *source, const QTextCursor &at);
     void showDocument(QTextDocument *next);
     void updatePageGeometry();
     void preparePaging(QTextDocument &doc);

@@ -184,8 +184,9 @@ TEST(ContentDamage, TablesStayWithinTheLayoutAllowance)
         {"long table on the page", 0, 5000, 10, true},
         {"table in a table", 1, 200, 100, true},
         {"big table deep inside", 4, 255, 258, false},
-        {"small table deepest allowed", kMaxDepth - 1, 4, 4, true},
-        {"small table too deep", kMaxDepth, 4, 4, false},
+        {"small table twelve deep", 11, 4, 4, true},
+        {"one cell deepest allowed", kMaxDepth - 1, 1, 1, true},
+        {"one cell too deep", kMaxDepth, 1, 1, false},
     };
     for (const Case &c : cases) {
         QTextDocument doc;
