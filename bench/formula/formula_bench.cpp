@@ -15,7 +15,7 @@
 #include "formula/objects/exprstrokes.h"
 #include "formula/objects/exprvar.h"
 #include "formula/objects/numberformat.h"
-#include "platform/canvas/fakecanvas.h"
+#include "tests/fakecanvas/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
 
 #include <QCryptographicHash>

@@ -11,7 +11,7 @@
 
 #include "formula/objects/exprdump.h"
 #include "formula/objects/numberformat.h"
-#include "platform/canvas/fakecanvas.h"
+#include "tests/fakecanvas/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
 
 #include <QCryptographicHash>

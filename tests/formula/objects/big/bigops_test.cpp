@@ -7,8 +7,8 @@
 #include "formula/objects/exprprod.h"
 #include "formula/objects/exprroundbracketed.h"
 #include "formula/objects/exprsumma.h"
-#include "tests/formula/fakesetup.h"
-#include "tests/formula/fixedbox.h"
+#include "tests/formula/objects/fakesetup.h"
+#include "tests/formula/objects/fixedbox.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "formularender.h"
 #include "parsetools.h"
 
-#include "platform/canvas/fakecanvas.h"
+#include "tests/fakecanvas/fakecanvas.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // The fake canvas with chosen widths for some words: layout that centres text on other parts
 // can then be tested with the exact widths a case names. Everything else is the fake's.
 
-#include "platform/canvas/fakecanvas.h"
+#include "tests/fakecanvas/fakecanvas.h"
 
 #include <QHash>
 

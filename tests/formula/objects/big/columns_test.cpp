@@ -4,8 +4,8 @@
 #include "formula/objects/exprcase.h"
 #include "formula/objects/exprmatrix.h"
 #include "formula/objects/exprstand.h"
-#include "tests/formula/fakesetup.h"
-#include "tests/formula/fixedbox.h"
+#include "tests/formula/objects/fakesetup.h"
+#include "tests/formula/objects/fixedbox.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "gallery.h"
 #include "gallerysheet.h"
-#include "tests/formula/guiapp.h"
+#include "tests/formula/objects/guiapp.h"
 #include "tests/support/goldenimage.h"
 
 #include <QDir>

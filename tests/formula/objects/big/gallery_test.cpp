@@ -6,8 +6,8 @@
 
 #include "gallery.h"
 #include "formula/language/exprbuilder.h"
-#include "tests/formula/guiapp.h"
-#include "tests/formula_layout/gallerysheet.h"
+#include "tests/formula/objects/guiapp.h"
+#include "tests/formula/objects/layout/gallerysheet.h"
 #include "tests/support/goldenimage.h"
 #include "tests/support/inkbox.h"
 

@@ -1,4 +1,4 @@
-#include "platform/canvas/fakecanvas.h"
+#include "tests/fakecanvas/fakecanvas.h"
 
 #include <algorithm>
 

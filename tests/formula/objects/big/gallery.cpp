@@ -15,7 +15,7 @@
 #include "formula/objects/exprstand.h"
 #include "formula/objects/exprsumma.h"
 #include "formula/objects/exprvar.h"
-#include "tests/formula_layout/layoutbox.h"
+#include "tests/formula/objects/layout/layoutbox.h"
 
 namespace qv::test {
 

@@ -4,7 +4,7 @@
 #include "parsetools.h"
 #include "typicalformulas.h"
 
-#include "platform/canvas/fakecanvas.h"
+#include "tests/fakecanvas/fakecanvas.h"
 #include "platform/core/errors.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "tests/support/inkbox.h"
 
-#include "../studio/studiotesting.h"
+#include "tests/studio/studiotesting.h"
 
 #include "formula/window/formulaimage.h"
 #include "formula/language/formularendering.h"
