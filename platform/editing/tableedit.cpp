@@ -79,10 +79,20 @@ void insertColumns(const CellBlock &cells, bool right)
 
 void deleteRows(const CellBlock &cells)
 {
-    if (cells.rows >= cells.table->rows())
+    if (cells.rows >= cells.table->rows()) {
         deleteTable(cells.table);
-    else
+        return;
+    }
+    asOneStep(cells.table, [&] {
         cells.table->removeRows(cells.row, cells.rows);
+        // Qt keeps the header row count (a pasted page's <thead>) as rows go, and its layout
+        // crashes on a table with more header rows than rows.
+        QTextTableFormat format = cells.table->format();
+        if (format.headerRowCount() > cells.table->rows()) {
+            format.setHeaderRowCount(cells.table->rows());
+            cells.table->setFormat(format);
+        }
+    });
 }
 
 void deleteColumns(const CellBlock &cells)

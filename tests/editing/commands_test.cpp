@@ -9,6 +9,7 @@
 #include "platform/content/documentbackground.h"
 #include "platform/content/picture.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -536,6 +537,20 @@ const CommandCase kCases[] = {
      [](EditingTest &t) {
          EXPECT_EQ(t.firstTable()->rows(), 2);
          EXPECT_EQ(cellText(t, 1, 1), QStringLiteral("2,1"));
+     }},
+    {"delete_header_rows_leaves_no_more_header_rows_than_rows", "rvActionTableDeleteRows1",
+     [](EditingTest &t) {
+         // As a pasted page's table with two rows in <thead>.
+         QTextTable *table = tableAtEnd(t);
+         QTextTableFormat format = table->format();
+         format.setHeaderRowCount(2);
+         table->setFormat(format);
+         selectCells(t, 0, 0, 1, 0);
+     },
+     [](EditingTest &t) {
+         EXPECT_EQ(t.firstTable()->rows(), 1);
+         EXPECT_EQ(t.firstTable()->format().headerRowCount(), 1);
+         t.editor.document()->documentLayout()->documentSize();  // Qt crashed laying more out
      }},
     {"delete_column", "rvActionTableDeleteCols1", tableAtEnd,
      [](EditingTest &t) {
