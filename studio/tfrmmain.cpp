@@ -34,6 +34,7 @@ namespace {
 constexpr int kTreePanelWidth = 200;
 constexpr int kTreeIndent = 19;
 constexpr int kTimerInterval = 100;
+constexpr QSize kDesignSize(1409, 706);
 } // namespace
 
 TfrmMain::TfrmMain(const QStringList &arguments, const QString &programDir, QWidget *parent)
@@ -98,7 +99,9 @@ void TfrmMain::createControls()
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({kTreePanelWidth, width() - kTreePanelWidth});
     setCentralWidget(splitter);
-    resize(1409, 706 + ribbon1->sizeHint().height());
+    // The window's inside, ribbon included, whatever the ribbon holds: its groups shrink to
+    // the width.
+    resize(kDesignSize);
 
     using Option = FileDialogState::Option;
     od.setOptions(Option::PathMustExist | Option::FileMustExist);

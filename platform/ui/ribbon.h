@@ -3,11 +3,17 @@
 // below, each tab a row of captioned groups of large and small buttons over QAction.
 // A button shows its action's caption without a trailing "..."; the application menu keeps it.
 // The caption row reads "<document name> - <caption>" and the window title follows it.
+// A tab narrower than its groups shrinks them, the rightmost first: large buttons become small
+// ones, then a whole group becomes one button that drops its commands down. They grow back
+// as the window widens; a tab never scrolls.
 
 #include <QFrame>
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QAction;
 class QBoxLayout;
@@ -25,6 +31,9 @@ class RibbonGroup : public QFrame {
     Q_OBJECT
 public:
     enum class Size { Large, Small, SmallIconOnly };
+    // How far the group has shrunk: as built, large buttons shown small, or one button whose
+    // menu holds the group's commands.
+    enum class Fit { Full, Compact, Collapsed };
 
     RibbonGroup(const QString &name, const QString &caption, QWidget *parent = nullptr);
 
@@ -37,11 +46,33 @@ public:
     QToolButton *addButton(QAction *action, Size size, const QList<QAction *> &dropDown = {},
                            bool newColumn = false);
 
+    Fit fit() const { return m_fit; }
+    void setFit(Fit fit);
+    // The width the group takes at that fit; `ruler` is a spare button to measure others with.
+    int widthAt(Fit fit, QToolButton &ruler) const;
+    // The button that stands for the whole group once it has been collapsed, else null.
+    QToolButton *collapsedButton() const { return m_collapsed; }
+
 private:
-    QBoxLayout *m_buttons;
-    QVBoxLayout *m_column = nullptr;
-    int m_inColumn = 0;
+    struct Entry {
+        QToolButton *button;
+        Size size;
+        bool newColumn;
+    };
+    // Buttons by column, as they stand at that fit (not collapsed).
+    QList<QList<const Entry *>> columns(Fit fit) const;
+    static Size shownSize(const Entry &entry, Fit fit);
+    QIcon icon() const;  // the first command's: it stands for the group when collapsed
+    void arrange();
+    void createCollapsedButton();
+    void fillCollapsedMenu();
+
+    QList<Entry> m_entries;
+    QVBoxLayout *m_layout;
+    QBoxLayout *m_buttons = nullptr;
+    QToolButton *m_collapsed = nullptr;
     QLabel *m_caption;
+    Fit m_fit = Fit::Full;
 };
 
 class RibbonTab : public QWidget {
@@ -49,11 +80,22 @@ class RibbonTab : public QWidget {
 public:
     RibbonTab(const QString &name, QWidget *parent = nullptr);
 
+    ~RibbonTab() override;
+
     RibbonGroup *addGroup(const QString &name, const QString &caption);
     RibbonGroup *group(const QString &name) const;
 
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Shrinks or grows the groups to the tab's width.
+    void fitGroups();
+
     QBoxLayout *m_layout;
+    QList<RibbonGroup *> m_groups;
+    std::unique_ptr<QToolButton> m_ruler;  // never shown: measures buttons at other sizes
 };
 
 class Ribbon : public QWidget {
