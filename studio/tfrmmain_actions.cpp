@@ -6,6 +6,7 @@
 
 #include "platform/editing/editingactions.h"
 #include "platform/ui/handlerguard.h"
+#include "studio/studioicons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +23,7 @@ struct ActionRow {
     const char *caption;  // UTF-8
     const char *hint = "";
     QKeySequence::StandardKey shortcut = QKeySequence::UnknownKey;
-    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;  // SP_CustomBase: no icon
+    QStyle::StandardPixmap icon = QStyle::SP_CustomBase;  // SP_CustomBase: the studio's own, if any
     void (TfrmMain::*handler)() = nullptr;
 };
 
@@ -101,6 +102,8 @@ void TfrmMain::createActions()
             a->setShortcut(row.shortcut);
         if (row.icon != S::SP_CustomBase)
             a->setIcon(style()->standardIcon(row.icon));
+        else
+            a->setIcon(studioIcon(a->objectName()));
         if (row.handler)
             connectHandler(a, this, row.handler);
     }

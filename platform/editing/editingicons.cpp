@@ -1,57 +1,15 @@
 #include "platform/editing/editingicons.h"
 
-#include <QPainter>
-#include <array>
+#include "platform/editing/icondrawing.h"
+
 #include <QPainterPath>
-#include <QPixmap>
-#include <functional>
+#include <array>
 
 namespace qv::editing {
 
 namespace {
 
-constexpr int kSide = 32; // drawn at this size, scaled down for small buttons
-const QColor kInk(50, 55, 65);
-const QColor kMark(40, 110, 200);
-const QColor kGrid(120, 125, 135);
-
-using Draw = std::function<void(QPainter &)>;
-
-struct GlyphStyle {
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    int pixelSize = 22;
-};
-
-void glyph(QPainter &p, const QString &text, GlyphStyle style = {}, QRect box = QRect(0, 0, kSide, kSide))
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(style.pixelSize);
-    font.setBold(style.bold);
-    font.setItalic(style.italic);
-    font.setUnderline(style.underline);
-    font.setStrikeOut(style.strike);
-    p.setFont(font);
-    p.setPen(kInk);
-    p.drawText(box, Qt::AlignCenter, text);
-}
-
-void bar(QPainter &p, const QColor &colour)
-{
-    p.fillRect(QRect(4, 26, 24, 5), colour);
-}
-
-// Text lines of a paragraph: each line's left end and length, in eighths of the width.
-void lines(QPainter &p, std::initializer_list<std::pair<int, int>> spans, int top = 6)
-{
-    int y = top;
-    for (const auto &[from, length] : spans) {
-        p.fillRect(QRect(3 + from * 26 / 8, y, length * 26 / 8, 3), kInk);
-        y += 6;
-    }
-}
+using namespace icon;
 
 // A 3 x 3 grid; `filled` cells (row * 3 + column) are marked.
 void grid(QPainter &p, std::initializer_list<int> filled = {}, QRect area = QRect(3, 5, 26, 22))
@@ -68,15 +26,9 @@ void grid(QPainter &p, std::initializer_list<int> filled = {}, QRect area = QRec
     }
 }
 
-void sign(QPainter &p, bool plus, QPoint centre = QPoint(25, 25))
+void bar(QPainter &p, const QColor &colour)
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(plus ? QColor(40, 150, 60) : QColor(200, 50, 40));
-    p.drawEllipse(centre, 7, 7);
-    p.setPen(QPen(Qt::white, 2.5));
-    p.drawLine(centre + QPoint(-4, 0), centre + QPoint(4, 0));
-    if (plus)
-        p.drawLine(centre + QPoint(0, -4), centre + QPoint(0, 4));
+    p.fillRect(QRect(4, 26, 24, 5), colour);
 }
 
 void magnifier(QPainter &p)
@@ -94,13 +46,6 @@ void chain(QPainter &p)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(2, 11, 16, 9), 4.5, 4.5);
     p.drawRoundedRect(QRectF(13, 11, 16, 9), 4.5, 4.5);
-}
-
-void page(QPainter &p, QRect r)
-{
-    p.setPen(QPen(kInk, 1.5));
-    p.setBrush(Qt::white);
-    p.drawRect(r);
 }
 
 // The cell's text lines at the top, middle or bottom of a box.
@@ -130,7 +75,7 @@ void borders(QPainter &p, std::array<bool, 4> sides)
         p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
-const std::pair<const char *, Draw> kIcons[] = {
+const NamedDrawing kIcons[] = {
     {"rvActionUndo1", [](QPainter &p) { glyph(p, QStringLiteral("↶"), {.bold = true, .pixelSize = 28}); }},
     {"rvActionRedo1", [](QPainter &p) { glyph(p, QStringLiteral("↷"), {.bold = true, .pixelSize = 28}); }},
     {"rvActionCut1", [](QPainter &p) { glyph(p, QStringLiteral("✂"), {.pixelSize = 26}); }},
@@ -230,6 +175,10 @@ const std::pair<const char *, Draw> kIcons[] = {
          p.drawRect(QRect(3, 3, 26, 26));
          lines(p, {{1, 6}, {1, 6}, {1, 4}}, 9);
      }},
+    {"rvActionStyleNormal", [](QPainter &p) { glyph(p, QStringLiteral("¶"), {.pixelSize = 18}); }},
+    {"rvActionStyleHeading1", [](QPainter &p) { glyph(p, QStringLiteral("H1"), {.bold = true, .pixelSize = 18}); }},
+    {"rvActionStyleHeading2", [](QPainter &p) { glyph(p, QStringLiteral("H2"), {.bold = true, .pixelSize = 16}); }},
+    {"rvActionStyleHeading3", [](QPainter &p) { glyph(p, QStringLiteral("H3"), {.bold = true, .pixelSize = 14}); }},
     {"rvActionStyleTemplates1", [](QPainter &p) { glyph(p, QStringLiteral("Aa"), {.bold = true, .underline = true}); }},
     {"rvActionClearFormat1",
      [](QPainter &p) {
@@ -362,20 +311,6 @@ const std::pair<const char *, Draw> kIcons[] = {
 
 } // namespace
 
-QIcon editingIcon(const QString &name)
-{
-    for (const auto &[iconName, draw] : kIcons) {
-        if (name == QLatin1String(iconName)) {
-            QPixmap pixmap(kSide, kSide);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            painter.setRenderHint(QPainter::Antialiasing);
-            draw(painter);
-            painter.end();
-            return QIcon(pixmap);
-        }
-    }
-    return {};
-}
+QIcon editingIcon(const QString &name) { return drawnIcon(kIcons, name); }
 
 } // namespace qv::editing

@@ -133,4 +133,19 @@ TEST_F(RibbonFitTest, ACollapsedGroupsMenuHoldsItsCommands)
     EXPECT_EQ(styles->collapsedButton()->menu()->actions(), commands(*styles));
 }
 
+// Every button of every page shows a picture, whatever its size.
+TEST_F(RibbonFitTest, EveryRibbonButtonHasAnIcon)
+{
+    start();
+    for (int i = 0; i < frm->ribbon1->tabs()->count(); ++i) {
+        auto *page = qobject_cast<RibbonTab *>(frm->ribbon1->tabs()->widget(i));
+        ASSERT_NE(page, nullptr);
+        for (RibbonGroup *group : groups(*page))
+            for (QAction *action : commands(*group))
+                EXPECT_FALSE(action->icon().isNull())
+                    << page->objectName().toStdString() << "/" << group->objectName().toStdString() << " "
+                    << action->objectName().toStdString() << " " << action->text().toStdString();
+    }
+}
+
 } // namespace
