@@ -4,6 +4,7 @@
 #include "reader/tform1.h"
 
 #include "platform/core/safefilewriter.h"
+#include "platform/ui/captionfit.h"
 #include "platform/ui/platformtranslations.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     qv::ignoreFileSizeLimitSignal();
     QApplication app(argc, argv);
     qv::installPlatformTranslations(QLocale(QLocale::Russian));  // the reader's captions are Russian
+    qv::fitDialogCaptions();
     qv::TForm1 Form1;
     Form1.show();
     return app.exec();

@@ -2,6 +2,7 @@
 // window closes.
 
 #include "platform/core/safefilewriter.h"
+#include "platform/ui/captionfit.h"
 #include "studio/studiowindows.h"
 #include "studio/studiotexts.h"
 #include "studio/tfrmmain.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(qv::text::programName);
     QApplication::setApplicationDisplayName(qv::text::programName);
+    qv::fitDialogCaptions();
     const auto frmMain = qv::createStudioWindows(QApplication::arguments().mid(1), QApplication::applicationDirPath());
     frmMain->show();
     return QApplication::exec();

@@ -1,15 +1,22 @@
-// The dialog state objects, the handler guard and the ribbon's captions.
+// The dialog state objects, the handler guard, the ribbon's captions and dialogs wide enough for
+// their caption.
 
 #include "studiotesting.h"
 
 #include "platform/core/errors.h"
+#include "platform/ui/captionfit.h"
 #include "platform/ui/filedialogstate.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/ribbon.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <ostream>
 
@@ -126,6 +133,40 @@ TEST(RibbonTest, TheCaptionRowShowsTheDocumentNameBeforeTheCaption)
     EXPECT_EQ(ribbon.titleText(), QStringLiteral("Quirevane"));
     ribbon.setDocumentName(QStringLiteral("Книга"));
     EXPECT_EQ(ribbon.titleText(), QStringLiteral("Книга - Quirevane"));
+}
+
+} // namespace
+
+namespace {
+
+// A dialog or message box narrower than its caption comes up wide enough for the whole caption
+// in the title bar; a wide one keeps its width.
+TEST(CaptionFitTest, SmallDialogsAreAsWideAsTheirCaption)
+{
+    CaptionFit fit;
+    qApp->installEventFilter(&fit);
+
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quirevane"), QStringLiteral("Нет."), QMessageBox::Ok);
+    box.show();
+    QApplication::processEvents();
+    EXPECT_GE(box.width(), captionWidth(box));
+    EXPECT_GT(captionWidth(box), box.fontMetrics().horizontalAdvance(QStringLiteral("Quirevane")));
+
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Вставить таблицу"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("3")));
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_GE(dialog.width(), captionWidth(dialog));
+
+    QDialog wide;
+    wide.setWindowTitle(QStringLiteral("Q"));
+    wide.resize(900, 300);
+    wide.show();
+    QApplication::processEvents();
+    EXPECT_EQ(wide.width(), 900);
+    qApp->removeEventFilter(&fit);
 }
 
 } // namespace
