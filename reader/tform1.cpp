@@ -26,7 +26,7 @@ constexpr QChar kEsc(27);
 } // namespace
 
 TForm1::TForm1(const QString &programPath, QWidget *parent)
-    : QMainWindow(parent), m_programPath(programPath)
+    : QMainWindow(parent), m_programPath(programPath), m_opening(programPath)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Form1"));
@@ -154,21 +154,25 @@ void TForm1::FormCreate()
 
 void TForm1::ExtractRes1()
 {
-    m_book = std::make_unique<EmbeddedBook>(m_programPath);
+    m_opened = m_opening.take();
+    m_book = std::move(m_opened.book);
     if (m_book->present())
         Open();
 }
 
 void TForm1::Open()
 {
-    std::optional<ReaderBook> book = m_book->read();
+    std::optional<ReaderBook> book = std::exchange(m_opened.texts, std::nullopt);
     if (!book)
         return;
     m_texts = std::move(*book);
     m_chapters.clear(m_book.get());
-    fillTree(m_texts.chapters);
-    m_nodeCount = int(std::min<qsizetype>(m_texts.chapters.size(), ReaderChapterTable::kSlots));
+    for (qsizetype k = 0; k < m_opened.nodeCount; ++k)
+        m_chapters.set(int(k), m_texts.chapters[k]);
     m_texts.chapters.clear();  // the chapter table holds them now
+    tvContent->clear();
+    tvContent->addTopLevelItems(m_opened.takeNodes());
+    m_nodeCount = m_opened.nodeCount;
     if (!m_texts.complete || tvContent->topLevelItemCount() == 0)
         return;
     selectNode(0);
@@ -199,34 +203,6 @@ void TForm1::startBookCheck()
             refuseBook();
     });
     m_bookCheck->start();
-}
-
-void TForm1::fillTree(const QList<ReaderChapter> &records)
-{
-    tvContent->clear();
-    const qsizetype count = qMin(records.size(), qsizetype(ReaderChapterTable::kSlots));
-    QList<qint32> levels;
-    levels.reserve(count);
-    for (qsizetype k = 0; k < count; ++k)
-        levels.append(records[k].level);
-    const QList<int> parents = parentsFromLevels(levels);
-
-    // Nodes are built apart from the tree and handed to it at once: a large book adds its
-    // whole tree in one step.
-    QList<QTreeWidgetItem *> nodes;
-    QList<QTreeWidgetItem *> topLevel;
-    nodes.reserve(count);
-    for (qsizetype k = 0; k < count; ++k) {
-        auto *node = new QTreeWidgetItem(QStringList(records[k].title));
-        node->setData(0, Qt::UserRole, int(k));
-        if (parents[k] < 0)
-            topLevel.append(node);
-        else
-            nodes[parents[k]]->addChild(node);
-        nodes.append(node);
-        m_chapters.set(int(k), records[k]);
-    }
-    tvContent->addTopLevelItems(topLevel);
 }
 
 int TForm1::selectedIndex() const

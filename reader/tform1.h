@@ -4,6 +4,7 @@
 // Its creation takes the book out of the program file and shows the first chapter.
 
 #include "reader/aboutbookpage.h"
+#include "reader/bookopening.h"
 #include "reader/bookcheck.h"
 #include "reader/readerchaptertable.h"
 #include "reader/embeddedbook.h"
@@ -32,11 +33,12 @@ public:
 
     // Start-up: the default book texts, an empty table and history, then the embedded book.
     void FormCreate();
-    // Finds the embedded book in the program file (read in place, from the program's own bytes)
-    // and reads it. A program file without a book, or with a damaged one, reads nothing. The
-    // copy of the book in the temporary folder is left later, once the window is up.
+    // Takes the embedded book found in the program file (read in place, from the program's own
+    // bytes, while the window was being built) and reads it. A program file without a book, or
+    // with a damaged one, reads nothing. The copy of the book in the temporary folder is left
+    // later, once the window is up. Only the first call finds the book.
     void ExtractRes1();
-    // Reads the embedded book's texts and chapter heads into the book texts, the chapter table
+    // Puts the embedded book's texts and chapter heads into the book texts, the chapter table
     // and the tree; when the whole book was read, shows the first chapter and sets the title.
     void Open();
     // Shows the chapter of the selected node, keeping the zoom.
@@ -94,7 +96,6 @@ private:
     void createActions();
     void createRibbon();
     void connectSignals();
-    void fillTree(const QList<ReaderChapter> &records);
     // A book found damaged after it was opened is refused as a whole: the window goes back to
     // what a reader without a book shows.
     void refuseBook();
@@ -106,6 +107,8 @@ private:
     void leaveFullScreen();
 
     QString m_programPath;
+    BookOpening m_opening;  // under way from the start of the window's creation
+    OpenedBook m_opened;
     std::unique_ptr<EmbeddedBook> m_book;
     BookCheck *m_bookCheck = nullptr;
     ReaderBook m_texts;
