@@ -46,7 +46,7 @@ bool ChapterView::loadContent(const QByteArray &stream)
     // out once instead of after every piece read.
     auto *next = new QTextDocument(this);
     next->setUndoRedoEnabled(false);  // nothing on the page is ever undone
-    next->setPageSize(QSizeF());      // no layout before the page sets its width
+    next->setPageSize(QSizeF(0, 0));  // no layout before the page sets its width
     next->setDefaultFont(document()->defaultFont());
     const bool complete = LoadRVFFromStream(*next, stream);
     scaleContent(*next, m_zoom / 100.0);
