@@ -10,7 +10,9 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <algorithm>
 
@@ -43,6 +45,19 @@ QFont fontInDots(const QFont &font)
     return sized;
 }
 
+// Each paragraph keeps its text as shaped for the line breaks, so that painting a page does not
+// shape it over again (shaping is the larger part of laying out and of painting). That costs
+// about 75 bytes a character; a larger book is shaped again as its pages are painted.
+constexpr int kMaxShapedTextKept = 4'000'000;  // characters
+
+void keepShapedText(const QTextDocument &document)
+{
+    if (document.characterCount() > kMaxShapedTextKept)
+        return;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 } // namespace
 
 PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &page, const QFont &defaultFont)
@@ -65,6 +80,7 @@ PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &
     // many times quicker than by QTextDocument::clone. Reading it clears the document first, so
     // the page's settings come after.
     LoadRVFFromStream(*m_document, SaveRVFToStream(document));
+    keepShapedText(*m_document);
     m_document->setDefaultTextOption(document.defaultTextOption());
     m_document->documentLayout()->setPaintDevice(m_layoutDevice.get());
     m_document->setDefaultFont(defaultFont);
