@@ -4,13 +4,15 @@
 // ("soffice --headless --convert-to pdf"), the two timed in turns so that both see the same
 // machine.
 //
-// Usage: pdfexport_bench [size factor, default 1] [rounds, default 3]
+// Usage: pdfexport_bench [size factor, default 1] [rounds, default 5]
 // The size factor multiplies the chapters' text.
-// One warm-up export runs before the timed rounds; each line gives the median of the rounds.
+// One warm-up export runs before the timed rounds; each line gives the minimum and the median of
+// the rounds, and the ratio of both.
 // The hash is that of the PDF file without its dates, so a faster run that lays the pages out or
 // draws them differently is noticed.
 
 #include "bench/realisticbook/realisticbook.h"
+#include "bench/roundtimes.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/writers/docxwriter.h"
 #include "studio/normaltext.h"
@@ -54,18 +56,12 @@ void exportPdf(const QList<ChapterRecord> &chapters, PageEditor &srvTemp, const 
     }
 }
 
-double seconds(const std::function<void()> &step)
+qint64 nanoseconds(const std::function<void()> &step)
 {
     QElapsedTimer timer;
     timer.start();
     step();
-    return timer.nsecsElapsed() / 1e9;
-}
-
-double median(std::vector<double> times)
-{
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+    return timer.nsecsElapsed();
 }
 
 } // namespace
@@ -77,7 +73,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int factor = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 3;
+    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
 
     bench::BookShape shape;
     shape.chapters = kChapters;
@@ -119,19 +115,25 @@ int main(int argc, char *argv[])
     if (!soffice.isEmpty())
         convert();  // warm-up: the profile is made
 
-    std::vector<double> ours, theirs;
+    std::vector<qint64> ours, theirs;
     for (int round = 0; round < rounds; ++round) {
-        ours.push_back(seconds([&] { exportPdf(chapters, srvTemp, ourPdf, nullptr); }));
+        ours.push_back(nanoseconds([&] { exportPdf(chapters, srvTemp, ourPdf, nullptr); }));
         if (!soffice.isEmpty())
-            theirs.push_back(seconds(convert));
+            theirs.push_back(nanoseconds(convert));
     }
     const QByteArray hash = QCryptographicHash::hash(breaks, QCryptographicHash::Sha1).toHex().left(12);
-    std::printf("1 whole-book PDF export      %8.2f s   output %s\n", median(ours), hash.constData());
+    constexpr double kSeconds = 1e6;  // Times are in microseconds
+    const Times our = timesOf(ours);
+    std::printf("                                  min     median\n");
+    std::printf("1 whole-book PDF export      %8.2f s %8.2f s   output %s\n", our.min / kSeconds,
+                our.median / kSeconds, hash.constData());
     if (theirs.empty()) {
         std::printf("2 LibreOffice DOCX to PDF    (soffice not found)\n");
         return 0;
     }
-    std::printf("2 LibreOffice DOCX to PDF    %8.2f s\n", median(theirs));
-    std::printf("  LibreOffice / ours         %8.2f x   (target >= 4.00)\n", median(theirs) / median(ours));
+    const Times their = timesOf(theirs);
+    std::printf("2 LibreOffice DOCX to PDF    %8.2f s %8.2f s\n", their.min / kSeconds, their.median / kSeconds);
+    std::printf("  LibreOffice / ours         %8.2f x %8.2f x   (target >= 4.00)\n", their.min / our.min,
+                their.median / our.median);
     return 0;
 }
