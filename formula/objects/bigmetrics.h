@@ -2,6 +2,12 @@
 // The numbers that columns, matrices, case distinctions and big operators build their geometry
 // from, one row each. Lengths are in rule widths (WX across, WY down) unless a row says
 // otherwise; sign proportions are shares of the sign height.
+//
+// The sign widths are read off the outline tables (their spans in signoutlines.h: 7390, 8561
+// and 2687 ten-thousandths); the other rows are set values, not derived. They are pinned to the
+// pixel on the fake canvas (tests/formula/objects/big: bigops and columns tests) and as pictures
+// at 10 points (signs from strokes) and 72 points (signs from outlines) in big/golden;
+// regenerate those with QV_UPDATE_GOLDEN=1 after a deliberate change, and look at them.
 
 namespace qv::metrics {
 

@@ -3,6 +3,12 @@
 // engine's units: WX and WY (one rule thickness), RWX and RWY (fine units, 1/27.6 of the
 // text height). The values were tuned by eye on the Times New Roman formula face (Liberation
 // Serif has the same metrics) and are kept exactly, so formulas look as authors know them.
+//
+// Nothing computes or regenerates them. They are pinned twice: to the pixel on the fake canvas
+// (tests/formula/objects: textatoms, numbers and symbols tests; layout/accents_test.cpp for the
+// glyph placement tables) and as pictures drawn with the real face (the specimen sheet,
+// tests/formula/objects/golden/specimen.png). After a deliberate change, correct the expected
+// numbers, write new pictures with QV_UPDATE_GOLDEN=1 and look at them.
 
 namespace qv::metrics {
 

@@ -2,6 +2,12 @@
 // The numbers that brackets, fractions, radicals, scripts, functions and accents build their
 // geometry from, one row each. Lengths are in the object's own units: WX and WY (one rule
 // thickness across and down), RWX and RWY (fine units, 1/27.6 of the text height).
+//
+// They are set values: nothing in the code derives them, and the round-bracket proportions are
+// the only ones given as shares of the box height. They are pinned to the pixel on the fake canvas (tests/formula/objects/layout:
+// fractionroot, brackets, scripts, functions and accents tests) and as pictures of nested
+// formulas at 10, 14 and 20 points (layout/golden); regenerate those with QV_UPDATE_GOLDEN=1
+// after a deliberate change, and look at them.
 
 namespace qv::metrics {
 

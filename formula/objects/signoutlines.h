@@ -6,6 +6,12 @@
 //   Σ and Π: relative to the sign's centre; they span the whole sign box.
 //   ∫ and the two ring circles of ∮: relative to the middle of the left edge of the ∫ box, which
 //   is 2687 wide; ∮ shifts them left by kCircShift to centre them.
+//
+// The tables are data kept as they are; no tool here makes them. What guards them:
+// tests/formula/objects/big/outlines_test.cpp checks each table's point count and span, that the
+// rings are closed circles symmetric about their centre and that no outline crosses itself once
+// closed; the 72-point gallery picture (big/golden/gallery-72pt.png) shows them drawn. The sign
+// widths in bigmetrics.h are these spans.
 
 #include <span>
 
