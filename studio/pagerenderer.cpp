@@ -79,7 +79,7 @@ PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &
     // Copied through the content stream, which carries everything a chapter holds and is made
     // many times quicker than by QTextDocument::clone. Reading it clears the document first, so
     // the page's settings come after.
-    LoadRVFFromStream(*m_document, SaveRVFToStream(document));
+    copyDocumentContent(document, *m_document);
     keepShapedText(*m_document);
     m_document->setDefaultTextOption(document.defaultTextOption());
     m_document->documentLayout()->setPaintDevice(m_layoutDevice.get());

@@ -163,9 +163,9 @@ QTextFormat readFormatPayload(RecordReader &r)
 }
 
 ContentReader::ContentReader(
-    QTextDocument &structure, QTextDocument &resources, bool documentProperties)
+    QTextDocument &structure, QTextDocument &resources, bool documentProperties, qint64 cellWork)
     : m_structure(structure), m_resources(resources), m_documentProperties(documentProperties),
-      m_cellWorkLeft(kMaxCellWork)
+      m_cellWorkLeft(cellWork)
 {
 }
 

@@ -74,6 +74,7 @@
 #include <QString>
 #include <QTextFormat>
 
+#include "platform/content/contentrecords.h"
 #include "platform/content/recordstream.h"
 
 class QByteArray;
@@ -89,8 +90,10 @@ public:
     // Builds the content into `structure` at its end. Pictures go into `resources` (the document
     // that will show them), under their stored names where those are free there. Document
     // properties, meta information and the root frame's format are applied to `structure` only
-    // when `documentProperties` is true.
-    ContentReader(QTextDocument &structure, QTextDocument &resources, bool documentProperties);
+    // when `documentProperties` is true. `cellWork` is the tables' layout allowance
+    // (kMaxCellWork); only a stream just written from a document here may go without one.
+    ContentReader(QTextDocument &structure, QTextDocument &resources, bool documentProperties,
+                  qint64 cellWork = kMaxCellWork);
 
     // Whether the whole stream was read and understood. An empty stream is complete and adds
     // nothing.

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <limits>
 
 namespace qv {
 
@@ -30,17 +31,31 @@ QByteArray SaveRVFSelectionToStream(const QTextCursor &selection)
     return ContentWriter(part, *source).write();
 }
 
-bool LoadRVFFromStream(QTextDocument &doc, const QByteArray &stream)
+namespace {
+bool loadStream(QTextDocument &doc, const QByteArray &stream, qint64 cellWork)
 {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
     startPictureTable(doc);
     copyDocumentProperties(QTextDocument(), doc);
-    const bool complete = ContentReader(doc, doc, true).read(stream);
+    const bool complete = ContentReader(doc, doc, true, cellWork).read(stream);
     doc.setUndoRedoEnabled(undo);
     doc.setModified(false);
     return complete;
+}
+} // namespace
+
+bool LoadRVFFromStream(QTextDocument &doc, const QByteArray &stream)
+{
+    return loadStream(doc, stream, kMaxCellWork);
+}
+
+void copyDocumentContent(const QTextDocument &from, QTextDocument &to)
+{
+    // Every table of `from` is laid out already or will be wherever it is shown, so the copy
+    // keeps them all: the layout allowance guards against bytes from outside, not this.
+    loadStream(to, SaveRVFToStream(from), std::numeric_limits<qint64>::max());
 }
 
 bool InsertRVFFromStream(QTextCursor &cursor, const QByteArray &stream)

@@ -32,6 +32,11 @@ QByteArray SaveRVFSelectionToStream(const QTextCursor &selection);
 // flag; pictures are decoded when first shown.
 bool LoadRVFFromStream(QTextDocument &doc, const QByteArray &stream);
 
+// Replaces `to`'s content with a copy of `from`'s, as saving it to a stream and loading that
+// would, but keeping every table whatever its layout costs: a whole book copied for its pages
+// may hold more tables than one chapter's stream is allowed.
+void copyDocumentContent(const QTextDocument &from, QTextDocument &to);
+
 // Inserts the stream's content at the cursor (as pasting would, one undo step), renaming its
 // pictures where their names are taken by other pictures. The document's own properties stay.
 // Same guarantees as loading.

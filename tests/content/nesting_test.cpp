@@ -13,10 +13,12 @@ namespace {
 
 using namespace qv::content;
 
-// A table of `rows` x `columns` inside `around` tables of one cell, each cell with a word.
+// A table of `rows` x `columns` inside `around` tables of one cell, each cell with a word, at the
+// end of the document.
 void buildNested(QTextDocument &doc, int around, int rows, int columns)
 {
     QTextCursor cursor(&doc);
+    cursor.movePosition(QTextCursor::End);
     for (int level = 0; level < around; ++level) {
         cursor = cursor.insertTable(1, 1)->cellAt(0, 0).firstCursorPosition();
         cursor.insertText(QStringLiteral("level %1").arg(level + 1));
@@ -68,6 +70,22 @@ TEST(ContentNesting, LoadPlacedDeeperCountsLikeTheReader)
     // Far deeper than any shift could count still says "beyond", never wraps round to fitting.
     EXPECT_FALSE(load.placedAt(1000).fitsContentStream());
     EXPECT_EQ(NestingLoad{}.placedAt(1000).depth, 0) << "text nests nothing wherever it goes";
+}
+
+TEST(ContentNesting, CopyOfAWholeBookKeepsTablesBeyondOneChaptersAllowance)
+{
+    // Two chapters, each at the allowance, assembled into one document for its pages.
+    QTextDocument book;
+    buildNested(book, 10, 8, 12);
+    buildNested(book, 10, 8, 12);
+    ASSERT_FALSE(nestingLoad(book).fitsContentStream());
+    QTextDocument viaStream;
+    EXPECT_FALSE(qv::LoadRVFFromStream(viaStream, qv::SaveRVFToStream(book))) << "a stream cuts it";
+
+    QTextDocument copy;
+    copy.setPlainText("what was there before");
+    qv::copyDocumentContent(book, copy);
+    EXPECT_EQ(copy.toHtml(), book.toHtml());
 }
 
 } // namespace
