@@ -1,15 +1,14 @@
 #include "studio/chapterexport.h"
 
 #include "platform/core/errors.h"
+#include "platform/ui/filedialogstate.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/pageeditor.h"
-#include "platform/ui/treeview.h"
 #include "platform/writers/docxwriter.h"
 #include "platform/writers/htmlwriter.h"
 #include "platform/writers/rtfwriter.h"
 #include "platform/writers/rvfwriter.h"
 #include "platform/writers/textwriter.h"
-#include "studio/tfrmmain.h"
 
 #include <QApplication>
 #include <memory>
@@ -55,22 +54,20 @@ bool saveChapter(const PageEditor &editor, int filterIndex, const QString &fileN
     }
 }
 
-void exportChapter(TfrmMain &frm)
+void exportChapter(const PageEditor &editor, const QString &title, FileDialogState &sd, QWidget *parent)
 {
-    frm.sd.setTitle(text::chapterExportTitle);
-    frm.sd.setFilter(text::chapterExportFilter);
-    frm.sd.setDefaultExt(text::chapterExportExtension);
-    if (!frm.sd.execute(&frm))
+    sd.setTitle(text::chapterExportTitle);
+    sd.setFilter(text::chapterExportFilter);
+    sd.setDefaultExt(text::chapterExportExtension);
+    if (!sd.execute(parent))
         return;
-    // The page title is the selected chapter's; an empty tree gives an untitled page.
-    const QTreeWidgetItem *node = frm.tvContent->currentItem();
     bool saved = false;
     {
         const BusyCursor busy;
-        saved = saveChapter(*frm.srvText, frm.sd.filterIndex(), frm.sd.fileName(), node ? node->text(0) : QString());
+        saved = saveChapter(editor, sd.filterIndex(), sd.fileName(), title);
     }
     if (!saved)
-        messageBox(&frm, {text::savingFailed, text::savingFailedCaption, QMessageBox::NoIcon, QMessageBox::Ok});
+        messageBox(parent, {text::savingFailed, text::savingFailedCaption, QMessageBox::NoIcon, QMessageBox::Ok});
 }
 
 } // namespace qv

@@ -8,10 +8,12 @@
 
 class QTextDocument;
 
+class QWidget;
+
 namespace qv {
 
+class FileDialogState;
 class PageEditor;
-class TfrmMain;
 
 namespace text {
 inline const QString chapterExportTitle = QStringLiteral("Save & Export");
@@ -30,7 +32,8 @@ inline constexpr int kChapterTextLineWidth = 80;
 // HTML page's title. False when the entry is none of them or the file could not be written.
 bool saveChapter(const PageEditor &editor, int filterIndex, const QString &fileName, const QString &title);
 
-// The export command on the main window.
-void exportChapter(TfrmMain &frm);
+// The export command: saves the editor's chapter where the shared save dialog `sd`, shown over
+// `parent`, says, with `title` (the selected chapter's) as an HTML page's title.
+void exportChapter(const PageEditor &editor, const QString &title, FileDialogState &sd, QWidget *parent);
 
 } // namespace qv

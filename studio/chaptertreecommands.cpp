@@ -2,8 +2,8 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/core/errors.h"
-#include "studio/bookassembly.h"
-#include "studio/chaptertable.h"
+#include "book/openbook.h"
+#include "studio/chapteroutline.h"
 #include "studio/chaptertree.h"
 #include "studio/studiotexts.h"
 
@@ -51,16 +51,20 @@ qint32 allocateChapterSlot(ChapterTable &table)
     return table.lastRazdel;
 }
 
-ChapterTreeCommands::ChapterTreeCommands(ChapterTree &tree, ChapterTable &table, QTextEdit &editor,
-                                         bool &bookModified, ChapterSwitch window)
-    : m_tree(tree), m_table(table), m_editor(editor), m_bookModified(bookModified), m_window(std::move(window))
+ChapterTreeCommands::ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTextEdit &editor, ChapterSwitch window)
+    : m_tree(tree), m_book(book), m_editor(editor), m_window(std::move(window))
 {
+}
+
+void ChapterTreeCommands::recordShape()
+{
+    m_book.outline = outlineOf(m_tree);
 }
 
 QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
 {
     QTreeWidgetItem *selected = m_tree.currentItem();
-    const qint32 slot = allocateChapterSlot(m_table);
+    const qint32 slot = allocateChapterSlot(m_book);
     auto *node = new QTreeWidgetItem({text::newChapterTitle});
     setSlot(node, slot);
     QTreeWidgetItem *parent = place == ChapterPlace::Child ? selected : (selected ? selected->parent() : nullptr);
@@ -68,7 +72,8 @@ QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
         parent->addChild(node);
     else
         m_tree.addTopLevelItem(node);
-    m_table.curRazdel = slot;
+    recordShape();
+    m_book.curRazdel = slot;
     m_tree.selectNode(node);
     m_tree.editTitle(node);
     return node;
@@ -76,10 +81,10 @@ QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
 
 void ChapterTreeCommands::newChapter(ChapterPlace place)
 {
-    requireRoomForChapter(m_table);
+    requireRoomForChapter(m_book);
     const bool focusTree = place == ChapterPlace::Sibling;
     m_window.store();
-    m_bookModified = true;
+    m_book.bookModified = true;
     if (focusTree)
         m_tree.setFocus();
     addChapterNode(place);
@@ -93,17 +98,17 @@ void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
 {
     if (!m_tree.currentItem())
         return;
-    requireRoomForChapter(m_table);  // before the selection is cut
+    requireRoomForChapter(m_book);  // before the selection is cut
     QTextCursor cursor = m_editor.textCursor();
     const QByteArray fragment = SaveRVFSelectionToStream(cursor);
     if (cursor.hasSelection())
         cursor.removeSelectedText();  // an edit: the window stores the shown chapter
     m_window.store();
     m_tree.setFocus();
-    m_bookModified = true;
+    m_book.bookModified = true;
     QTreeWidgetItem *node = addChapterNode(place);
     m_tree.takeFocus();
-    m_table.arrRazdel[slotOf(node)] = fragment;
+    m_book.arrRazdel[slotOf(node)] = fragment;
     m_window.reload();
     m_tree.takeFocus();
     m_tree.editTitle(node);
@@ -116,7 +121,8 @@ void ChapterTreeCommands::selectionToTitle()
     if (!node)
         return;
     node->setText(0, selectedPlainText(m_editor.textCursor()));
-    m_bookModified = true;
+    recordShape();
+    m_book.bookModified = true;
 }
 
 void ChapterTreeCommands::rename()
@@ -124,7 +130,7 @@ void ChapterTreeCommands::rename()
     QTreeWidgetItem *node = m_tree.currentItem();
     if (!node)
         return;
-    m_bookModified = true;
+    m_book.bookModified = true;
     m_tree.setFocus();
     m_tree.editTitle(node);
 }
@@ -134,10 +140,11 @@ void ChapterTreeCommands::deleteChapter()
     QTreeWidgetItem *node = m_tree.currentItem();
     if (!node || (!node->parent() && m_tree.topLevelItemCount() == 1))
         return;  // the book keeps at least one chapter
-    m_bookModified = true;
+    m_book.bookModified = true;
     QTreeWidgetItem *parent = node->parent();
     m_window.store();
     delete node;  // its slots stay as they are, no longer in the book
+    recordShape();
     // Qt picks a neighbour as the selected node, or none after an only child: then the parent.
     m_tree.setCurrentItem(m_tree.currentItem() ? m_tree.currentItem() : parent);
     // The page shows the chapter now selected, so nothing is typed into a deleted chapter.
@@ -148,8 +155,16 @@ void ChapterTreeCommands::deleteChapter()
 void ChapterTreeCommands::treeChanged(bool changed)
 {
     m_window.reloadButtons();
-    if (changed)
-        m_bookModified = true;
+    if (!changed)
+        return;
+    recordShape();
+    m_book.bookModified = true;
+}
+
+void ChapterTreeCommands::titleEdited()
+{
+    recordShape();
+    m_book.bookModified = true;
 }
 
 void ChapterTreeCommands::move(ChapterMove move)

@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 namespace qv {
 
 class ChapterTree;
+class OpenBook;
 struct ChapterTable;
 
 // The window's operations on the shown chapter (StoreRVE, ReloadRVE, SwitchRazdel,
@@ -36,8 +37,8 @@ qint32 allocateChapterSlot(ChapterTable &table);
 
 class ChapterTreeCommands {
 public:
-    ChapterTreeCommands(ChapterTree &tree, ChapterTable &table, QTextEdit &editor, bool &bookModified,
-                        ChapterSwitch window);
+    // Every command that changes the tree writes its new shape into the book's outline.
+    ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTextEdit &editor, ChapterSwitch window);
 
     // A new empty chapter "Новый раздел", selected, shown and its title in editing.
     void newChapter(ChapterPlace place);
@@ -52,17 +53,19 @@ public:
     // The selected (dragged) chapter goes before `target`.
     void drop(QTreeWidgetItem *target);
     void goTo(ChapterGoTo target);
+    // A title edited in place was confirmed.
+    void titleEdited();
 
 private:
     // Allocates a slot and adds its node "Новый раздел" at `place`, selected, shown slot and
     // title in editing.
     QTreeWidgetItem *addChapterNode(ChapterPlace place);
     void treeChanged(bool changed);
+    void recordShape();
 
     ChapterTree &m_tree;
-    ChapterTable &m_table;
+    OpenBook &m_book;
     QTextEdit &m_editor;
-    bool &m_bookModified;
     ChapterSwitch m_window;
 };
 

@@ -10,7 +10,7 @@
 #include "platform/ui/platformtranslations.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
-#include "studio/bookassembly.h"
+#include "studio/chapteroutline.h"
 #include "studio/localizemainform.h"
 #include "studio/mainribbon.h"
 #include "studio/normaltext.h"
@@ -65,7 +65,6 @@ void TfrmMain::createControls()
     tvContent = new ChapterTree;
     tvContent->setObjectName(QStringLiteral("tvContent"));
     tvContent->setIndentation(kTreeIndent);
-    new QTreeWidgetItem(tvContent, {text::newChapterTitle});  // the design-time chapter
     auto *panel = new QWidget;
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
@@ -153,7 +152,7 @@ void TfrmMain::connectSignals()
     connect(tvContent, &QTreeWidget::currentItemChanged, this, [this] { runHandler(this, [this] { ReloadButtons(); }); });
     connect(tvContent, &ChapterTree::chapterDropped, this,
             [this](QTreeWidgetItem *target) { runHandler(this, [this, target] { tvContentDragDrop(target); }); });
-    connect(tvContent, &ChapterTree::titleEdited, this, [this] { bookModified = true; });
+    connect(tvContent, &ChapterTree::titleEdited, this, [this] { chapterTitleEdited(); });
     // Changes while the window is being created are neither stored nor counted.
     connect(srvText, &PageEditor::changed, this, [this] {
         if (m_created)
@@ -178,10 +177,8 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     srvTemp->setBaseFont(normalTextFont());
     settings = BookSettings();
     setDocumentName();
-    resetTable();
-    QTreeWidgetItem *first = tvContent->topLevelItem(0);
-    setSlot(first, 0);
-    tvContent->setCurrentItem(first);
+    book.startNew(text::newChapterTitle);
+    showOutline(*tvContent, book.outline);
     srvText->loadContent(arrRazdel[0]);
     srvText->formatContent();
     updateInspectorControl();
@@ -213,7 +210,7 @@ void TfrmMain::StoreRVE()
 void TfrmMain::ReloadRVE()
 {
     const qint32 slot = slotOf(tvContent->currentItem());
-    if (!isHandedOut(slot))
+    if (!book.isHandedOut(slot))
         return;  // no chapter selected: the editor keeps the shown one
     const float zoom = srvText->zoomPercent();
     srvText->loadContent(arrRazdel[slot]);
@@ -239,15 +236,16 @@ void TfrmMain::srvTextChange()
 
 void TfrmMain::Save(const QString &fileName)
 {
-    saveBookFile(fileName, collectBook(*tvContent, *this, settings));
+    saveBookFile(fileName, book.bookData());
 }
 
 void TfrmMain::Open()
 {
-    const BookData book = loadBookFile(bookFileName, settings);  // all or nothing
-    settings = book.settings;
+    const BookData loaded = loadBookFile(bookFileName, settings);  // all or nothing
+    settings = loaded.settings;
     setDocumentName();
-    installChapters(book.chapters, *tvContent, *this);
+    book.installChapters(loaded.chapters);
+    showOutline(*tvContent, book.outline);
     ReloadRVE();
     changeProperties();
 }
@@ -276,11 +274,8 @@ void TfrmMain::setDocumentName() { ribbon1->setDocumentName(settings.infTitle); 
 
 void TfrmMain::showNewBook()
 {
-    tvContent->clear();
-    resetTable();
-    auto *node = new QTreeWidgetItem(tvContent, {text::newBookChapterTitle});
-    setSlot(node, 0);
-    tvContent->setCurrentItem(node);
+    book.startNew(text::newBookChapterTitle);
+    showOutline(*tvContent, book.outline);
     srvText->clearContent();
     srvText->formatContent();
 }

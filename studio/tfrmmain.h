@@ -1,11 +1,10 @@
 #pragma once
 // The studio's main window: the ribbon, the chapter tree, the page editor, and the open book
-// (chapter table, book settings, file name, modified flag). Handlers keep the names the system
-// gives them; each gathers input, calls a plain class and shows the result.
+// (book/openbook.h), whose parts the window also names as its own. Handlers keep the names the
+// system gives them; each gathers input, calls a plain class and shows the result.
 
-#include "book/booksettings.h"
+#include "book/openbook.h"
 #include "platform/ui/filedialogstate.h"
-#include "studio/chaptertable.h"
 #include "studio/chaptertree.h"
 #include "studio/uitexts.h"
 
@@ -31,7 +30,7 @@ class TfrmFormuls;
 class TfrmPreview;
 class TfrmProperties;
 
-class TfrmMain : public QMainWindow, public ChapterTable {
+class TfrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // `arguments`: the command line after the program name; `programDir`: where the studio
@@ -64,10 +63,16 @@ public:
     TfrmAbout *frmAbout = nullptr;
     TfrmPreview *frmPreview = nullptr;
 
-    // The open book besides its chapters.
-    BookSettings settings;
-    QString bookFileName;
-    bool bookModified = false;
+    // The open book, and its parts under the window's names for them.
+    OpenBook book;
+    QList<QByteArray> &arrRazdel = book.arrRazdel;
+    QList<qint32> &arrRazdelId = book.arrRazdelId;
+    qint32 &lastRazdel = book.lastRazdel;
+    qint32 &maxRazdelId = book.maxRazdelId;
+    qint32 &curRazdel = book.curRazdel;
+    BookSettings &settings = book.settings;
+    QString &bookFileName = book.bookFileName;
+    bool &bookModified = book.bookModified;
     const QString programDir;
 
     // Start-up (runs from the constructor).
@@ -118,6 +123,8 @@ public:
     void N10Click();
     void tvContentDragDrop(QTreeWidgetItem *target);
     void ReloadButtons();
+    // A chapter title edited in place was confirmed.
+    void chapterTitleEdited();
 
     // Compile to reader (tfrmmain_compile.cpp).
     void rvActionExportEXEExecute();

@@ -15,7 +15,7 @@ namespace {
 
 ChapterTreeCommands commandsOf(TfrmMain &frm)
 {
-    return ChapterTreeCommands(*frm.tvContent, frm, *frm.srvText, frm.bookModified,
+    return ChapterTreeCommands(*frm.tvContent, frm.book, *frm.srvText,
                                {[&frm] { frm.StoreRVE(); }, [&frm] { frm.ReloadRVE(); },
                                 [&frm] { frm.SwitchRazdel(); }, [&frm] { frm.ReloadButtons(); }});
 }
@@ -38,6 +38,7 @@ void TfrmMain::rvActionForwardExecute() { commandsOf(*this).goTo(ChapterGoTo::Ne
 void TfrmMain::rvActionToNameExecute() { commandsOf(*this).selectionToTitle(); }
 void TfrmMain::rvActionToNewRazdelExecute() { commandsOf(*this).selectionToNewChapter(ChapterPlace::Sibling); }
 void TfrmMain::rvActionToNewPodrazdelExecute() { commandsOf(*this).selectionToNewChapter(ChapterPlace::Child); }
+void TfrmMain::chapterTitleEdited() { commandsOf(*this).titleEdited(); }
 
 void TfrmMain::N6Click()
 {

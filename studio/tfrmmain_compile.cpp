@@ -1,6 +1,5 @@
 // Compile to reader: the book written into a copy of the reader program, which is then started.
 
-#include "studio/bookassembly.h"
 #include "studio/readercompiler.h"
 #include "studio/tfrmmain.h"
 
@@ -8,7 +7,7 @@ namespace qv {
 
 void TfrmMain::rvActionExportEXEExecute()
 {
-    ReaderCompiler::writeTemporaryBook(collectBook(*tvContent, *this, settings));
+    ReaderCompiler::writeTemporaryBook(book.bookData());
     ReaderCompiler::prepareSaveDialog(sd);
     if (!sd.execute(this))
         return;
@@ -17,7 +16,7 @@ void TfrmMain::rvActionExportEXEExecute()
 
 void TfrmMain::Action5Execute()
 {
-    ReaderCompiler::writeTemporaryBook(collectBook(*tvContent, *this, settings));
+    ReaderCompiler::writeTemporaryBook(book.bookData());
     ReaderCompiler(programDir).compileAndStart(ReaderCompiler::temporaryReaderCopy());
 }
 

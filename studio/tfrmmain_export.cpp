@@ -7,7 +7,6 @@
 #include "platform/ui/folderdialog.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/shellopen.h"
-#include "studio/bookassembly.h"
 #include "studio/chapterexport.h"
 #include "studio/clearfolder.h"
 #include "studio/helpcompiler.h"
@@ -20,17 +19,17 @@
 
 namespace qv {
 
-void TfrmMain::Action3Execute() { exportWholeBook(*this, pdfExport()); }
-void TfrmMain::rvActionExportDOCXExecute() { exportWholeBook(*this, docxExport()); }
-void TfrmMain::rvActionExportRTFExecute() { exportWholeBook(*this, rtfExport()); }
-void TfrmMain::rvActionExportTXTExecute() { exportWholeBook(*this, txtExport()); }
+void TfrmMain::Action3Execute() { exportWholeBook(book, *srvTemp, sd, this, pdfExport()); }
+void TfrmMain::rvActionExportDOCXExecute() { exportWholeBook(book, *srvTemp, sd, this, docxExport()); }
+void TfrmMain::rvActionExportRTFExecute() { exportWholeBook(book, *srvTemp, sd, this, rtfExport()); }
+void TfrmMain::rvActionExportTXTExecute() { exportWholeBook(book, *srvTemp, sd, this, txtExport()); }
 
 void TfrmMain::rvActionExportHTMLExecute()
 {
     const QString folder = selectFolder(nullptr, {text::htmlFolderCaption, QString()});
     if (folder.isEmpty())
         return;
-    writeHtmlSite(folder, collectBook(*tvContent, *this, settings).chapters);
+    writeHtmlSite(folder, book.bookData().chapters);
     shellOpen(folder + QLatin1Char('/') + text::htmlFramePageName);
 }
 
@@ -51,7 +50,7 @@ void TfrmMain::Action4Execute()
     // Made when missing; a link or someone else's folder is refused before anything in it is touched.
     const QString folder = workFolder(text::helpFolderName);
     clearFolder(folder, this);  // a failed clean-up has been shown; the export overwrites what it can
-    writeHelpProject(folder, collectBook(*tvContent, *this, settings));
+    writeHelpProject(folder, book.bookData());
     const QString compiler = findOrPickHelpCompiler(this, od);
     if (compiler.isEmpty())
         return;  // the project stays in the folder
@@ -72,6 +71,11 @@ void TfrmMain::Timer1Timer()
     shellOpen(compiler->target());
 }
 
-void TfrmMain::rvActionExportRazdelExecute() { exportChapter(*this); }
+void TfrmMain::rvActionExportRazdelExecute()
+{
+    // The page title is the selected chapter's; an empty tree gives an untitled page.
+    const QTreeWidgetItem *node = tvContent->currentItem();
+    exportChapter(*srvText, node ? node->text(0) : QString(), sd, this);
+}
 
 } // namespace qv

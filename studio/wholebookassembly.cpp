@@ -2,8 +2,6 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/bookassembly.h"
-#include "studio/tfrmmain.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -102,10 +100,9 @@ void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint
     target.replaceContent(assembled);
 }
 
-void assembleBook(TfrmMain &frm, const AssemblyOptions &options)
+void assembleBook(PageEditor &target, const OpenBook &book, const AssemblyOptions &options)
 {
-    const BookData book = collectBook(*frm.tvContent, frm, frm.settings);
-    assembleBook(*frm.srvTemp, book.chapters, book.settings.numbPageBreak, options);
+    assembleBook(target, book.bookData().chapters, book.settings.numbPageBreak, options);
 }
 
 } // namespace qv

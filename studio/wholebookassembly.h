@@ -3,7 +3,7 @@
 // own, put into the hidden page editor for the whole-book exports and printing. Each user of the
 // assembly has its own options (see the constants below).
 
-#include "book/bookfile.h"
+#include "book/openbook.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +11,6 @@
 namespace qv {
 
 class PageEditor;
-class TfrmMain;
 
 struct AssemblyOptions {
     enum class PageBreaks {
@@ -48,7 +47,7 @@ enum PageBreakPolicy : qint32 { NoPageBreaks = 0, BreakBeforeTopLevel = 1, Break
 void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint32 pageBreakPolicy,
                   const AssemblyOptions &options);
 
-// The main window's book, every slot as it is, into its hidden page editor `srvTemp`.
-void assembleBook(TfrmMain &frm, const AssemblyOptions &options);
+// The open book, every slot as it is, in tree order under its own page-break policy.
+void assembleBook(PageEditor &target, const OpenBook &book, const AssemblyOptions &options);
 
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "studio/wholebookexport.h"
 
+#include "platform/ui/filedialogstate.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/shellopen.h"
 #include "platform/writers/docxwriter.h"
@@ -7,7 +8,6 @@
 #include "platform/writers/rtfwriter.h"
 #include "platform/writers/textwriter.h"
 #include "studio/pagerenderer.h"
-#include "studio/tfrmmain.h"
 
 namespace qv {
 
@@ -58,16 +58,17 @@ const WholeBookExport &txtExport()
     return format;
 }
 
-void exportWholeBook(TfrmMain &frm, const WholeBookExport &format)
+void exportWholeBook(const OpenBook &book, PageEditor &assembly, FileDialogState &sd, QWidget *parent,
+                     const WholeBookExport &format)
 {
-    frm.sd.setDefaultExt(format.defaultExt);
-    frm.sd.setFileName(text::exportDefaultFileName);
-    frm.sd.setFilter(format.filter);
-    assembleBook(frm, format.assembly);  // before the dialog, whether or not the user saves
-    if (!frm.sd.execute(&frm))
+    sd.setDefaultExt(format.defaultExt);
+    sd.setFileName(text::exportDefaultFileName);
+    sd.setFilter(format.filter);
+    assembleBook(assembly, book, format.assembly);  // before the dialog, whether or not the user saves
+    if (!sd.execute(parent))
         return;
-    format.save(*frm.srvTemp, frm.settings, frm.sd.fileName());
-    shellOpen(frm.sd.fileName());
+    format.save(assembly, book.settings, sd.fileName());
+    shellOpen(sd.fileName());
 }
 
 } // namespace qv

@@ -9,10 +9,12 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace qv {
 
+class FileDialogState;
 class PageEditor;
-class TfrmMain;
 struct BookSettings;
 
 namespace text {
@@ -36,7 +38,9 @@ const WholeBookExport &docxExport();
 const WholeBookExport &rtfExport();
 const WholeBookExport &txtExport();
 
-// The export command on the main window.
-void exportWholeBook(TfrmMain &frm, const WholeBookExport &format);
+// The export command: the book is assembled in `assembly` (a hidden page editor) and saved where
+// the shared save dialog `sd`, shown over `parent`, says.
+void exportWholeBook(const OpenBook &book, PageEditor &assembly, FileDialogState &sd, QWidget *parent,
+                     const WholeBookExport &format);
 
 } // namespace qv

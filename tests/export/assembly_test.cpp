@@ -8,8 +8,6 @@
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 #include "platform/ui/pageeditor.h"
-#include "platform/ui/treeview.h"
-#include "studio/bookassembly.h"
 #include "studio/wholebookassembly.h"
 
 #include <QSignalSpy>
@@ -188,32 +186,16 @@ TEST(AssemblyEdgeTest, PicturesOfEveryChapterStay)
     EXPECT_EQ(bodies, QList<QByteArray>({samplePng(), sampleJpeg()}));
 }
 
-class MainWindowAssemblyTest : public StudioTest {};
-
-TEST_F(MainWindowAssemblyTest, SubchaptersFollowTheirParentWhateverTheirSlots)
+TEST(OpenBookAssemblyTest, SubchaptersFollowTheirParentWhateverTheirSlots)
 {
-    start();
-    // Slots handed out in another order than the tree's: B (slot 0), A (slot 1) with A.1 (slot 2).
-    frm->tvContent->clear();
-    auto *a = new QTreeWidgetItem(frm->tvContent, {QStringLiteral("A")});
-    auto *a1 = new QTreeWidgetItem(a, {QStringLiteral("A.1")});
-    auto *b = new QTreeWidgetItem(frm->tvContent, {QStringLiteral("B")});
-    setSlot(b, 0);
-    setSlot(a, 1);
-    setSlot(a1, 2);
-    frm->lastRazdel = 2;
-    frm->arrRazdel[0] = chapterContent(QStringLiteral("B text"));
-    frm->arrRazdel[1] = chapterContent(QStringLiteral("A text"));
-    frm->arrRazdel[2] = chapterContent(QStringLiteral("A.1 text"));
-    frm->settings.numbPageBreak = BreakBeforeTopLevel;
-    frm->bookModified = false;
-    const QByteArray shownBefore = frm->srvText->saveContent();
+    OpenBook book = bookWithSlotsOutOfTreeOrder();
+    book.settings.numbPageBreak = BreakBeforeTopLevel;
 
-    assembleBook(*frm, kDocumentAssembly);
-    EXPECT_EQ(layout(*frm->srvTemp->document()), QStringList({"A text", "", "A.1 text", "", "^B text", ""}));
-    EXPECT_FALSE(frm->bookModified);
-    EXPECT_EQ(frm->srvText->saveContent(), shownBefore);
-    EXPECT_EQ(frm->arrRazdel[0], chapterContent(QStringLiteral("B text")));
+    PageEditor editor;
+    assembleBook(editor, book, kDocumentAssembly);
+    EXPECT_EQ(layout(*editor.document()), QStringList({"A text", "", "A.1 text", "", "^B text", ""}));
+    EXPECT_FALSE(book.bookModified);
+    EXPECT_EQ(book.arrRazdel[0], chapterContent(QStringLiteral("B text")));
 }
 
 } // namespace

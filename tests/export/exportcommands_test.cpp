@@ -7,6 +7,7 @@
 #include "tests/support/pdftext.h"
 
 #include "platform/content/contentstream.h"
+#include "platform/ui/filedialogstate.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/shellopen.h"
 #include "platform/ui/treeview.h"
@@ -219,6 +220,22 @@ TEST_F(ExportCommandTest, PdfPagesCarryNumbersFromTheSecondPageWhenTheBookAsks)
     // The first page is the title page: no number, though the numbering counts it.
     EXPECT_FALSE(lines(pages[0]).contains(QStringLiteral("7"))) << pages[0].toStdString();
     EXPECT_TRUE(lines(pages[1]).contains(QStringLiteral("8"))) << pages[1].toStdString();
+}
+
+TEST(WholeBookExportWithoutWindowTest, TheBookIsWrittenInTreeOrderWhereTheDialogSays)
+{
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("book.txt"));
+    FileDialogState sd(FileDialogState::Kind::Save);
+    sd.setAnswerer([&target](const FileDialogState &) { return std::optional<QString>(target); });
+    QStringList opened;
+    const ShellOpenOverride opener([&opened](const QUrl &url) { opened << url.toLocalFile(); });
+    PageEditor assembly;
+
+    exportWholeBook(bookWithSlotsOutOfTreeOrder(), assembly, sd, nullptr, txtExport());
+    EXPECT_EQ(readFile(target), QByteArray("A text\r\n\r\nA.1 text\r\n\r\nB text\r\n"));
+    EXPECT_EQ(opened, QStringList({target}));
+    EXPECT_EQ(sd.filter(), text::txtFilter);
 }
 
 // ---- The one-chapter export ----

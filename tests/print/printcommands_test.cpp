@@ -5,7 +5,9 @@
 #include "printtesting.h"
 #include "../studio/studiotesting.h"
 
+#include "book/openbook.h"
 #include "platform/ui/pageeditor.h"
+#include "studio/bookprinting.h"
 #include "platform/ui/treeview.h"
 #include "studio/printtexts.h"
 #include "studio/tfrmpreview.h"
@@ -19,6 +21,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
@@ -243,6 +246,32 @@ TEST_F(PrintCommandsTest, APrinterThatCannotPrintIsReported)
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].text, text::printerNotValid + QLatin1Char('.'));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+}
+
+TEST(PrintWithoutWindowTest, TheBookPrintsAChapterASheetAndAChapterOnlyWhenItsSlotWasHandedOut)
+{
+    const QTemporaryDir dir;
+    FakePrinter printer(dir.path());
+    OpenBook book = bookWithSlotsOutOfTreeOrder();
+    book.settings.infTitle = kTitle;
+    PageEditor assembly;
+
+    printBook(book, assembly, nullptr);
+    ASSERT_EQ(printer.jobs.size(), 1);
+    EXPECT_EQ(printer.jobs[0].title, kTitle);
+    EXPECT_EQ(printer.jobs[0].sheets(), 3);
+    EXPECT_EQ(assembly.document()->firstBlock().text(), QStringLiteral("A text"));
+
+    printChapter(book, 0, assembly, nullptr);
+    ASSERT_EQ(printer.jobs.size(), 2);
+    EXPECT_EQ(printer.jobs[1].sheets(), 1);
+    EXPECT_EQ(assembly.document()->toPlainText(), QStringLiteral("B text"));
+
+    for (const qint32 slot : {-1, 3}) {
+        printChapter(book, slot, assembly, nullptr);
+        previewChapter(book, slot, assembly, nullptr);
+    }
+    EXPECT_EQ(printer.dialogsShown, 2);
 }
 
 TEST_F(PrintCommandsTest, ChapterCommandsDoNothingWithoutASelectedChapter)

@@ -4,7 +4,7 @@
 
 #include "treeshape.h"
 
-#include "studio/bookassembly.h"
+#include "studio/chapteroutline.h"
 #include "studio/chaptertree.h"
 #include "studio/chaptertreerules.h"
 

@@ -2,7 +2,7 @@
 
 #include "tests/studio/studiotesting.h"
 
-#include "studio/bookassembly.h"
+#include "studio/chapteroutline.h"
 #include "studio/chaptertree.h"
 
 #include <QStringList>

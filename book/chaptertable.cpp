@@ -1,4 +1,4 @@
-#include "studio/chaptertable.h"
+#include "book/chaptertable.h"
 
 namespace qv {
 

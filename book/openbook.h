@@ -1,0 +1,46 @@
+#pragma once
+// The book open in the studio, apart from any window: the chapter tree's shape (its chapters in
+// tree order, each with its depth, slot and title), the chapters' contents in the chapter table's
+// slots, the book settings, the file it was opened from or saved to, and whether it changed
+// since. The chapter tree on screen shows `outline`; every command that changes the tree writes
+// the tree's new shape back here, so exports, printing and compiling read the book from here.
+
+#include "book/bookfile.h"
+#include "book/chaptertable.h"
+
+#include <QList>
+#include <QString>
+
+namespace qv {
+
+// One chapter of the tree: its depth (0 = top level), the slot holding its content, its title.
+struct ChapterNode {
+    qint32 level = 0;
+    qint32 slot = 0;
+    QString title;
+
+    friend bool operator==(const ChapterNode &, const ChapterNode &) = default;
+};
+
+class OpenBook : public ChapterTable {
+public:
+    QList<ChapterNode> outline;  // tree order: a chapter, its subchapters, then its next sibling
+    BookSettings settings;
+    QString bookFileName;        // empty: the book has no file yet
+    bool bookModified = false;
+
+    // The book as the book file holds it: the settings, then for each chapter in tree order its
+    // depth, the id and content of its slot, its title. A node whose slot was never handed out
+    // gives id 0 and an empty content.
+    BookData bookData() const;
+
+    // Replaces the tree and the table by the chapters: record k goes to slot k at the depth its
+    // level gives (parentsFromLevels); `lastRazdel` is the last record's slot, `maxRazdelId` the
+    // largest id (at least 0), the shown slot 0. Settings, file name and flag stay as they are.
+    void installChapters(const QList<ChapterRecord> &chapters);
+
+    // A new book's chapters: one top-level chapter titled `title` in slot 0, every slot empty.
+    void startNew(const QString &title);
+};
+
+} // namespace qv

@@ -1,0 +1,73 @@
+// The open book apart from any window: chapters installed from a book file's records come back
+// as the file would store them, and a new book starts with one empty chapter.
+
+#include "book/openbook.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+ChapterRecord record(qint32 level, qint32 id, const char *title)
+{
+    return {level, id, QString::fromUtf8(title), QByteArray(title)};
+}
+
+TEST(OpenBookTest, InstalledChaptersComeBackInTreeOrderWithTheirDepths)
+{
+    OpenBook book;
+    book.settings.infTitle = QStringLiteral("kept");
+    book.bookModified = true;
+    book.curRazdel = 7;
+    // Levels as a file written elsewhere may hold them: 5 and 4 each go one level deeper.
+    book.installChapters({record(0, 4, "A"), record(5, 9, "B"), record(4, 2, "C"), record(1, 3, "D"), record(0, 1, "E")});
+
+    EXPECT_EQ(book.outline, QList<ChapterNode>({{0, 0, "A"}, {1, 1, "B"}, {2, 2, "C"}, {1, 3, "D"}, {0, 4, "E"}}));
+    EXPECT_EQ(book.lastRazdel, 4);
+    EXPECT_EQ(book.maxRazdelId, 9);
+    EXPECT_EQ(book.curRazdel, 0);
+    EXPECT_EQ(book.settings.infTitle, QStringLiteral("kept"));
+    EXPECT_TRUE(book.bookModified);
+
+    const BookData data = book.bookData();
+    EXPECT_EQ(data.settings.infTitle, QStringLiteral("kept"));
+    EXPECT_EQ(data.chapters, QList<ChapterRecord>({record(0, 4, "A"), record(1, 9, "B"), record(2, 2, "C"),
+                                                   record(1, 3, "D"), record(0, 1, "E")}));
+}
+
+TEST(OpenBookTest, ANodeWithoutAHandedOutSlotGivesAnEmptyChapter)
+{
+    OpenBook book;
+    book.installChapters({record(0, 5, "A")});
+    book.arrRazdel[3] = "left from before";
+    book.outline.append({1, 3, QStringLiteral("beyond")});
+    book.outline.append({0, -1, QStringLiteral("none")});
+
+    EXPECT_EQ(book.bookData().chapters,
+              QList<ChapterRecord>({record(0, 5, "A"), {1, 0, QStringLiteral("beyond"), {}}, {0, 0, QStringLiteral("none"), {}}}));
+}
+
+TEST(OpenBookTest, ANewBookOrAnEmptyFileLeavesNothingOfTheBookBefore)
+{
+    OpenBook book;
+    book.installChapters({record(0, 5, "A"), record(0, 8, "B")});
+    book.curRazdel = 1;
+    book.startNew(QStringLiteral("Новый"));
+    EXPECT_EQ(book.outline, QList<ChapterNode>({{0, 0, QStringLiteral("Новый")}}));
+    EXPECT_EQ(book.bookData().chapters, QList<ChapterRecord>({{0, 0, QStringLiteral("Новый"), {}}}));
+    EXPECT_EQ(book.lastRazdel, 0);
+    EXPECT_EQ(book.maxRazdelId, 0);
+    EXPECT_EQ(book.curRazdel, 0);
+    EXPECT_TRUE(book.arrRazdel[1].isEmpty());
+
+    book.installChapters({record(0, -3, "A")});
+    EXPECT_EQ(book.maxRazdelId, 0);
+    book.installChapters({});
+    EXPECT_TRUE(book.outline.isEmpty());
+    EXPECT_EQ(book.lastRazdel, 0);
+    EXPECT_EQ(book.maxRazdelId, 0);
+    EXPECT_TRUE(book.arrRazdel[0].isEmpty());
+}
+
+} // namespace
+} // namespace qv
