@@ -62,8 +62,10 @@ void buildApplicationMenu(Ribbon &ribbon, const ActionLookup &action)
     add("rvActionExport");
     add("rvActionNew1");
     add("rvActionOpen1");
-    QMenu *print = menu->addMenu(action(QStringLiteral("rvActionPrint1"))->text());
-    print->addAction(action(QStringLiteral("rvActionPrint1")));
+    QAction *printBook = action(QStringLiteral("rvActionPrint1"));
+    QMenu *print = menu->addMenu(printBook->text());
+    print->menuAction()->setStatusTip(printBook->statusTip());
+    print->addAction(printBook);
     print->addAction(action(QStringLiteral("rvActionPrintPreview1")));
     add("Action5");
     add("rvActionProperties");

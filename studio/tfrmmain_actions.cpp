@@ -33,9 +33,9 @@ using K = QKeySequence;
 
 const ActionRow kActions[] = {
     // Application menu.
-    {"rvActionSave1", "Сохранить", "", K::Save, S::SP_DialogSaveButton, &M::rvActionSave1Execute},
-    {"rvActionSaveAs1", "Сохранить как...", "", K::UnknownKey, S::SP_CustomBase, &M::rvActionSaveAs1Execute},
-    {"rvActionExport", "Экспорт"},
+    {"rvActionSave1", "Сохранить", "Сохранить книгу в её файл", K::Save, S::SP_DialogSaveButton, &M::rvActionSave1Execute},
+    {"rvActionSaveAs1", "Сохранить как...", "Сохранить книгу в другой файл", K::UnknownKey, S::SP_CustomBase, &M::rvActionSaveAs1Execute},
+    {"rvActionExport", "Экспорт", "Сохранить книгу в другом формате"},
     {"rvActionExportHTML", "Создать HTML...", "HTML файлы", K::UnknownKey, S::SP_CustomBase, &M::rvActionExportHTMLExecute},
     {"Action3", "Создать PDF...", "Документ Adobe PDF", K::UnknownKey, S::SP_CustomBase, &M::Action3Execute},
     {"rvActionExportEXE", "Компиляция...", "Исполняемый файл Windows", K::UnknownKey, S::SP_CustomBase, &M::rvActionExportEXEExecute},
@@ -43,13 +43,13 @@ const ActionRow kActions[] = {
     {"rvActionExportDOCX", "Создать DOCX...", "Документ Word", K::UnknownKey, S::SP_CustomBase, &M::rvActionExportDOCXExecute},
     {"rvActionExportRTF", "Создать RTF...", "Rich Text документ", K::UnknownKey, S::SP_CustomBase, &M::rvActionExportRTFExecute},
     {"rvActionExportTXT", "Создать TXT...", "Текстовый документ", K::UnknownKey, S::SP_CustomBase, &M::rvActionExportTXTExecute},
-    {"rvActionNew1", "Новый", "", K::New, S::SP_FileIcon, &M::rvActionNew1Execute},
-    {"rvActionOpen1", "Открыть...", "", K::Open, S::SP_DialogOpenButton, &M::rvActionOpen1Execute},
-    {"rvActionPrint1", "Печать...", "", K::Print, S::SP_CustomBase, &M::rvActionPrint1Execute},
-    {"rvActionPrintPreview1", "Предварительный просмотр...", "", K::UnknownKey, S::SP_CustomBase, &M::rvActionPrintPreview1Execute},
-    {"Action5", "Открыть в Quirelume", "", K::UnknownKey, S::SP_MediaPlay, &M::Action5Execute},
-    {"rvActionProperties", "Свойства", "", K::UnknownKey, S::SP_FileDialogDetailedView, &M::rvActionPropertiesExecute},
-    {"actExit", "Выход", "", K::UnknownKey, S::SP_DialogCloseButton, &M::actExitExecute},
+    {"rvActionNew1", "Новый", "Начать новую книгу", K::New, S::SP_FileIcon, &M::rvActionNew1Execute},
+    {"rvActionOpen1", "Открыть...", "Открыть книгу из файла", K::Open, S::SP_DialogOpenButton, &M::rvActionOpen1Execute},
+    {"rvActionPrint1", "Печать...", "Напечатать книгу", K::Print, S::SP_CustomBase, &M::rvActionPrint1Execute},
+    {"rvActionPrintPreview1", "Предварительный просмотр...", "Посмотреть страницы книги перед печатью", K::UnknownKey, S::SP_CustomBase, &M::rvActionPrintPreview1Execute},
+    {"Action5", "Открыть в Quirelume", "Показать книгу так, как её увидит читатель", K::UnknownKey, S::SP_MediaPlay, &M::Action5Execute},
+    {"rvActionProperties", "Свойства", "Название, автор, поля страниц и другие свойства книги", K::UnknownKey, S::SP_FileDialogDetailedView, &M::rvActionPropertiesExecute},
+    {"actExit", "Выход", "Закрыть Quirevane", K::UnknownKey, S::SP_DialogCloseButton, &M::actExitExecute},
     // Chapters.
     {"rvActionNewRazdel", "Новый раздел", "", K::UnknownKey, S::SP_FileDialogNewFolder, &M::rvActionNewRazdelExecute},
     {"rvActionDelRazdel", "Удалить раздел", "", K::UnknownKey, S::SP_TrashIcon, &M::rvActionDelRazdelExecute},

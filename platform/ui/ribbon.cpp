@@ -1,5 +1,7 @@
 #include "platform/ui/ribbon.h"
 
+#include "platform/ui/applicationmenu.h"
+
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -330,7 +332,7 @@ Ribbon::Ribbon(QWidget *parent) : QWidget(parent)
     m_appButton->setObjectName(QStringLiteral("applicationMenuButton"));
     m_appButton->setPopupMode(QToolButton::InstantPopup);
     m_appButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_appMenu = new QMenu(m_appButton);
+    m_appMenu = new ApplicationMenu(m_appButton);
     m_appButton->setMenu(m_appMenu);
     top->addWidget(m_appButton);
     m_quickAccess = new QToolBar(this);

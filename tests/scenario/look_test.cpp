@@ -12,10 +12,11 @@ TEST_F(Scenario, TheSaveDialogSpeaksTheStudiosLanguage)
     start({}, {QStringLiteral("LANGUAGE=en"), QStringLiteral("LANG=C.UTF-8")});
     screenshot(QStringLiteral("main-window"));
     clickWidget(snapshot().widgetNamed(QStringLiteral("applicationMenuButton")), QStringLiteral("application menu"));
-    const Snapshot menu = waitFor([](const Snapshot &s) { return s.window(QStringLiteral("QMenu")).has_value(); },
+    const Snapshot menu = waitFor([](const Snapshot &s) { return s.window(QStringLiteral("qv::ApplicationMenu")).has_value(); },
                                   QStringLiteral("the application menu opens"));
+    screenshot(QStringLiteral("application-menu"));  // each entry's hint under its caption
     QPoint saveAs;
-    for (const auto &entry : menu.window(QStringLiteral("QMenu"))->value(QStringLiteral("widgets")).toArray().first()
+    for (const auto &entry : menu.window(QStringLiteral("qv::ApplicationMenu"))->value(QStringLiteral("widgets")).toArray().first()
                                  .toObject().value(QStringLiteral("entries")).toArray())
         if (entry.toObject().value(QStringLiteral("action")).toString() == QLatin1String("rvActionSaveAs1"))
             saveAs = centreOf(entry.toObject());

@@ -4,6 +4,7 @@
 #include "studiotesting.h"
 
 #include "platform/core/errors.h"
+#include "platform/ui/applicationmenu.h"
 #include "platform/ui/captionfit.h"
 #include "platform/ui/filedialogstate.h"
 #include "platform/ui/handlerguard.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -124,6 +126,47 @@ TEST(RibbonTest, ButtonsDropTrailingDotsWhileTheApplicationMenuKeepsThem)
     EXPECT_EQ(button->text(), QStringLiteral("Открыть"));
     EXPECT_EQ(ribbon.applicationMenu()->actions().constFirst()->text(), QStringLiteral("Открыть..."));
     EXPECT_EQ(ribbon.tab(QStringLiteral("ribHome"))->group(QStringLiteral("ribgFile"))->caption(), QStringLiteral("Файл"));
+}
+
+// Pixels in `area` that differ from the background at its right end, inside the menu's frame:
+// drawn text.
+int inkIn(const QImage &image, const QRect &area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left() + 3; x < area.right() - 3; ++x)
+            ink += image.pixel(x, y) != image.pixel(area.right() - 3, y);
+    return ink;
+}
+
+// An application menu entry shows its action's long hint on a line of its own under the
+// caption, as wide as the hint needs; an entry without a hint keeps one line.
+TEST(RibbonTest, ApplicationMenuEntriesShowTheLongHintUnderTheCaption)
+{
+    Ribbon ribbon;
+    QAction plain(QStringLiteral("Выход"));
+    QAction hinted(QStringLiteral("Сохранить"));
+    const QString hint = QStringLiteral("Сохранить книгу в файл под новым, гораздо более длинным именем");
+    hinted.setStatusTip(hint);
+    hinted.setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    QMenu *menu = ribbon.applicationMenu();
+    menu->addAction(&plain);
+    menu->addAction(&hinted);
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QRect bare = menu->actionGeometry(&plain);
+    const QRect described = menu->actionGeometry(&hinted);
+    const QFontMetrics hintMetrics(ApplicationMenu::hintFont(menu->font()));
+    EXPECT_GE(described.height(), bare.height() + hintMetrics.height());
+    EXPECT_GT(described.width(), hintMetrics.horizontalAdvance(hint));
+
+    // Drawn: the hint's line, below the caption's, carries text.
+    const QImage picture = menu->grab().toImage();
+    const QRect hintLine(described.left(), described.bottom() - hintMetrics.height() + 2, described.width(),
+                         hintMetrics.height() - 3);
+    EXPECT_GT(inkIn(picture, hintLine), 20);
+    const QRect belowPlainCaption(bare.left(), bare.bottom() - 2, bare.width(), 2);
+    EXPECT_EQ(inkIn(picture, belowPlainCaption), 0);
 }
 
 TEST(RibbonTest, TheCaptionRowShowsTheDocumentNameBeforeTheCaption)
