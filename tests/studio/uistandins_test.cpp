@@ -36,7 +36,7 @@ struct FilterCase {
 
 class FilterTest : public testing::TestWithParam<FilterCase> {};
 
-TEST_P(FilterTest, DelphiFiltersBecomeQtFilters)
+TEST_P(FilterTest, PipeSeparatedFiltersBecomeQtFilters)
 {
     FileDialogState dialog(FileDialogState::Kind::Save);
     dialog.setFilter(QString::fromUtf8(GetParam().filter));
