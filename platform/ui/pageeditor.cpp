@@ -189,16 +189,16 @@ bool PageEditor::loadContent(const QByteArray &stream)
     const QScopedValueRollback loading(m_loading, true);
     bool complete = true;
     if (m_shownStream.isNull() || stream != m_shownStream) {
-        QTextDocument *next = nullptr;
-        if (m_spare && stream == m_spareStream) {
-            next = std::exchange(m_spare, nullptr);
-        } else {
-            // Read into a document of its own and hand it over whole, so the editor lays it out
-            // once instead of after every piece read.
-            next = new QTextDocument(this);
-            complete = LoadRVFFromStream(*next, stream);
-        }
-        showDocument(next);
+        // Read into the shown document while it has no page size, where Qt's layout does
+        // nothing; giving the page back lays the chapter out once, on the pages it is shown on.
+        // The width is the text column's, which the editor gives every document it shows.
+        QTextDocument &doc = *document();
+        const qreal height = m_canUpdate ? pageHeight() : doc.pageSize().height();
+        doc.setPageSize(QSizeF(0, 0));
+        complete = LoadRVFFromStream(doc, stream);
+        preparePaging(doc);
+        doc.setPageSize(QSizeF(lineWrapColumnOrWidth(), height));
+        keepPagesInLayout();  // an editor not yet shown takes the page height off again
     }
     document()->clearUndoRedoStacks();
     setTextCursor(QTextCursor(document()));
@@ -227,20 +227,11 @@ void PageEditor::showDocument(QTextDocument *next)
     preparePaging(*next);
     if (next->defaultFont() != font())
         next->setDefaultFont(font());
-    const QByteArray outgoingStream = m_shownStream;
     const QPointer<QTextDocument> outgoing = document();
     setDocument(next);  // deletes the editor's first document itself, but not ours
     keepPagesInLayout();
-    delete m_spare;
-    m_spare = nullptr;
-    if (outgoing && outgoing->parent() == this) {
-        if (outgoingStream.isNull()) {
-            delete outgoing;
-        } else {
-            m_spare = outgoing;
-            m_spareStream = outgoingStream;
-        }
-    }
+    if (outgoing && outgoing->parent() == this)
+        delete outgoing;
 }
 
 QByteArray PageEditor::saveContent() const
@@ -324,6 +315,11 @@ void PageEditor::preparePaging(QTextDocument &doc)
         m_shownStream = shown;
 }
 
+qreal PageEditor::pageHeight() const
+{
+    return paged() ? pageLayout().pitch() : -1.0;
+}
+
 // The editor gives the document an endless page each time it lays it out at a new width; the
 // page height puts the pages back.
 void PageEditor::keepPagesInLayout()
@@ -331,7 +327,7 @@ void PageEditor::keepPagesInLayout()
     if (!m_canUpdate)
         return;
     QSizeF size = document()->pageSize();
-    const qreal height = paged() ? pageLayout().pitch() : -1.0;
+    const qreal height = pageHeight();
     if (size.height() != height) {
         size.setHeight(height);
         document()->setPageSize(size);

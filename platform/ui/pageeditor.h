@@ -68,9 +68,7 @@ public:
 
     // Replaces the document with a content stream; the caret goes to the start and the undo
     // history is cleared. Returns false when the stream was damaged (what could be read stays).
-    // The editor may then hold another QTextDocument: take document() afresh after a load.
-    // The document shown before is kept, unchanged, with the stream it equals, so switching
-    // back to it (or loading the stream the shown document equals) reads and decodes nothing.
+    // Loading the stream the shown document equals reads and decodes nothing.
     bool loadContent(const QByteArray &stream);
     // Shows `next`, a document made elsewhere, in place of the document shown, and takes it
     // over; the caret goes to the start. Nothing of it is laid out until the layout is asked for.
@@ -135,15 +133,14 @@ private:
     void updatePageGeometry();
     void preparePaging(QTextDocument &doc);
     void keepPagesInLayout();
+    // The page height the document is laid out with: the sheet's pitch in page view, else none.
+    qreal pageHeight() const;
     void scrollToLastSheet();
     void paintSheets(QPainter &painter, const QPoint &origin) const;
     void showScrollHint(int value);
 
     // The stream the shown document was read from or last written to, while it is unchanged.
     mutable QByteArray m_shownStream;
-    // The document shown before the last load and the stream it equals.
-    QTextDocument *m_spare = nullptr;
-    QByteArray m_spareStream;
 
     PageProperties m_page;
     PageView m_view;
