@@ -1,6 +1,7 @@
 // Quirevane, the authoring studio: creates its windows and runs the event loop until the main
 // window closes.
 
+#include "book/bookprefetch.h"
 #include "platform/core/safefilewriter.h"
 #include "platform/ui/captionfit.h"
 #include "studio/studiowindows.h"
@@ -12,6 +13,14 @@
 int main(int argc, char *argv[])
 {
     qv::ignoreFileSizeLimitSignal();
+    // The book named on the command line (its words joined, as the main window takes them) is
+    // read while the application and its windows are made.
+    if (argc > 1) {
+        QStringList words;
+        for (int i = 1; i < argc; ++i)
+            words << QString::fromLocal8Bit(argv[i]);
+        qv::startReadingBookFile(words.join(QLatin1Char(' ')));
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(qv::text::programName);
     QApplication::setApplicationDisplayName(qv::text::programName);

@@ -1,5 +1,6 @@
 #include "studio/tfrmmain.h"
 
+#include "book/bookprefetch.h"
 #include "book/pageproperties.h"
 #include "platform/core/workfolder.h"
 #include "platform/editing/editingactions.h"
@@ -241,7 +242,7 @@ void TfrmMain::Save(const QString &fileName)
 
 void TfrmMain::Open()
 {
-    const BookData loaded = loadBookFile(bookFileName, settings);  // all or nothing
+    const BookData loaded = loadBookFileStarted(bookFileName, settings);  // all or nothing
     settings = loaded.settings;
     setDocumentName();
     book.installChapters(loaded.chapters);
