@@ -70,7 +70,7 @@ void TExprIntegral::DrawSigns(int X, int Y, bool large)
     // The ellipsis in the operator's own font and colour, its cell standing on the signs' bottom.
     SetCanvasFont();
     const long long a = FCanvas->TextHeight(QStringLiteral("A"));
-    FCanvas->TextOut(SatInt(x0 + 2 * e + (long long)(kIntegralSignGap + kEllipsisLead) * WX), SatInt(y0 + h - a),
+    FCanvas->TextOut(SatInt(x0 + 2 * e + (long long)(kIntegralSignGap + kEllipsisLead) * WX), SatInt((long long)y0 + h - a),
                      QString(QChar(kEllipsis)));
     sign(x0 + SymbolWidth() - e);
 }
