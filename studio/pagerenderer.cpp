@@ -78,13 +78,14 @@ PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &
     m_layoutDevice->setDotsPerMeterY(dotsPerMetre);
     // Copied through the content stream, which carries everything a chapter holds and is made
     // many times quicker than by QTextDocument::clone. Reading it clears the document first, so
-    // the page's settings come after.
+    // the page's settings come after. Each setting made once the document has its layout lays
+    // the document out again; only the page size comes after the layout's resolution is set.
     copyDocumentContent(document, *m_document);
     keepShapedText(*m_document);
     m_document->setDefaultTextOption(document.defaultTextOption());
-    m_document->documentLayout()->setPaintDevice(m_layoutDevice.get());
     m_document->setDefaultFont(defaultFont);
     m_document->setDocumentMargin(0);  // the page margins alone stand between paper edge and text
+    m_document->documentLayout()->setPaintDevice(m_layoutDevice.get());
     m_document->setPageSize(textRect(0).size());
 }
 
