@@ -10,6 +10,12 @@ namespace qv {
 
 namespace {
 
+// The heads of the records are read ahead, on a few threads at once: pieces of at most this
+// many bytes (a head holds the title; a chapter this short is read ahead too, which bounds what
+// is kept to a few megabytes however many chapters a book has).
+constexpr qint64 kHeadPieceSize = 512;
+constexpr int kHeadReaders = 4;
+
 // The book read front to back, as the book file reader reads, from the checked resource.
 class CheckedBookSource final : public ByteSource {
 public:
@@ -47,6 +53,7 @@ std::optional<ReaderBook> EmbeddedBook::read()
 {
     if (!m_book)
         return std::nullopt;
+    m_book->readSmallPiecesAhead(kHeadPieceSize, kHeadReaders);
     CheckedBookSource source(*m_book);
     ReaderBook book = decodeReaderBook(source);
     if (m_book->damaged())

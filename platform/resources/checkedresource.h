@@ -27,10 +27,19 @@ public:
     std::optional<QByteArray> read(qint64 offset, qint64 length);
     bool damaged() const { return m_damaged; }
 
+    // Reads and checks every piece of at most `maxSize` bytes not checked yet, on `threads`
+    // threads at once, and keeps the bytes of those that check out for read(). A large book has
+    // a small piece between each two chapters (the next record's head); read one after the
+    // other, their reads add up. A piece that fails its check here is left for read() to find,
+    // so the resource counts as damaged only once a read comes to it. The file's reads must be
+    // safe to make from several threads at once.
+    void readSmallPiecesAhead(qint64 maxSize, int threads);
+
 private:
     RangeSource &m_file;
     PlacedResource m_placed;
     std::vector<bool> m_checked;
+    std::vector<std::optional<QByteArray>> m_ahead;  // by piece: bytes read ahead that checked out
     bool m_damaged = false;
     // The piece checked last and its bytes: the small reads of a record's head all fall in it.
     qsizetype m_lastPiece = -1;

@@ -208,6 +208,32 @@ TEST(CheckedResource, GivesEachPieceOnceItChecksOutAndRefusesEverythingAfterADam
     EXPECT_EQ(state, BlockState::Damaged);
 }
 
+TEST(CheckedResource, PiecesReadAheadAreGivenCheckedAndADamagedOneDamagesOnlyWhenReadComesToIt)
+{
+    const QByteArray intact = kProgram + encodeResourceBlock(kProgram.size(), {{RT_RCDATA, "qvm_info", 0, kPieces, kCuts}});
+    QByteArray bytes = intact;
+    bytes[kProgram.size() + 17] = 'E';  // inside "head1"
+    for (const int threads : {1, 3}) {
+        MemoryByteSource file(bytes);
+        std::optional<CheckedResource> book = openResource(file, RT_RCDATA, "qvm_info");
+        ASSERT_TRUE(book);
+        book->readSmallPiecesAhead(5, threads);  // the heads, not the contents
+        EXPECT_FALSE(book->damaged());
+        EXPECT_EQ(book->read(0, 16), "head0content one");
+        EXPECT_FALSE(book->damaged());
+        EXPECT_EQ(book->read(16, 2), std::nullopt);
+        EXPECT_TRUE(book->damaged());
+
+        MemoryByteSource whole(intact);
+        std::optional<CheckedResource> intactBook = openResource(whole, RT_RCDATA, "qvm_info");
+        ASSERT_TRUE(intactBook);
+        intactBook->readSmallPiecesAhead(5, threads);
+        EXPECT_EQ(intactBook->read(3, 20), kPieces.mid(3, 20));
+        EXPECT_EQ(intactBook->read(0, 32), kPieces);
+        EXPECT_FALSE(intactBook->damaged());
+    }
+}
+
 TEST(CheckedResource, ReadsOutsideTheResourceAreRefused)
 {
     MemoryByteSource file(kProgram + encodeResourceBlock(kProgram.size(), {{RT_RCDATA, "qvm_info", 0, kPieces, kCuts}}));
