@@ -1,23 +1,59 @@
 #pragma once
-// What a benchmark prints of its timed rounds: the minimum (the machine at its quietest) and the
-// median (what an author typically waits), in microseconds.
+// Timed rounds of a benchmark and what it prints of them: the minimum (the machine at its
+// quietest) and the median (what an author typically waits).
 
+#include <QElapsedTimer>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace qv {
 
+// The middle value; of an even count, the upper of the two middle ones.
+template <class T>
+T medianOf(std::vector<T> values)
+{
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 struct Times {
-    double min = 0;
-    double median = 0;
+    double min = 0;     // microseconds
+    double median = 0;  // microseconds
 };
 
-inline Times timesOf(std::vector<qint64> nanoseconds)
+inline Times timesOf(const std::vector<qint64> &nanoseconds)
 {
-    std::sort(nanoseconds.begin(), nanoseconds.end());
-    return {nanoseconds.front() / 1000.0, nanoseconds[nanoseconds.size() / 2] / 1000.0};
+    return {*std::min_element(nanoseconds.begin(), nanoseconds.end()) / 1000.0, medianOf(nanoseconds) / 1000.0};
+}
+
+inline qint64 nanosecondsOf(const std::function<void()> &step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    return timer.nsecsElapsed();
+}
+
+// The nanoseconds of each round of two sides run in turn, after one warm-up run of each (fonts
+// load, caches fill), so that a passing load on the machine falls on both alike.
+struct TurnTimes {
+    std::vector<qint64> ours;
+    std::vector<qint64> theirs;
+};
+
+inline TurnTimes takeTurns(int rounds, const std::function<void()> &ours, const std::function<void()> &theirs)
+{
+    ours();
+    theirs();
+    TurnTimes times;
+    for (int round = 0; round < rounds; ++round) {
+        times.ours.push_back(nanosecondsOf(ours));
+        times.theirs.push_back(nanosecondsOf(theirs));
+    }
+    return times;
 }
 
 } // namespace qv

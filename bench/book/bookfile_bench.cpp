@@ -10,13 +10,13 @@
 //
 // Usage: bench_bookfile [chapters, default 1000] [rounds, default 7] [folder, default TMPDIR]
 
+#include "bench/benchsetup.h"
 #include "bench/realisticbook/realisticbook.h"
+#include "bench/roundtimes.h"
 #include "book/bookfile.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -29,15 +29,10 @@
 
 namespace {
 
-QByteArray shortHash(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12);
-}
-
 QByteArray fileHash(const QString &path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? shortHash(f.readAll()) : QByteArray("none");
+    return f.open(QIODevice::ReadOnly) ? qv::bench::outputHash(f.readAll()) : QByteArray("none");
 }
 
 void plainSave(const QString &path, const QByteArray &bytes)
@@ -73,37 +68,19 @@ void plainRead(const QString &path, QByteArray &buffer)
     ::close(fd);
 }
 
-double milliseconds(const std::function<void()> &run)
-{
-    QElapsedTimer t;
-    t.start();
-    run();
-    return t.nsecsElapsed() / 1e6;
-}
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-}
-
 // Runs the two sides in turn, `rounds` times after one warm-up, and prints their figures.
 void compare(int number, const char *name, const char *plainName, int rounds, const std::function<void()> &ours,
              const std::function<void()> &plain)
 {
-    ours();
-    plain();
-    QList<double> a, b, ratios;
-    for (int r = 0; r < rounds; ++r) {
-        a << milliseconds(ours);
-        b << milliseconds(plain);
-        ratios << a.last() / b.last();
-    }
+    const qv::TurnTimes turns = qv::takeTurns(rounds, ours, plain);
+    double worst = 0;
+    for (int r = 0; r < rounds; ++r)
+        worst = std::max(worst, double(turns.ours[r]) / double(turns.theirs[r]));
+    const qv::Times a = qv::timesOf(turns.ours);
+    const qv::Times b = qv::timesOf(turns.theirs);
     std::printf("%d. %-6s %8.1f / %8.1f ms   %-24s %8.1f / %8.1f ms   ratio %.2f / %.2f, worst round %.2f\n",
-                number, name, *std::min_element(a.begin(), a.end()), median(a), plainName,
-                *std::min_element(b.begin(), b.end()), median(b),
-                *std::min_element(a.begin(), a.end()) / *std::min_element(b.begin(), b.end()), median(a) / median(b),
-                *std::max_element(ratios.begin(), ratios.end()));
+                number, name, a.min / 1000, a.median / 1000, plainName, b.min / 1000, b.median / 1000,
+                a.min / b.min, a.median / b.median, worst);
 }
 
 } // namespace
@@ -111,8 +88,8 @@ void compare(int number, const char *name, const char *plainName, int rounds, co
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const int chapters = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    const int chapters = qv::bench::countArgument(argc, argv, 1, 1000);
+    const int rounds = qv::bench::countArgument(argc, argv, 2, 7);
     QTemporaryDir dir(argc > 3 ? QString::fromLocal8Bit(argv[3]) + QStringLiteral("/bench-XXXXXX")
                                : QDir::tempPath() + QStringLiteral("/bench-XXXXXX"));
     const qv::BookData book = qv::bench::realisticBook({chapters});
@@ -130,6 +107,7 @@ int main(int argc, char **argv)
     QByteArray buffer;
     compare(2, "open", "read into reused buffer", rounds,
             [&] { opened = qv::loadBookFile(bookPath, qv::BookSettings{}); }, [&] { plainRead(plainPath, buffer); });
-    std::printf("   opened %s, read %s\n", shortHash(qv::encodeBook(opened)).constData(), shortHash(buffer).constData());
+    std::printf("   opened %s, read %s\n", qv::bench::outputHash(qv::encodeBook(opened)).constData(),
+                qv::bench::outputHash(buffer).constData());
     return 0;
 }

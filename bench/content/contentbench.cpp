@@ -6,11 +6,11 @@
 // Usage: bench_contentstream [size factor]  (repetitions = 20 x factor)
 // One line per case: number, name, milliseconds per run, hash of what it produced; then the
 // ratios. Fixed random seed, so two builds bench the same chapter.
+#include "bench/benchsetup.h"
+#include "bench/roundtimes.h"
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 
-#include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -105,20 +105,15 @@ void buildChapter(QTextDocument &doc)
     }
 }
 
-QByteArray hashOf(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(12);
-}
-
 // One warm-up run, then the mean of `runs` timed runs, in milliseconds.
 double timeMs(int runs, const std::function<void()> &run)
 {
     run();
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < runs; ++i)
-        run();
-    return timer.nsecsElapsed() / 1e6 / runs;
+    return qv::nanosecondsOf([&] {
+               for (int i = 0; i < runs; ++i)
+                   run();
+           })
+           / 1e6 / runs;
 }
 
 void report(int number, const char *name, double ms, const QByteArray &hash)
@@ -130,10 +125,9 @@ void report(int number, const char *name, double ms, const QByteArray &hash)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qv::bench::runHeadless();
     QGuiApplication app(argc, argv);
-    const int factor = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
+    const int factor = qv::bench::countArgument(argc, argv, 1, 1);
     const int runs = 20 * factor;
 
     QTextDocument chapter;
@@ -143,19 +137,19 @@ int main(int argc, char **argv)
 
     QByteArray stream;
     const double save = timeMs(runs, [&] { stream = qv::SaveRVFToStream(chapter); });
-    report(1, "save content stream", save, hashOf(stream));
+    report(1, "save content stream", save, qv::bench::outputHash(stream));
 
     QString html;
     const double toHtml = timeMs(runs, [&] { html = chapter.toHtml(); });
-    report(2, "toHtml()", toHtml, hashOf(html.toUtf8()));
+    report(2, "toHtml()", toHtml, qv::bench::outputHash(html.toUtf8()));
 
     QTextDocument loaded;
     const double load = timeMs(runs, [&] { qv::LoadRVFFromStream(loaded, stream); });
-    report(3, "load content stream", load, hashOf(loaded.toPlainText().toUtf8()));
+    report(3, "load content stream", load, qv::bench::outputHash(loaded.toPlainText().toUtf8()));
 
     QTextDocument parsed;
     const double setHtml = timeMs(runs, [&] { parsed.setHtml(html); });
-    report(4, "setHtml()", setHtml, hashOf(parsed.toPlainText().toUtf8()));
+    report(4, "setHtml()", setHtml, qv::bench::outputHash(parsed.toPlainText().toUtf8()));
 
     std::printf("ratio save / toHtml()  %.2f  (target <= 1.00)\n", save / toHtml);
     std::printf("ratio load / setHtml() %.2f  (target <= 0.50)\n", load / setHtml);

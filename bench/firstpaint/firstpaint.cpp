@@ -1,4 +1,6 @@
 #include "bench/firstpaint/firstpaint.h"
+#include "bench/benchsetup.h"
+#include "bench/roundtimes.h"
 
 #include <QFile>
 #include <QProcess>
@@ -65,24 +67,16 @@ StartRound startToFirstPaint(const QString &program, const QStringList &argument
     return round;
 }
 
-double minimum(const QList<double> &values) { return *std::min_element(values.begin(), values.end()); }
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const qsizetype n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
+double minimum(const std::vector<double> &values) { return *std::min_element(values.begin(), values.end()); }
 
 } // namespace
 
 StartArguments startArguments(int argc, char *argv[], const QList<int> &defaultChapters)
 {
     StartArguments arguments;
-    if (argc > 1)
-        arguments.rounds = std::max(1, atoi(argv[1]));
+    arguments.rounds = countArgument(argc, argv, 1, arguments.rounds);
     for (int i = 2; i < argc; ++i)
-        arguments.chapters << std::max(1, atoi(argv[i]));
+        arguments.chapters << countArgument(argc, argv, i, 1);
     if (arguments.chapters.isEmpty())
         arguments.chapters = defaultChapters;
     return arguments;
@@ -90,14 +84,14 @@ StartArguments startArguments(int argc, char *argv[], const QList<int> &defaultC
 
 void compareStartUps(const QList<StartCase> &cases, const QString &windowClass, int rounds)
 {
-    QList<QList<double>> times(cases.size()), peaks(cases.size());
+    std::vector<std::vector<double>> times(cases.size()), peaks(cases.size());
     for (const StartCase &c : cases)
         startToFirstPaint(c.program, c.arguments, windowClass);
     for (int r = 0; r < rounds; ++r) {
         for (qsizetype k = 0; k < cases.size(); ++k) {
             const StartRound round = startToFirstPaint(cases[k].program, cases[k].arguments, windowClass);
-            times[k] << round.milliseconds;
-            peaks[k] << round.peakMiB;
+            times[k].push_back(round.milliseconds);
+            peaks[k].push_back(round.peakMiB);
         }
     }
     std::printf("%d rounds; start to first paint in ms (min / median), ratio to the first case; peak RSS in MiB "
@@ -105,10 +99,10 @@ void compareStartUps(const QList<StartCase> &cases, const QString &windowClass, 
                 rounds);
     constexpr double kMiB = 1024.0 * 1024.0;
     for (qsizetype k = 0; k < cases.size(); ++k) {
-        const double extra = median(peaks[k]) - median(peaks[0]);
+        const double extra = medianOf(peaks[k]) - medianOf(peaks[0]);
         std::printf("%lld %-44s %6.0f / %6.0f ms  ratio %.2f / %.2f  peak %6.1f MiB (+%.1f MiB = %.3f of the book)\n",
-                    qlonglong(k + 1), qPrintable(cases[k].name), minimum(times[k]), median(times[k]),
-                    minimum(times[k]) / minimum(times[0]), median(times[k]) / median(times[0]), median(peaks[k]),
+                    qlonglong(k + 1), qPrintable(cases[k].name), minimum(times[k]), medianOf(times[k]),
+                    minimum(times[k]) / minimum(times[0]), medianOf(times[k]) / medianOf(times[0]), medianOf(peaks[k]),
                     extra, cases[k].bookBytes ? extra / (double(cases[k].bookBytes) / kMiB) : 0.0);
     }
 }

@@ -4,6 +4,8 @@
 // draws something else shows a different hash).
 // Usage: formula_bench [size factor, default 1]
 
+#include "bench/benchsetup.h"
+#include "bench/roundtimes.h"
 #include "formula/objects/exprchain.h"
 #include "formula/objects/exprcomma.h"
 #include "formula/objects/exprexpnumber.h"
@@ -19,7 +21,6 @@
 #include "platform/canvas/imagecanvas.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
 #include <functional>
@@ -90,8 +91,9 @@ QByteArray MeasureAndDraw(TExprChain &row, TCanvas &canvas)
 
 int main(int argc, char **argv)
 {
+    bench::runHeadless();
     QGuiApplication app(argc, argv);
-    const int factor = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
+    const int factor = bench::countArgument(argc, argv, 1, 1);
     const int atoms = 1000 * factor;
     SetDecimalSeparator(QLatin1Char('.'));
 
@@ -113,11 +115,11 @@ int main(int argc, char **argv)
         std::unique_ptr<TExprChain> row = MixedRow(atoms);
 
         QByteArray digest = c.run(*row, canvas); // warm-up: fonts load, caches fill
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < kRepetitions; ++i)
-            digest = c.run(*row, canvas);
-        const double ms = timer.nsecsElapsed() / 1e6;
+        const double ms = nanosecondsOf([&] {
+                              for (int i = 0; i < kRepetitions; ++i)
+                                  digest = c.run(*row, canvas);
+                          })
+                          / 1e6;
         painter.End();
 
         QCryptographicHash hash(QCryptographicHash::Sha1);
@@ -130,7 +132,7 @@ int main(int argc, char **argv)
         if (first == 0)
             first = rate;
         std::printf("%4d %-34s %10.1f objects/ms  x%-6.2f  %s\n", c.number, c.name, rate, rate / first,
-                    hash.result().toHex().left(12).constData());
+                    bench::shortHex(hash.result()).constData());
     }
     return 0;
 }

@@ -9,13 +9,14 @@
 #include "formularender.h"
 #include "typicalformulas.h"
 
+#include "bench/benchsetup.h"
+#include "bench/roundtimes.h"
 #include "formula/objects/exprdump.h"
 #include "formula/objects/numberformat.h"
 #include "tests/fakecanvas/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
 
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
@@ -44,8 +45,9 @@ struct Case {
 
 int main(int argc, char **argv)
 {
+    bench::runHeadless();
     QGuiApplication app(argc, argv);
-    const int factor = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
+    const int factor = bench::countArgument(argc, argv, 1, 1);
     const int repetitions = kRepetitions * factor;
     SetDecimalSeparator(QLatin1Char('.'));
 
@@ -93,21 +95,21 @@ int main(int argc, char **argv)
         if (c.drawn)
             c.drawn(hash);
         fake.ClearOps();
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < repetitions; ++i) {
-            for (const NamedFormula &f : formulas)
-                c.run(f.text, nullptr);
-            fake.ClearOps();
-        }
-        const double seconds = timer.nsecsElapsed() / 1e9;
+        const double seconds = nanosecondsOf([&] {
+                                   for (int i = 0; i < repetitions; ++i) {
+                                       for (const NamedFormula &f : formulas)
+                                           c.run(f.text, nullptr);
+                                       fake.ClearOps();
+                                   }
+                               })
+                               / 1e9;
         const double count = double(formulas.size()) * repetitions;
         const double rate = count / seconds;
         const double micro = seconds * 1e6 / count;
         if (first == 0)
             first = rate;
         std::printf("%4d %-36s %10.0f formulas/s %8.1f us/formula  x%-6.2f  %s\n", c.number, c.name, rate, micro,
-                    rate / first, hash.result().toHex().left(12).constData());
+                    rate / first, bench::shortHex(hash.result()).constData());
     }
     std::printf("target: parse and layout under %.0f us per typical formula (cases 200 and 300)\n",
                 kTargetMicroseconds);

@@ -9,6 +9,7 @@
 // each line gives the minimum and the median.
 
 #include "bench/realisticbook/realisticbook.h"
+#include "bench/benchsetup.h"
 #include "bench/roundtimes.h"
 #include "book/bookfile.h"
 #include "platform/ui/pageeditor.h"
@@ -18,8 +19,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -41,23 +40,21 @@ qint64 keystroke(PageEditor &editor)
     editor.setTextCursor(end);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("ж"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("ж"));
-    QElapsedTimer timer;
-    timer.start();
-    QApplication::sendEvent(&editor, &press);
-    QApplication::sendEvent(&editor, &release);
-    editor.viewport()->repaint();
-    return timer.nsecsElapsed();
+    return nanosecondsOf([&] {
+        QApplication::sendEvent(&editor, &press);
+        QApplication::sendEvent(&editor, &release);
+        editor.viewport()->repaint();
+    });
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::runHeadless();
     QApplication app(argc, argv);
-    const int pages = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 30;
+    const int pages = bench::countArgument(argc, argv, 1, 50);
+    const int rounds = bench::countArgument(argc, argv, 2, 30);
 
     BookData book;
     book.chapters = {{0, 0, QStringLiteral("Длинная"), bench::realisticChapter(0, {1, pages * kCharactersPerPage})}};
@@ -90,8 +87,7 @@ int main(int argc, char *argv[])
 
     const Times p = timesOf(paged);
     const Times n = timesOf(normal);
-    const QByteArray hash =
-        QCryptographicHash::hash(frm->arrRazdel[frm->curRazdel], QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray hash = bench::outputHash(frm->arrRazdel[frm->curRazdel]);
     std::printf("a chapter of %d characters on %d pages; keystroke to repaint, min / median of %d rounds\n",
                 editor.document()->characterCount(), editor.pageCount(), rounds);
     std::printf("1 Break Pages  %8.0f / %8.0f us   Normal %8.0f / %8.0f us   ratio %.2f / %.2f   output %s\n", p.min,

@@ -11,6 +11,7 @@
 // The hash is that of the PDF file without its dates, so a faster run that lays the pages out or
 // draws them differently is noticed.
 
+#include "bench/benchsetup.h"
 #include "bench/realisticbook/realisticbook.h"
 #include "bench/roundtimes.h"
 #include "platform/ui/pageeditor.h"
@@ -20,8 +21,6 @@
 #include "studio/wholebookexport.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHashSeed>
 #include <QRegularExpression>
@@ -56,24 +55,15 @@ void exportPdf(const QList<ChapterRecord> &chapters, PageEditor &srvTemp, const 
     }
 }
 
-qint64 nanoseconds(const std::function<void()> &step)
-{
-    QElapsedTimer timer;
-    timer.start();
-    step();
-    return timer.nsecsElapsed();
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QHashSeed::setDeterministicGlobalSeed();  // the PDF's fonts in the same order every run
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::runHeadless();
     QApplication app(argc, argv);
-    const int factor = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
+    const int factor = bench::countArgument(argc, argv, 1, 1);
+    const int rounds = bench::countArgument(argc, argv, 2, 5);
 
     bench::BookShape shape;
     shape.chapters = kChapters;
@@ -117,11 +107,11 @@ int main(int argc, char *argv[])
 
     std::vector<qint64> ours, theirs;
     for (int round = 0; round < rounds; ++round) {
-        ours.push_back(nanoseconds([&] { exportPdf(chapters, srvTemp, ourPdf, nullptr); }));
+        ours.push_back(nanosecondsOf([&] { exportPdf(chapters, srvTemp, ourPdf, nullptr); }));
         if (!soffice.isEmpty())
-            theirs.push_back(nanoseconds(convert));
+            theirs.push_back(nanosecondsOf(convert));
     }
-    const QByteArray hash = QCryptographicHash::hash(breaks, QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray hash = bench::outputHash(breaks);
     constexpr double kSeconds = 1e6;  // Times are in microseconds
     const Times our = timesOf(ours);
     std::printf("                                  min     median\n");

@@ -10,6 +10,7 @@
 //
 // Usage: bench_reader_startup [rounds, default 7] [chapters..., default 1 1000 10000]
 
+#include "bench/benchsetup.h"
 #include "bench/firstpaint/firstpaint.h"
 #include "bench/realisticbook/realisticbook.h"
 #include "book/bookfile.h"
@@ -18,7 +19,6 @@
 #include "platform/resources/resources.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
         copyProgramFile(QString::fromUtf8(QUIRELUME_PROGRAM), program);
         updateResource(program, kEmbeddedBookType, kEmbeddedBookName, kEmbeddedBookLanguage, book,
                        chapterContentCuts(book));
-        const QByteArray hash = QCryptographicHash::hash(book, QCryptographicHash::Sha1).toHex().left(12);
+        const QByteArray hash = bench::outputHash(book);
         cases.append({QStringLiteral("%1 chapter(s), %2 MiB, book %3").arg(n).arg(book.size() >> 20).arg(hash),
                       program, {}, book.size()});
     }

@@ -10,6 +10,7 @@
 // before: the studio keeps decoded pictures across chapters, the HTML side decodes them again.
 
 #include "bench/realisticbook/realisticbook.h"
+#include "bench/benchsetup.h"
 #include "bench/roundtimes.h"
 #include "book/bookfile.h"
 #include "platform/content/contentstream.h"
@@ -20,8 +21,6 @@
 #include "studio/tfrmmain.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -35,28 +34,16 @@ using namespace qv;
 
 namespace {
 
-// Minimum and median time of each side, the two taking turns round after round so that a
-// passing load on the machine falls on both alike.
+// Minimum and median time of each side, the two taking turns round after round.
 std::pair<Times, Times> compare(int rounds, const std::function<void()> &ours, const std::function<void()> &theirs)
 {
-    ours();  // warm-up: fonts load, caches fill
-    theirs();
-    QElapsedTimer timer;
-    std::vector<qint64> a, b;
-    for (int i = 0; i < rounds; ++i) {
-        timer.start();
-        ours();
-        a.push_back(timer.nsecsElapsed());
-        timer.start();
-        theirs();
-        b.push_back(timer.nsecsElapsed());
-    }
-    return {timesOf(a), timesOf(b)};
+    const TurnTimes turns = takeTurns(rounds, ours, theirs);
+    return {timesOf(turns.ours), timesOf(turns.theirs)};
 }
 
 void report(int number, const char *name, Times ours, const char *baseline, Times theirs, const QByteArray &produced)
 {
-    const QByteArray hash = QCryptographicHash::hash(produced, QCryptographicHash::Sha1).toHex().left(12);
+    const QByteArray hash = bench::outputHash(produced);
     std::printf("%d %-28s %8.0f / %8.0f us   %-18s %8.0f / %8.0f us   ratio %.2f / %.2f   output %s\n", number, name,
                 ours.min, ours.median, baseline, theirs.min, theirs.median, ours.min / theirs.min,
                 ours.median / theirs.median, hash.constData());
@@ -66,11 +53,10 @@ void report(int number, const char *name, Times ours, const char *baseline, Time
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::runHeadless();
     QApplication app(argc, argv);
-    const int factor = argc > 1 ? std::max(1, atoi(argv[1])) : 1;
-    const int rounds = argc > 2 ? std::max(1, atoi(argv[2])) : 40;
+    const int factor = bench::countArgument(argc, argv, 1, 1);
+    const int rounds = bench::countArgument(argc, argv, 2, 40);
 
     const bench::BookShape shape{3, 15000 * factor};
     BookData book;
