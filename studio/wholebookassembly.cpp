@@ -20,15 +20,6 @@ bool breakBefore(const QList<ChapterRecord> &chapters, qsizetype k, qint32 polic
     return policy == BreakBetweenAll || (policy == BreakBeforeTopLevel && chapters[k].level == 0);
 }
 
-// The format of the chapter's first paragraph, which Qt drops when it inserts the chapter into a
-// paragraph that is not at the very start of the document.
-QTextBlockFormat firstParagraphFormat(const QByteArray &content)
-{
-    QTextDocument chapter;
-    LoadRVFFromStream(chapter, content);
-    return chapter.begin().blockFormat();
-}
-
 // Inserts the chapter at the end of the document, starting a paragraph of its own unless it is
 // the first, with a page break before it when asked.
 void appendChapter(QTextDocument &doc, const QByteArray &content, bool atStart, bool pageBreak)
@@ -38,7 +29,10 @@ void appendChapter(QTextDocument &doc, const QByteArray &content, bool atStart, 
     if (!atStart)
         caret.insertBlock(QTextBlockFormat(), QTextCharFormat());
     const int start = caret.position();
-    InsertRVFFromStream(caret, content);  // what cannot be read stays out, as in the editor
+    // Qt drops the format of the chapter's first paragraph when it inserts the chapter into a
+    // paragraph that is not at the very start of the document; it is put back below.
+    QTextBlockFormat firstFormat;
+    InsertRVFFromStream(caret, content, &firstFormat);  // what cannot be read stays out, as in the editor
 
     QTextBlock first = doc.findBlock(start);
     if (!atStart) {
@@ -51,7 +45,7 @@ void appendChapter(QTextDocument &doc, const QByteArray &content, bool atStart, 
             separator.removeSelectedText();
             first = doc.findBlock(start - 1).next();
         } else {
-            QTextCursor(first).setBlockFormat(firstParagraphFormat(content));
+            QTextCursor(first).setBlockFormat(firstFormat);
         }
     }
     if (pageBreak) {

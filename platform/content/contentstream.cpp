@@ -5,6 +5,7 @@
 #include "platform/content/documentproperties.h"
 #include "platform/content/picturestore.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -58,13 +59,15 @@ void copyDocumentContent(const QTextDocument &from, QTextDocument &to)
     loadStream(to, SaveRVFToStream(from), std::numeric_limits<qint64>::max());
 }
 
-bool InsertRVFFromStream(QTextCursor &cursor, const QByteArray &stream)
+bool InsertRVFFromStream(QTextCursor &cursor, const QByteArray &stream, QTextBlockFormat *firstParagraph)
 {
     QTextDocument *target = cursor.document();
     if (!target)
         return false;
     QTextDocument part;
     const bool complete = ContentReader(part, *target, false).read(stream);
+    if (firstParagraph)
+        *firstParagraph = part.begin().blockFormat();
     if (!part.isEmpty())
         cursor.insertFragment(QTextDocumentFragment(&part));
     return complete;

@@ -10,6 +10,7 @@
 #include <QString>
 
 class QTextDocument;
+class QTextBlockFormat;
 class QTextCursor;
 
 namespace qv {
@@ -39,7 +40,8 @@ void copyDocumentContent(const QTextDocument &from, QTextDocument &to);
 
 // Inserts the stream's content at the cursor (as pasting would, one undo step), renaming its
 // pictures where their names are taken by other pictures. The document's own properties stay.
-// Same guarantees as loading.
-bool InsertRVFFromStream(QTextCursor &cursor, const QByteArray &stream);
+// Same guarantees as loading. `firstParagraph`, when given, gets the format of the stream's first
+// paragraph, which the cursor's paragraph keeps when the stream goes into the middle of a document.
+bool InsertRVFFromStream(QTextCursor &cursor, const QByteArray &stream, QTextBlockFormat *firstParagraph = nullptr);
 
 } // namespace qv
