@@ -8,10 +8,10 @@
 #include "book/pageproperties.h"
 #include "platform/core/errors.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/chapterexport.h"
+#include "studio/export/chapterexport.h"
+#include "studio/export/wholebookexport.h"
 #include "studio/normaltext.h"
-#include "studio/wholebookassembly.h"
-#include "studio/wholebookexport.h"
+#include "studio/print/wholebookassembly.h"
 
 #include <QApplication>
 #include <QFile>

@@ -13,9 +13,9 @@
 #include "bench/roundtimes.h"
 #include "book/bookfile.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/studiowindows.h"
-#include "studio/tfrmmain.h"
-#include "studio/viewmodes.h"
+#include "studio/window/studiowindows.h"
+#include "studio/window/tfrmmain.h"
+#include "studio/window/viewmodes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -16,9 +16,9 @@
 #include "bench/roundtimes.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/writers/docxwriter.h"
+#include "studio/export/wholebookexport.h"
 #include "studio/normaltext.h"
-#include "studio/pagerenderer.h"
-#include "studio/wholebookexport.h"
+#include "studio/print/pagerenderer.h"
 
 #include <QApplication>
 #include <QFile>

@@ -17,8 +17,8 @@
 #include "platform/content/picture.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/treeview.h"
-#include "studio/studiowindows.h"
-#include "studio/tfrmmain.h"
+#include "studio/window/studiowindows.h"
+#include "studio/window/tfrmmain.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/wholebookassembly.h"
+#include "studio/print/wholebookassembly.h"
 
 #include <QSignalSpy>
 #include <QTextBlock>

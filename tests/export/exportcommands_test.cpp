@@ -11,9 +11,9 @@
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/shellopen.h"
 #include "platform/ui/treeview.h"
-#include "studio/chapterexport.h"
-#include "studio/wholebookassembly.h"
-#include "studio/wholebookexport.h"
+#include "studio/export/chapterexport.h"
+#include "studio/export/wholebookexport.h"
+#include "studio/print/wholebookassembly.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The chapter list shared by the site's list page and the help contents: nesting by level,
 // the two kinds of item, and the page a site or help file opens on.
 
-#include "studio/chapterlist.h"
+#include "studio/export/chapterlist.h"
 
 #include <gtest/gtest.h>
 

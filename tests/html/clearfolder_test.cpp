@@ -2,7 +2,7 @@
 // is touched, and what cannot be done is named.
 
 #include "platform/ui/messagebox.h"
-#include "studio/clearfolder.h"
+#include "studio/export/clearfolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "htmltesting.h"
 
 #include "platform/core/ansicodepage.h"
-#include "studio/helpproject.h"
+#include "studio/export/helpproject.h"
 
 #include <QDir>
 #include <QProcess>

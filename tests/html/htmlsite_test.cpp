@@ -3,10 +3,10 @@
 
 #include "htmltesting.h"
 
+#include "platform/content/contentstream.h"
 #include "platform/core/ansicodepage.h"
 #include "platform/core/errors.h"
-#include "platform/content/contentstream.h"
-#include "studio/htmlsite.h"
+#include "studio/export/htmlsite.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -6,8 +6,8 @@
 
 #include "platform/editing/ctrljumps.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/hyperlinktarget.h"
-#include "studio/linktexts.h"
+#include "studio/window/hyperlinktarget.h"
+#include "studio/window/linktexts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "linkstesting.h"
 
 #include "platform/ui/pageeditor.h"
-#include "studio/viewmodes.h"
-#include "studio/tfrmproperties.h"
+#include "studio/window/tfrmproperties.h"
+#include "studio/window/viewmodes.h"
 
 #include <QAction>
 #include <QScrollBar>

@@ -5,7 +5,7 @@
 #include "../studio/studiotesting.h"
 
 #include "platform/ui/shellopen.h"
-#include "studio/tfrmabout.h"
+#include "studio/window/tfrmabout.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "printtesting.h"
 
 #include "platform/content/picture.h"
-#include "studio/pagerenderer.h"
+#include "studio/print/pagerenderer.h"
 #include "tests/support/artifacts.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 #include "../studio/studiotesting.h"
 
 #include "platform/ui/messagebox.h"
-#include "studio/pagerenderer.h"
-#include "studio/tfrmpreview.h"
+#include "studio/print/pagerenderer.h"
+#include "studio/print/tfrmpreview.h"
 
 #include <QApplication>
 #include <QComboBox>

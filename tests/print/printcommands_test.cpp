@@ -7,10 +7,10 @@
 
 #include "book/openbook.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/bookprinting.h"
 #include "platform/ui/treeview.h"
-#include "studio/printtexts.h"
-#include "studio/tfrmpreview.h"
+#include "studio/print/bookprinting.h"
+#include "studio/print/printtexts.h"
+#include "studio/print/tfrmpreview.h"
 
 #include <QAction>
 #include <QApplication>

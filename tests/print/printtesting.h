@@ -3,7 +3,7 @@
 // into PDF files, the words of a PDF file with their places (read by poppler's pdftotext, when
 // installed), and a way to act inside the next modal window.
 
-#include "studio/printer.h"
+#include "studio/print/printer.h"
 #include "tests/support/pdftext.h"
 
 #include <QList>

@@ -6,15 +6,15 @@
 
 #include "platform/core/errors.h"
 #include "platform/core/workfolder.h"
-#include "platform/resources/resourceblock.h"
 #include "platform/resources/programfile.h"
+#include "platform/resources/resourceblock.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
 #include "reader/tform1.h"
-#include "studio/readercompiler.h"
-#include "studio/tfrmmain.h"
+#include "studio/compile/readercompiler.h"
+#include "studio/window/tfrmmain.h"
 
 #include <QAction>
 #include <QDir>

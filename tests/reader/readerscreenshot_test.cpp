@@ -8,7 +8,7 @@
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
 #include "reader/tform1.h"
-#include "studio/readercompiler.h"
+#include "studio/compile/readercompiler.h"
 
 #include <QAction>
 #include <QDir>

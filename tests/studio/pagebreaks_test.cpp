@@ -6,7 +6,7 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/pagerenderer.h"
+#include "studio/print/pagerenderer.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>

@@ -5,7 +5,7 @@
 
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
-#include "studio/tfrmproperties.h"
+#include "studio/window/tfrmproperties.h"
 
 #include <QAction>
 #include <QButtonGroup>

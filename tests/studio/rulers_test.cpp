@@ -5,8 +5,8 @@
 
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/pageruler.h"
-#include "studio/tfrmproperties.h"
-#include "studio/viewmodes.h"
+#include "studio/window/tfrmproperties.h"
+#include "studio/window/viewmodes.h"
 
 #include <QAction>
 #include <QTest>

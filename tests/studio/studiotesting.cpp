@@ -5,7 +5,7 @@
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/treeview.h"
 #include "studio/studiotexts.h"
-#include "studio/studiowindows.h"
+#include "studio/window/studiowindows.h"
 
 #include <QApplication>
 #include <QDir>

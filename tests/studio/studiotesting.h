@@ -4,7 +4,7 @@
 
 #include "book/bookfile.h"
 #include "platform/ui/messagebox.h"
-#include "studio/tfrmmain.h"
+#include "studio/window/tfrmmain.h"
 
 #include <QByteArray>
 #include <QList>

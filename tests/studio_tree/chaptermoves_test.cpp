@@ -4,9 +4,9 @@
 
 #include "treeshape.h"
 
-#include "studio/chapteroutline.h"
-#include "studio/chaptertree.h"
-#include "studio/chaptertreerules.h"
+#include "studio/chapters/chapteroutline.h"
+#include "studio/chapters/chaptertree.h"
+#include "studio/chapters/chaptertreerules.h"
 
 #include <QHash>
 #include <QSignalSpy>

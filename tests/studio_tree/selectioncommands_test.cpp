@@ -5,7 +5,7 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/chaptertree.h"
+#include "studio/chapters/chaptertree.h"
 
 #include <QAction>
 #include <QTextBlock>

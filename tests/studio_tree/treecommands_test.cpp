@@ -5,7 +5,7 @@
 
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/chaptertree.h"
+#include "studio/chapters/chaptertree.h"
 #include "studio/studiotexts.h"
 
 #include <QAction>

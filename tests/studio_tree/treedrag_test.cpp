@@ -3,7 +3,7 @@
 
 #include "treewindow.h"
 
-#include "studio/chaptertree.h"
+#include "studio/chapters/chaptertree.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>

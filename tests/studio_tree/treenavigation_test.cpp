@@ -4,7 +4,7 @@
 #include "treewindow.h"
 
 #include "platform/ui/pageeditor.h"
-#include "studio/chaptertree.h"
+#include "studio/chapters/chaptertree.h"
 
 #include <QAction>
 #include <QTest>

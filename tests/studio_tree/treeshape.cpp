@@ -2,8 +2,8 @@
 
 #include "tests/studio/studiotesting.h"
 
-#include "studio/chapteroutline.h"
-#include "studio/chaptertree.h"
+#include "studio/chapters/chapteroutline.h"
+#include "studio/chapters/chaptertree.h"
 
 #include <QStringList>
 

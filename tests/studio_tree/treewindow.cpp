@@ -1,6 +1,6 @@
 #include "treewindow.h"
 
-#include "studio/chaptertree.h"
+#include "studio/chapters/chaptertree.h"
 
 #include <QLineEdit>
 

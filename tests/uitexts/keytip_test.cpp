@@ -1,6 +1,6 @@
 // Key tips of ribbon pages: which "&" of a page text marks the key tip.
 
-#include "studio/localizemainform.h"
+#include "studio/window/localizemainform.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "platform/editing/editingactions.h"
 #include "platform/ui/ribbon.h"
-#include "studio/localizemainform.h"
-#include "studio/uitexts.h"
+#include "studio/window/localizemainform.h"
+#include "studio/window/uitexts.h"
 
 #include <QAction>
 #include <QApplication>

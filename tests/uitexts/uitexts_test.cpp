@@ -1,7 +1,7 @@
 // The UI text tables: the studio's own texts in the three languages, the pack texts the main
 // window shows, ids the tables lack, and the registered languages.
 
-#include "studio/uitexts.h"
+#include "studio/window/uitexts.h"
 
 #include <gtest/gtest.h>
 

@@ -7,19 +7,19 @@
 
 #include "tests/studio/studiotesting.h"
 
-#include "formula/window/formulaimage.h"
 #include "formula/language/formularendering.h"
+#include "formula/window/formulaimage.h"
 #include "formula/window/tfrmformuls.h"
+#include "platform/content/contentrecords.h"
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 #include "platform/content/picturestore.h"
-#include "platform/content/contentrecords.h"
 #include "platform/core/ansicodepage.h"
 #include "platform/core/errors.h"
 #include "platform/editing/tablesizedialog.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
-#include "studio/formulapicture.h"
+#include "studio/window/formulapicture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,0 +1,305 @@
+#include "studio/chapters/chaptertree.h"
+
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
+
+namespace qv {
+
+namespace {
+
+void collectExpanded(QTreeWidgetItem *node, QList<QTreeWidgetItem *> &expanded)
+{
+    if (node->isExpanded())
+        expanded << node;
+    for (int k = 0; k < node->childCount(); ++k)
+        collectExpanded(node->child(k), expanded);
+}
+
+} // namespace
+
+ChapterTree::ChapterTree(QWidget *parent) : TreeView(parent)
+{
+    // Not InternalMove: that mode refuses the copy action with which a drop tells the view not to
+    // remove the dragged rows itself after moving them.
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDefaultDropAction(Qt::MoveAction);
+    // Qt's indicator offers "on" and "after" a node; a chapter only ever lands before one.
+    setDropIndicatorShown(false);
+    // A double click expands or collapses, as in any tree; a second click on the selected
+    // node or F2 edits its title.
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+}
+
+QTreeWidgetItem *ChapterTree::parentOrRoot(const QTreeWidgetItem *node) const
+{
+    return node->parent() ? node->parent() : invisibleRootItem();
+}
+
+QTreeWidgetItem *ChapterTree::nodeBefore(const QTreeWidgetItem *node) const
+{
+    if (!node)
+        return nullptr;
+    QTreeWidgetItem *siblings = parentOrRoot(node);
+    const int index = siblings->indexOfChild(const_cast<QTreeWidgetItem *>(node));
+    if (index <= 0)
+        return node->parent();
+    QTreeWidgetItem *before = siblings->child(index - 1);
+    while (before->childCount() > 0)
+        before = before->child(before->childCount() - 1);
+    return before;
+}
+
+QTreeWidgetItem *ChapterTree::nodeAfter(const QTreeWidgetItem *node) const
+{
+    if (!node)
+        return nullptr;
+    if (node->childCount() > 0)
+        return node->child(0);
+    for (const QTreeWidgetItem *n = node; n; n = n->parent()) {
+        QTreeWidgetItem *siblings = parentOrRoot(n);
+        const int index = siblings->indexOfChild(const_cast<QTreeWidgetItem *>(n));
+        if (index + 1 < siblings->childCount())
+            return siblings->child(index + 1);
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *ChapterTree::lastNode() const
+{
+    QTreeWidgetItem *last = topLevelItem(topLevelItemCount() - 1);
+    while (last && last->childCount() > 0)
+        last = last->child(last->childCount() - 1);
+    return last;
+}
+
+int ChapterTree::levelOf(const QTreeWidgetItem *node)
+{
+    int level = 0;
+    for (const QTreeWidgetItem *p = node->parent(); p; p = p->parent())
+        ++level;
+    return level;
+}
+
+bool ChapterTree::isInSubtree(const QTreeWidgetItem *node, const QTreeWidgetItem *root)
+{
+    for (const QTreeWidgetItem *n = node; n; n = n->parent())
+        if (n == root)
+            return true;
+    return false;
+}
+
+bool ChapterTree::insertBefore(QTreeWidgetItem *node, QTreeWidgetItem *target)
+{
+    if (!node || !target || isInSubtree(target, node))
+        return false;
+    QTreeWidgetItem *from = parentOrRoot(node);
+    QTreeWidgetItem *to = parentOrRoot(target);
+    if (from == to && to->indexOfChild(target) == from->indexOfChild(node) + 1)
+        return false;  // already directly before it
+    relocate(node, to, target);
+    return true;
+}
+
+bool ChapterTree::makeLastChild(QTreeWidgetItem *node, QTreeWidgetItem *parent)
+{
+    if (!node || (parent && isInSubtree(parent, node)))
+        return false;
+    QTreeWidgetItem *to = parent ? parent : invisibleRootItem();
+    if (parentOrRoot(node) == to && to->indexOfChild(node) == to->childCount() - 1)
+        return false;
+    relocate(node, to, nullptr);
+    return true;
+}
+
+void ChapterTree::relocate(QTreeWidgetItem *node, QTreeWidgetItem *to, QTreeWidgetItem *before)
+{
+    // Taking a node out moves Qt's current item and forgets the subtree's expansion: both are
+    // put back, and no selection signal reaches the window meanwhile.
+    const QSignalBlocker quiet(this);
+    QTreeWidgetItem *selected = currentItem();
+    QList<QTreeWidgetItem *> expanded;
+    collectExpanded(node, expanded);
+
+    QTreeWidgetItem *from = parentOrRoot(node);
+    from->takeChild(from->indexOfChild(node));
+    to->insertChild(before ? to->indexOfChild(before) : to->childCount(), node);
+
+    for (QTreeWidgetItem *n : std::as_const(expanded))
+        n->setExpanded(true);
+    if (to != invisibleRootItem())
+        to->setExpanded(true);
+    if (selected) {
+        setCurrentItem(selected);
+        scrollToItem(selected);
+    }
+}
+
+void ChapterTree::selectNode(QTreeWidgetItem *node)
+{
+    for (QTreeWidgetItem *p = node->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    setCurrentItem(node);
+    scrollToItem(node);
+}
+
+void ChapterTree::editTitle(QTreeWidgetItem *node)
+{
+    if (!node)
+        return;
+    scrollToItem(node);
+    editItem(node);
+}
+
+void ChapterTree::takeFocus()
+{
+    if (state() != EditingState)
+        setFocus();
+}
+
+bool ChapterTree::acceptsDrop(const QTreeWidgetItem *dragged, const QTreeWidgetItem *target)
+{
+    return dragged && target && dragged != target;
+}
+
+void ChapterTree::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();  // the pop-up menu acts on the selected chapter: select nothing here
+        return;
+    }
+    const QPoint at = event->position().toPoint();
+    const QTreeWidgetItem *node = itemAt(at);
+    // On a title, not on empty space or an expand button: only such a press may start a drag.
+    m_pressedOnNode = node && visualItemRect(node).contains(at);
+    TreeView::mousePressEvent(event);
+}
+
+void ChapterTree::mouseMoveEvent(QMouseEvent *event)
+{
+    // Qt would select the nodes a press on empty space is dragged over.
+    if ((event->buttons() & Qt::LeftButton) && !m_pressedOnNode) {
+        event->accept();
+        return;
+    }
+    TreeView::mouseMoveEvent(event);
+}
+
+void ChapterTree::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    m_pressedOnNode = false;
+    TreeView::mouseReleaseEvent(event);
+}
+
+void ChapterTree::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    TreeView::mouseDoubleClickEvent(event);
+}
+
+QTreeWidgetItem *ChapterTree::dropTargetAt(const QDropEvent *event) const
+{
+    if (event->source() != this)
+        return nullptr;
+    QTreeWidgetItem *target = itemAt(event->position().toPoint());
+    return acceptsDrop(currentItem(), target) ? target : nullptr;
+}
+
+void ChapterTree::setDropTarget(QTreeWidgetItem *target)
+{
+    const QPersistentModelIndex index(target ? indexFromItem(target) : QModelIndex());
+    if (index == m_dropTarget)
+        return;
+    m_dropTarget = index;
+    viewport()->update();
+}
+
+void ChapterTree::dragMoveEvent(QDragMoveEvent *event)
+{
+    TreeView::dragMoveEvent(event);  // auto-scrolls; its verdict is replaced by ours
+    QTreeWidgetItem *target = dropTargetAt(event);
+    setDropTarget(target);
+    if (target) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void ChapterTree::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    setDropTarget(nullptr);
+    TreeView::dragLeaveEvent(event);
+}
+
+void ChapterTree::dropEvent(QDropEvent *event)
+{
+    QTreeWidgetItem *target = dropTargetAt(event);
+    setDropTarget(nullptr);
+    stopAutoScroll();
+    setState(NoState);
+    if (!target) {
+        event->ignore();
+        return;
+    }
+    // The window moves the chapter. A copy action tells the drag's source, this same view, not
+    // to remove the dragged rows as it would after a move (and it would, the moved chapter).
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit chapterDropped(target);
+}
+
+void ChapterTree::paintEvent(QPaintEvent *event)
+{
+    TreeView::paintEvent(event);
+    if (!m_dropTarget.isValid())
+        return;
+    const QRect row = visualRect(m_dropTarget);
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    painter.drawLine(row.topLeft(), row.topRight());
+}
+
+QItemSelectionModel::SelectionFlags ChapterTree::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // One chapter is always selected: nothing deselects it (Qt would on a click on empty space
+    // or a Ctrl click), and only a press on a node or the keyboard selects another.
+    const bool pointerMove = event && (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonRelease);
+    if (!index.isValid() || pointerMove)
+        return QItemSelectionModel::NoUpdate;
+    return QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+}
+
+bool ChapterTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    if (trigger != NoEditTriggers) {
+        // Every title is editable, whoever made the node (start-up, a book file, a command).
+        if (QTreeWidgetItem *node = itemFromIndex(index); node && !(node->flags() & Qt::ItemIsEditable))
+            node->setFlags(node->flags() | Qt::ItemIsEditable);
+    }
+    const bool editing = TreeView::edit(index, trigger, event);
+    if (editing && trigger != NoEditTriggers)
+        m_editedIndex = index;
+    return editing;
+}
+
+void ChapterTree::commitData(QWidget *editor)
+{
+    QTreeWidgetItem *node = itemFromIndex(m_editedIndex);
+    const QString before = node ? node->text(0) : QString();
+    TreeView::commitData(editor);
+    if (node && node->text(0) != before)
+        emit titleEdited(node);
+}
+
+} // namespace qv

@@ -1,0 +1,190 @@
+#include "studio/chapters/chaptertreecommands.h"
+
+#include "book/openbook.h"
+#include "platform/content/contentstream.h"
+#include "platform/core/errors.h"
+#include "studio/chapters/chapteroutline.h"
+#include "studio/chapters/chaptertree.h"
+#include "studio/studiotexts.h"
+
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <limits>
+
+namespace qv {
+
+namespace {
+
+// The selection as plain text: paragraph breaks between its lines and line breaks become line
+// breaks; the paragraph breaks at its ends (a whole paragraph selected with the one before or
+// after it) belong to no line and are left out; pictures and other objects, having no text,
+// leave nothing.
+QString selectedPlainText(const QTextCursor &cursor)
+{
+    QString text = cursor.selectedText();
+    while (text.startsWith(QChar::ParagraphSeparator))
+        text.remove(0, 1);
+    while (text.endsWith(QChar::ParagraphSeparator))
+        text.chop(1);
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n').replace(QChar::Nbsp, u' ');
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text;
+}
+
+} // namespace
+
+void requireRoomForChapter(const ChapterTable &table)
+{
+    if (table.lastRazdel + 1 >= table.arrRazdel.size())
+        throw Error(text::noChapterSlotLeft);
+    if (table.maxRazdelId == std::numeric_limits<qint32>::max())
+        throw Error(text::noChapterIdLeft);
+}
+
+qint32 allocateChapterSlot(ChapterTable &table)
+{
+    requireRoomForChapter(table);
+    ++table.lastRazdel;
+    ++table.maxRazdelId;
+    table.arrRazdelId[table.lastRazdel] = table.maxRazdelId;
+    return table.lastRazdel;
+}
+
+ChapterTreeCommands::ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTextEdit &editor, ChapterSwitch window)
+    : m_tree(tree), m_book(book), m_editor(editor), m_window(std::move(window))
+{
+}
+
+void ChapterTreeCommands::recordShape()
+{
+    m_book.outline = outlineOf(m_tree);
+}
+
+QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
+{
+    QTreeWidgetItem *selected = m_tree.currentItem();
+    const qint32 slot = allocateChapterSlot(m_book);
+    auto *node = new QTreeWidgetItem({text::newChapterTitle});
+    setSlot(node, slot);
+    QTreeWidgetItem *parent = place == ChapterPlace::Child ? selected : (selected ? selected->parent() : nullptr);
+    if (parent)
+        parent->addChild(node);
+    else
+        m_tree.addTopLevelItem(node);
+    recordShape();
+    m_book.curRazdel = slot;
+    m_tree.selectNode(node);
+    m_tree.editTitle(node);
+    return node;
+}
+
+void ChapterTreeCommands::newChapter(ChapterPlace place)
+{
+    requireRoomForChapter(m_book);
+    const bool focusTree = place == ChapterPlace::Sibling;
+    m_window.store();
+    m_book.bookModified = true;
+    if (focusTree)
+        m_tree.setFocus();
+    addChapterNode(place);
+    if (focusTree)
+        m_tree.takeFocus();
+    m_window.reload();
+    m_window.reloadButtons();
+}
+
+void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
+{
+    if (!m_tree.currentItem())
+        return;
+    requireRoomForChapter(m_book);  // before the selection is cut
+    QTextCursor cursor = m_editor.textCursor();
+    const QByteArray fragment = SaveRVFSelectionToStream(cursor);
+    if (cursor.hasSelection())
+        cursor.removeSelectedText();  // an edit: the window stores the shown chapter
+    m_window.store();
+    m_tree.setFocus();
+    m_book.bookModified = true;
+    QTreeWidgetItem *node = addChapterNode(place);
+    m_tree.takeFocus();
+    m_book.arrRazdel[slotOf(node)] = fragment;
+    m_window.reload();
+    m_tree.takeFocus();
+    m_tree.editTitle(node);
+    m_window.reloadButtons();
+}
+
+void ChapterTreeCommands::selectionToTitle()
+{
+    QTreeWidgetItem *node = m_tree.currentItem();
+    if (!node)
+        return;
+    node->setText(0, selectedPlainText(m_editor.textCursor()));
+    recordShape();
+    m_book.bookModified = true;
+}
+
+void ChapterTreeCommands::rename()
+{
+    QTreeWidgetItem *node = m_tree.currentItem();
+    if (!node)
+        return;
+    m_book.bookModified = true;
+    m_tree.setFocus();
+    m_tree.editTitle(node);
+}
+
+void ChapterTreeCommands::deleteChapter()
+{
+    QTreeWidgetItem *node = m_tree.currentItem();
+    if (!node || (!node->parent() && m_tree.topLevelItemCount() == 1))
+        return;  // the book keeps at least one chapter
+    m_book.bookModified = true;
+    QTreeWidgetItem *parent = node->parent();
+    m_window.store();
+    delete node;  // its slots stay as they are, no longer in the book
+    recordShape();
+    // Qt picks a neighbour as the selected node, or none after an only child: then the parent.
+    m_tree.setCurrentItem(m_tree.currentItem() ? m_tree.currentItem() : parent);
+    // The page shows the chapter now selected, so nothing is typed into a deleted chapter.
+    m_window.reload();
+    m_window.reloadButtons();
+}
+
+void ChapterTreeCommands::treeChanged(bool changed)
+{
+    m_window.reloadButtons();
+    if (!changed)
+        return;
+    recordShape();
+    m_book.bookModified = true;
+}
+
+void ChapterTreeCommands::titleEdited()
+{
+    recordShape();
+    m_book.bookModified = true;
+}
+
+void ChapterTreeCommands::move(ChapterMove move)
+{
+    treeChanged(moveChapter(m_tree, m_tree.currentItem(), move));
+}
+
+void ChapterTreeCommands::drop(QTreeWidgetItem *target)
+{
+    treeChanged(m_tree.insertBefore(m_tree.currentItem(), target));
+}
+
+void ChapterTreeCommands::goTo(ChapterGoTo target)
+{
+    QTreeWidgetItem *node = goToTarget(m_tree, m_tree.currentItem(), target);
+    if (!node)
+        return;
+    m_tree.setFocus();
+    m_tree.selectNode(node);
+    m_window.switchChapter();
+}
+
+} // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+// The chapter tree commands: new chapter and subchapter (also made of the editor's selected
+// text), rename, delete, selected text to title, the four moves, drop and the four go-to
+// commands. They act on the selected chapter, which may differ from the chapter the editor
+// shows; the window lends its chapter switch operations for the steps that store or load.
+
+#include "studio/chapters/chaptertreerules.h"
+
+#include <functional>
+
+class QTextEdit;
+class QTreeWidgetItem;
+
+namespace qv {
+
+class ChapterTree;
+class OpenBook;
+struct ChapterTable;
+
+// The window's operations on the shown chapter (StoreRVE, ReloadRVE, SwitchRazdel,
+// ReloadButtons).
+struct ChapterSwitch {
+    std::function<void()> store;
+    std::function<void()> reload;
+    std::function<void()> switchChapter;
+    std::function<void()> reloadButtons;
+};
+
+// Where a new chapter goes: after the selected one's last sibling, or after its last child.
+enum class ChapterPlace { Sibling, Child };
+
+// Throws Error when a new chapter can get no slot or no id: every one has been handed out.
+void requireRoomForChapter(const ChapterTable &table);
+// Hands out the next slot and the next chapter id for a new chapter and returns the slot.
+// Throws Error, changing nothing, when every slot or every id has been handed out.
+qint32 allocateChapterSlot(ChapterTable &table);
+
+class ChapterTreeCommands {
+public:
+    // Every command that changes the tree writes its new shape into the book's outline.
+    ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTextEdit &editor, ChapterSwitch window);
+
+    // A new empty chapter "Новый раздел", selected, shown and its title in editing.
+    void newChapter(ChapterPlace place);
+    // The editor's selected text moves, with its formatting, into a new chapter.
+    void selectionToNewChapter(ChapterPlace place);
+    // The selected chapter's title becomes the editor's selected text as plain text.
+    void selectionToTitle();
+    void rename();
+    // Deletes the selected chapter with its subchapters; never the book's only top-level one.
+    void deleteChapter();
+    void move(ChapterMove move);
+    // The selected (dragged) chapter goes before `target`.
+    void drop(QTreeWidgetItem *target);
+    void goTo(ChapterGoTo target);
+    // A title edited in place was confirmed.
+    void titleEdited();
+
+private:
+    // Allocates a slot and adds its node "Новый раздел" at `place`, selected, shown slot and
+    // title in editing.
+    QTreeWidgetItem *addChapterNode(ChapterPlace place);
+    void treeChanged(bool changed);
+    void recordShape();
+
+    ChapterTree &m_tree;
+    OpenBook &m_book;
+    QTextEdit &m_editor;
+    ChapterSwitch m_window;
+};
+
+} // namespace qv

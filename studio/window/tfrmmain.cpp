@@ -1,0 +1,372 @@
+#include "studio/window/tfrmmain.h"
+
+#include "book/bookprefetch.h"
+#include "book/pageproperties.h"
+#include "platform/core/workfolder.h"
+#include "platform/editing/editingactions.h"
+#include "platform/ui/handlerguard.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/pageeditor.h"
+#include "platform/ui/pageruler.h"
+#include "platform/ui/platformtranslations.h"
+#include "platform/ui/ribbon.h"
+#include "platform/ui/treeview.h"
+#include "studio/chapters/chapteroutline.h"
+#include "studio/normaltext.h"
+#include "studio/studiotexts.h"
+#include "studio/window/localizemainform.h"
+#include "studio/window/mainribbon.h"
+#include "studio/window/programfiles.h"
+#include "studio/window/tfrmproperties.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+constexpr int kTreePanelWidth = 200;
+constexpr int kTreeIndent = 19;
+constexpr int kTimerInterval = 100;
+constexpr QSize kDesignSize(1409, 706);
+} // namespace
+
+TfrmMain::TfrmMain(const QStringList &arguments, const QString &programDir, QWidget *parent)
+    : QMainWindow(parent), programDir(programDir)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    // Qt's buttons and dialogs speak the language the studio's texts come in.
+    installPlatformTranslations(localeOf(RVAControlPanel1.language));
+    createControls();
+    createActions();
+    createRibbon();
+    createPopupMenus();
+    connectSignals();
+    FormCreate(arguments);
+    m_created = true;
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::createControls()
+{
+    ribbon1 = new Ribbon(this);
+    ribbon1->setObjectName(QStringLiteral("ribbon1"));
+    ribbon1->setCaption(text::programName);
+    ribbon1->setApplicationMenuCaption(text::applicationMenuCaption);
+    setMenuWidget(ribbon1);
+
+    tvContent = new ChapterTree;
+    tvContent->setObjectName(QStringLiteral("tvContent"));
+    tvContent->setIndentation(kTreeIndent);
+    auto *panel = new QWidget;
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(new QLabel(text::contentsHeading));
+    panelLayout->addWidget(tvContent);
+
+    srvText = new PageEditor;
+    srvText->setObjectName(QStringLiteral("srvText"));
+    srvTemp = new PageEditor(this);
+    srvTemp->setObjectName(QStringLiteral("srvTemp"));
+    srvTemp->hide();
+    PageProperties tempPage = srvTemp->pageProperties();
+    tempPage.titlePage = true;  // the whole-book documents open with a page without a number
+    srvTemp->setPageProperties(tempPage);
+
+    rulerTop = new PageRuler(Qt::Horizontal, srvText);
+    rulerTop->setObjectName(QStringLiteral("rulerTop"));
+    rulerLeft = new PageRuler(Qt::Vertical, srvText);
+    rulerLeft->setObjectName(QStringLiteral("rulerLeft"));
+    auto *page = new QWidget;
+    auto *pageLayout = new QGridLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->setSpacing(0);
+    pageLayout->addWidget(rulerTop, 0, 1);
+    pageLayout->addWidget(rulerLeft, 1, 0);
+    pageLayout->addWidget(srvText, 1, 1);
+
+    auto *splitter = new QSplitter;
+    splitter->addWidget(panel);
+    splitter->addWidget(page);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({kTreePanelWidth, width() - kTreePanelWidth});
+    setCentralWidget(splitter);
+    // The window's inside, ribbon included, whatever the ribbon holds: its groups shrink to
+    // the width.
+    resize(kDesignSize);
+
+    using Option = FileDialogState::Option;
+    od.setOptions(Option::PathMustExist | Option::FileMustExist);
+    sd.setOptions(Option::OverwritePrompt | Option::HideReadOnly | Option::PathMustExist | Option::NoReadOnlyReturn);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerInterval);
+    editingActions = new EditingActions(srvText, this, this);
+    createLinksAndViews();
+}
+
+void TfrmMain::createRibbon()
+{
+    buildMainRibbon(*ribbon1, [this](const QString &name) { return action(name); });
+}
+
+void TfrmMain::createPopupMenus()
+{
+    ppmContent = new QMenu(this);
+    ppmContent->setObjectName(QStringLiteral("ppmContent"));
+    for (const char *name : {"rvActionNewRazdel", "rvActionNewPodrazdel", "rvActionRename", "rvActionDelRazdel",
+                             "", "N6", "N7", "", "N9", "N10"}) {
+        if (*name)
+            ppmContent->addAction(action(QString::fromLatin1(name)));
+        else
+            ppmContent->addSeparator();
+    }
+    ppmText = new QMenu(this);
+    ppmText->setObjectName(QStringLiteral("ppmText"));
+    for (const char *name : {"rvActionCut1", "rvActionCopy1", "rvActionPaste1", "rvActionFonts1", "rvActionParagraph1",
+                             "rvActionObjectProperties1", "actAlignCell", "rvActionInsertHyperlink1",
+                             "rvActionToName", "rvActionToNewRazdel", "rvActionToNewPodrazdel"}) {
+        if (QAction *a = action(QString::fromLatin1(name)))
+            ppmText->addAction(a);
+    }
+    tvContent->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tvContent, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ppmContent->popup(tvContent->viewport()->mapToGlobal(pos)); });
+    // A scroll area reports the pointer in its viewport's coordinates, as the tree does.
+    srvText->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(srvText, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { ppmText->popup(srvText->viewport()->mapToGlobal(pos)); });
+}
+
+void TfrmMain::connectSignals()
+{
+    connect(tvContent, &TreeView::anyClick, this, [this] { runHandler(this, [this] { tvContentClick(); }); });
+    connect(tvContent, &QTreeWidget::currentItemChanged, this, [this] { runHandler(this, [this] { ReloadButtons(); }); });
+    connect(tvContent, &ChapterTree::chapterDropped, this,
+            [this](QTreeWidgetItem *target) { runHandler(this, [this, target] { tvContentDragDrop(target); }); });
+    connect(tvContent, &ChapterTree::titleEdited, this, [this] { chapterTitleEdited(); });
+    // Changes while the window is being created are neither stored nor counted.
+    connect(srvText, &PageEditor::changed, this, [this] {
+        if (m_created)
+            runHandler(this, [this] { srvTextChange(); });
+    });
+    connect(srvText, &PageEditor::keyDown, this, [this](QKeyEvent *event) {
+        runHandler(this, [this, event] { RichViewEdit1KeyDown(event); });
+    });
+    connect(Timer1, &QTimer::timeout, this, [this] { runHandler(this, [this] { Timer1Timer(); }); });
+    connectEditorCommands();
+}
+
+void TfrmMain::FormCreate(const QStringList &arguments)
+{
+    try {
+        workFolder(text::tempFolderName);
+    } catch (const Error &) {
+        // Nothing reported at start: the commands that use the folder make it again and say why not.
+    }
+    bookModified = false;
+    srvText->setBaseFont(normalTextFont());
+    srvTemp->setBaseFont(normalTextFont());
+    settings = BookSettings();
+    setDocumentName();
+    book.startNew(text::newChapterTitle);
+    showOutline(*tvContent, book.outline);
+    srvText->loadContent(arrRazdel[0]);
+    srvText->formatContent();
+    updateInspectorControl();
+    LocalizeMainForm(*this);
+    srvText->document()->setModified(false);
+
+    const QString readme = FindProgramFile(programDir, text::readmeFileName);
+    QFile readmeFile(readme);
+    if (!readme.isEmpty() && readmeFile.open(QIODevice::ReadOnly))
+        srvText->loadContent(readmeFile.readAll());
+    else
+        srvText->clearContent();
+
+    if (!arguments.isEmpty()) {
+        bookFileName = arguments.join(QLatin1Char(' '));
+        // A book that fails to open leaves the default book, and no name to save it under.
+        if (!runHandler(this, [this] { Open(); }))
+            bookFileName.clear();
+    }
+    changeProperties();
+    ReloadRVE();
+}
+
+void TfrmMain::StoreRVE()
+{
+    arrRazdel[curRazdel] = srvText->saveContent();
+}
+
+void TfrmMain::ReloadRVE()
+{
+    const qint32 slot = slotOf(tvContent->currentItem());
+    if (!book.isHandedOut(slot))
+        return;  // no chapter selected: the editor keeps the shown one
+    const float zoom = srvText->zoomPercent();
+    srvText->loadContent(arrRazdel[slot]);
+    srvText->formatContent();
+    srvText->setZoomPercent(zoom);
+    curRazdel = slot;
+}
+
+void TfrmMain::SwitchRazdel()
+{
+    StoreRVE();
+    ReloadRVE();
+    ReloadButtons();
+}
+
+void TfrmMain::tvContentClick() { SwitchRazdel(); }
+
+void TfrmMain::srvTextChange()
+{
+    StoreRVE();
+    bookModified = true;
+}
+
+void TfrmMain::Save(const QString &fileName)
+{
+    saveBookFile(fileName, book.bookData());
+}
+
+void TfrmMain::Open()
+{
+    const BookData loaded = loadBookFileStarted(bookFileName, settings);  // all or nothing
+    settings = loaded.settings;
+    setDocumentName();
+    book.installChapters(loaded.chapters);
+    showOutline(*tvContent, book.outline);
+    ReloadRVE();
+    changeProperties();
+}
+
+void TfrmMain::changeProperties()
+{
+    for (PageEditor *editor : {srvText, srvTemp}) {
+        PageProperties page = editor->pageProperties();
+        qv::changeProperties(settings, page);
+        editor->setPageProperties(page);
+    }
+}
+
+void TfrmMain::rvActionPropertiesExecute()
+{
+    frmProperties->fillFrom(settings);
+    if (frmProperties->exec() != QDialog::Accepted)
+        return;
+    frmProperties->readInto(settings);
+    changeProperties();
+    setDocumentName();
+    bookModified = true;
+}
+
+void TfrmMain::setDocumentName() { ribbon1->setDocumentName(settings.infTitle); }
+
+void TfrmMain::showNewBook()
+{
+    book.startNew(text::newBookChapterTitle);
+    showOutline(*tvContent, book.outline);
+    srvText->clearContent();
+    srvText->formatContent();
+}
+
+void TfrmMain::rvActionNew1Execute()
+{
+    if (!askToSaveChanges())
+        return;
+    showNewBook();
+    // The new book has no file yet: the next save asks for one instead of overwriting the last.
+    bookFileName.clear();
+    bookModified = false;
+}
+
+void TfrmMain::rvActionOpen1Execute()
+{
+    if (!askToSaveChanges())
+        return;
+    od.setDefaultExt(text::bookExtension);
+    od.setFilter(text::bookFilter);
+    if (!od.execute(this))
+        return;
+    const QString previous = bookFileName;
+    bookFileName = od.fileName();
+    try {
+        Open();
+    } catch (...) {
+        bookFileName = previous;  // the previous book is still open: keep saving it where it was
+        throw;
+    }
+    bookModified = false;
+}
+
+QString TfrmMain::askBookFileName()
+{
+    sd.setDefaultExt(text::bookExtension);
+    sd.setFileName(text::bookDefaultFileName);
+    sd.setFilter(text::bookFilter);
+    return sd.execute(this) ? sd.fileName() : QString();
+}
+
+void TfrmMain::saveBookAs(const QString &fileName)
+{
+    bookFileName = fileName;
+    Save(fileName);
+    bookModified = false;
+}
+
+void TfrmMain::rvActionSave1Execute()
+{
+    const QString fileName = bookFileName.isEmpty() ? askBookFileName() : bookFileName;
+    if (!fileName.isEmpty())
+        saveBookAs(fileName);
+}
+
+void TfrmMain::rvActionSaveAs1Execute()
+{
+    const QString fileName = askBookFileName();
+    if (!fileName.isEmpty())
+        saveBookAs(fileName);
+}
+
+bool TfrmMain::askToSaveChanges()
+{
+    if (!bookModified)
+        return true;
+    switch (messageBox(this, {text::saveChangesQuestion, text::programName, QMessageBox::Information,
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel})) {
+    case QMessageBox::Yes:
+        rvActionSave1Execute();  // a failed write throws: the caller stops there
+        return !bookModified;    // still modified: the save dialog was cancelled
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TfrmMain::FormCloseQuery() { return askToSaveChanges(); }
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    bool canClose = false;
+    runHandler(this, [this, &canClose] { canClose = FormCloseQuery(); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TfrmMain::actExitExecute() { close(); }
+
+} // namespace qv

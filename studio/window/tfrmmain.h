@@ -1,0 +1,200 @@
+#pragma once
+// The studio's main window: the ribbon, the chapter tree, the page editor, and the open book
+// (book/openbook.h), whose parts the window also names as its own. Handlers keep the names the
+// system gives them; each gathers input, calls a plain class and shows the result.
+
+#include "book/openbook.h"
+#include "platform/ui/filedialogstate.h"
+#include "studio/chapters/chaptertree.h"
+#include "studio/window/uitexts.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QStringList>
+
+class QAction;
+class QDockWidget;
+class QKeyEvent;
+class QMenu;
+class QTextCharFormat;
+class QTimer;
+
+namespace qv {
+
+class EditingActions;
+class PageEditor;
+class PageRuler;
+class Ribbon;
+class TfrmAbout;
+class TfrmFormuls;
+class TfrmPreview;
+class TfrmProperties;
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // `arguments`: the command line after the program name; `programDir`: where the studio
+    // looks for the files that ship beside it ("readme.rvf", the reader program, "help.pdf").
+    explicit TfrmMain(const QStringList &arguments, const QString &programDir, QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    // The window's action of the given name (its own or an editing command), or nullptr.
+    QAction *action(const QString &name) const;
+    QStringList actionNames() const;
+
+    // Controls.
+    Ribbon *ribbon1 = nullptr;
+    ChapterTree *tvContent = nullptr;
+    PageEditor *srvText = nullptr;
+    PageEditor *srvTemp = nullptr;  // hidden: whole-book output is assembled here
+    PageRuler *rulerTop = nullptr;   // the two rulers of srvText
+    PageRuler *rulerLeft = nullptr;
+    QMenu *ppmContent = nullptr;
+    QMenu *ppmText = nullptr;
+    QTimer *Timer1 = nullptr;
+    EditingActions *editingActions = nullptr;
+    RVAControlPanel RVAControlPanel1{languageNamed(QStringLiteral("Russian"))};
+    FileDialogState od{FileDialogState::Kind::Open};
+    FileDialogState sd{FileDialogState::Kind::Save};
+
+    // The other windows of the program, created after this one (program entry).
+    TfrmProperties *frmProperties = nullptr;
+    TfrmFormuls *frmFormuls = nullptr;
+    TfrmAbout *frmAbout = nullptr;
+    TfrmPreview *frmPreview = nullptr;
+
+    // The open book, and its parts under the window's names for them.
+    OpenBook book;
+    QList<QByteArray> &arrRazdel = book.arrRazdel;
+    QList<qint32> &arrRazdelId = book.arrRazdelId;
+    qint32 &lastRazdel = book.lastRazdel;
+    qint32 &maxRazdelId = book.maxRazdelId;
+    qint32 &curRazdel = book.curRazdel;
+    BookSettings &settings = book.settings;
+    QString &bookFileName = book.bookFileName;
+    bool &bookModified = book.bookModified;
+    const QString programDir;
+
+    // Start-up (runs from the constructor).
+    void FormCreate(const QStringList &arguments);
+
+    // Chapter table and editor.
+    void StoreRVE();
+    void ReloadRVE();
+    void SwitchRazdel();
+    void tvContentClick();
+    void srvTextChange();
+
+    // Book file.
+    void Save(const QString &fileName);
+    void Open();
+
+    // Book settings.
+    void changeProperties();
+    void rvActionPropertiesExecute();
+
+    // File commands and closing.
+    void rvActionNew1Execute();
+    void rvActionOpen1Execute();
+    void rvActionSave1Execute();
+    void rvActionSaveAs1Execute();
+    bool FormCloseQuery();
+    void actExitExecute();
+
+    // Chapter tree commands (tfrmmain_chapters.cpp).
+    void rvActionNewRazdelExecute();
+    void rvActionNewPodrazdelExecute();
+    void rvActionRenameExecute();
+    void rvActionDelRazdelExecute();
+    void rvActionUpExecute();
+    void rvActionDownExecute();
+    void rvActionLeftExecute();
+    void rvActionRightExecute();
+    void rvActionFirstExecute();
+    void rvActionBackwardExecute();
+    void rvActionLastExecute();
+    void rvActionForwardExecute();
+    void rvActionToNameExecute();
+    void rvActionToNewRazdelExecute();
+    void rvActionToNewPodrazdelExecute();
+    void N6Click();
+    void N7Click();
+    void N9Click();
+    void N10Click();
+    void tvContentDragDrop(QTreeWidgetItem *target);
+    void ReloadButtons();
+    // A chapter title edited in place was confirmed.
+    void chapterTitleEdited();
+
+    // Compile to reader (tfrmmain_compile.cpp).
+    void rvActionExportEXEExecute();
+    void Action5Execute();
+
+    // Exports (tfrmmain_export.cpp).
+    void Action3Execute();
+    void rvActionExportDOCXExecute();
+    void rvActionExportRTFExecute();
+    void rvActionExportTXTExecute();
+    void rvActionExportHTMLExecute();
+    void Action4Execute();
+    void Timer1Timer();
+    void rvActionExportRazdelExecute();
+
+    // Printing (tfrmmain_print.cpp).
+    void rvActionPrint1Execute();
+    void rvActionPrintPreview1Execute();
+    void rvActionPrintPreviewRazdelExecute();
+    void rvActionPrintRazdelExecute();
+
+    // Editor integration (tfrmmain_editor.cpp).
+    void RichViewEdit1KeyDown(QKeyEvent *event);
+    void rvActionOLEExecute();
+    void srvTextRVDblClick(const QByteArray &ClickedWord, int Style);
+    void saveFormula();
+    void rvActionInsertTable1Execute();
+
+    // Help commands (tfrmmain_help.cpp).
+    void rvActionHelpExecute();
+    void rvActionMailExecute();
+    void rvActionWebExecute();
+    void rvActionAboutExecute();
+
+    // Links, view modes and the style inspector (tfrmmain_links.cpp, with RichViewEdit1KeyDown).
+    void RichViewEdit1Jump(int position);
+    void TerminateHyperlink();
+    static QTextCharFormat GetNonHypertextStyleNo(const QTextCharFormat &style);
+    void srvTextHMenuClickButton(int index);
+    void rvActionStyleInspector1Showing(QDockWidget *form);
+    void updateInspectorControl();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createActions();
+    void createRibbon();
+    void createPopupMenus();
+    void connectSignals();
+    // The editor's double-click and the studio's own insert-table command (tfrmmain_editor.cpp).
+    void connectEditorCommands();
+    QAction *registerAction(const QString &name, QAction *action);
+
+    // One close prompt for every command that may discard changes: true when the command may
+    // go on (nothing to save, "No", or saved), false for "Cancel" or a save that did not happen.
+    bool askToSaveChanges();
+    // Asks for a book file name with `sd`; empty when cancelled.
+    QString askBookFileName();
+    // The open book into the file, then the file name and the modified flag follow.
+    void saveBookAs(const QString &fileName);
+    void showNewBook();
+    void setDocumentName();
+    // The editor's view-mode buttons, link following and inspector docking.
+    void createLinksAndViews();
+
+    QHash<QString, QAction *> m_actions;
+    QStringList m_actionOrder;
+    bool m_created = false;
+};
+
+} // namespace qv

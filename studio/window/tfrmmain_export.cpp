@@ -1,0 +1,81 @@
+// Whole-book exports (PDF, DOCX, RTF, TXT), the HTML site, the HTML Help project and the
+// one-chapter export.
+
+#include "studio/window/tfrmmain.h"
+
+#include "platform/core/workfolder.h"
+#include "platform/ui/folderdialog.h"
+#include "platform/ui/messagebox.h"
+#include "platform/ui/shellopen.h"
+#include "studio/export/chapterexport.h"
+#include "studio/export/clearfolder.h"
+#include "studio/export/helpcompiler.h"
+#include "studio/export/helpproject.h"
+#include "studio/export/htmlsite.h"
+#include "studio/export/wholebookexport.h"
+#include "studio/studiotexts.h"
+
+#include <QTimer>
+
+namespace qv {
+
+void TfrmMain::Action3Execute() { exportWholeBook(book, *srvTemp, sd, this, pdfExport()); }
+void TfrmMain::rvActionExportDOCXExecute() { exportWholeBook(book, *srvTemp, sd, this, docxExport()); }
+void TfrmMain::rvActionExportRTFExecute() { exportWholeBook(book, *srvTemp, sd, this, rtfExport()); }
+void TfrmMain::rvActionExportTXTExecute() { exportWholeBook(book, *srvTemp, sd, this, txtExport()); }
+
+void TfrmMain::rvActionExportHTMLExecute()
+{
+    const QString folder = selectFolder(nullptr, {text::htmlFolderCaption, QString()});
+    if (folder.isEmpty())
+        return;
+    writeHtmlSite(folder, book.bookData().chapters);
+    shellOpen(folder + QLatin1Char('/') + text::htmlFramePageName);
+}
+
+// The compiler of the HTML Help export lives as long as the window, polled by Timer1.
+static HelpCompiler *helpCompilerOf(TfrmMain *window)
+{
+    auto *compiler = window->findChild<HelpCompiler *>(QString(), Qt::FindDirectChildrenOnly);
+    return compiler ? compiler : new HelpCompiler(window);
+}
+
+void TfrmMain::Action4Execute()
+{
+    sd.setDefaultExt(text::helpExtension);
+    sd.setFileName(text::helpDefaultFileName);
+    sd.setFilter(text::helpFilter);
+    if (!sd.execute(this))
+        return;
+    // Made when missing; a link or someone else's folder is refused before anything in it is touched.
+    const QString folder = workFolder(text::helpFolderName);
+    clearFolder(folder, this);  // a failed clean-up has been shown; the export overwrites what it can
+    writeHelpProject(folder, book.bookData());
+    const QString compiler = findOrPickHelpCompiler(this, od);
+    if (compiler.isEmpty())
+        return;  // the project stays in the folder
+    if (!helpCompilerOf(this)->start(compiler, folder, sd.fileName())) {
+        messageBox(this, {text::helpCompilerNotStarted, text::programName, QMessageBox::Critical, QMessageBox::Ok});
+        return;
+    }
+    Timer1->start();
+}
+
+void TfrmMain::Timer1Timer()
+{
+    HelpCompiler *compiler = helpCompilerOf(this);
+    if (compiler->isRunning())
+        return;
+    Timer1->stop();  // before delivering: a failed delivery is shown once, not at every tick
+    compiler->deliver();
+    shellOpen(compiler->target());
+}
+
+void TfrmMain::rvActionExportRazdelExecute()
+{
+    // The page title is the selected chapter's; an empty tree gives an untitled page.
+    const QTreeWidgetItem *node = tvContent->currentItem();
+    exportChapter(*srvText, node ? node->text(0) : QString(), sd, this);
+}
+
+} // namespace qv
