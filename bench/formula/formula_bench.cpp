@@ -17,7 +17,7 @@
 #include "formula/objects/exprstrokes.h"
 #include "formula/objects/exprvar.h"
 #include "formula/objects/numberformat.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
 
 #include <QCryptographicHash>

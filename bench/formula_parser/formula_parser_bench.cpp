@@ -13,7 +13,7 @@
 #include "bench/roundtimes.h"
 #include "formula/objects/exprdump.h"
 #include "formula/objects/numberformat.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
 
 #include <QCryptographicHash>

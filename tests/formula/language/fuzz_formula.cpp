@@ -6,7 +6,7 @@
 #include "formularender.h"
 
 #include "formula/language/incorrectexpr.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 #include "platform/core/errors.h"
 
 #include <cstddef>

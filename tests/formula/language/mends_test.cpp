@@ -3,7 +3,7 @@
 #include "formularender.h"
 #include "parsetools.h"
 
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "parsetools.h"
 #include "typicalformulas.h"
 
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 #include "platform/core/errors.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "formula/objects/exprbigparent.h"
 #include "formula/objects/exprchain.h"
 #include "formula/objects/reducedfont.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // fake's cell is 16, ascent 13, descent 3, advance 6, RWX = RWY = 16 / 27.6, WX = WY = 1).
 
 #include "formula/objects/exprclass.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <memory>
 

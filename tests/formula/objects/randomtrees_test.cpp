@@ -36,7 +36,7 @@
 #include "formula/objects/exprstrokes.h"
 #include "formula/objects/exprsumma.h"
 #include "formula/objects/exprvar.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 #include "platform/canvas/imagecanvas.h"
 #include "tests/support/inkbox.h"
 

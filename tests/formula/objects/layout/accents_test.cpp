@@ -9,7 +9,7 @@
 #include "formula/objects/exprextsymbol.h"
 #include "formula/objects/exprmetrics.h"
 #include "formula/objects/exprsign.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "formula/objects/exprroundbracketed.h"
 #include "formula/objects/exprsign.h"
 #include "formula/objects/exprvar.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <gtest/gtest.h>
 

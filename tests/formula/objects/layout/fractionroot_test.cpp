@@ -5,7 +5,7 @@
 
 #include "formula/objects/exprratio.h"
 #include "formula/objects/exprroot.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "formula/objects/exprlim.h"
 #include "formula/objects/exprratio.h"
 #include "formula/objects/exprroot.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "formula/objects/exprfuncname.h"
 #include "formula/objects/exprindex.h"
 #include "formula/objects/exprvar.h"
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <gtest/gtest.h>
 

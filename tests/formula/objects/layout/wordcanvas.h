@@ -2,7 +2,7 @@
 // The fake canvas with chosen widths for some words: layout that centres text on other parts
 // can then be tested with the exact widths a case names. Everything else is the fake's.
 
-#include "tests/fakecanvas/fakecanvas.h"
+#include "tests/support/fakecanvas.h"
 
 #include <QHash>
 

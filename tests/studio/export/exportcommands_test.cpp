@@ -1,9 +1,9 @@
 // The export commands as the user runs them: what they leave on the shared save dialog, what
 // they write, what they hand to the desktop to open, and what a cancel or a failure does.
 
-#include "exportsample.h"
+#include "tests/platform/writers/exportsample.h"
 
-#include "../studio/studiotesting.h"
+#include "tests/studio/studiotesting.h"
 #include "tests/support/pdftext.h"
 
 #include "platform/content/contentstream.h"

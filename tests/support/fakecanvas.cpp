@@ -1,4 +1,4 @@
-#include "tests/fakecanvas/fakecanvas.h"
+#include "fakecanvas.h"
 
 #include <algorithm>
 

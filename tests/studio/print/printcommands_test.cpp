@@ -3,7 +3,7 @@
 // dialog, and the preview window in between.
 
 #include "printtesting.h"
-#include "../studio/studiotesting.h"
+#include "tests/studio/studiotesting.h"
 
 #include "book/openbook.h"
 #include "platform/ui/pageeditor.h"

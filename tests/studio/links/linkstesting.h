@@ -3,8 +3,8 @@
 // opening it, the link dialog is answered by the test, and a chapter paragraph with a link in
 // it is one call away.
 
-#include "../editing/answereddialogs.h"
-#include "../studio/studiotesting.h"
+#include "tests/platform/editing/answereddialogs.h"
+#include "tests/studio/studiotesting.h"
 
 #include "platform/ui/shellopen.h"
 

@@ -1,7 +1,7 @@
 // Captions the main window takes from the UI texts at start-up, in Russian, and again in the
 // other registered languages.
 
-#include "../studio/studiotesting.h"
+#include "tests/studio/studiotesting.h"
 
 #include "platform/editing/editingactions.h"
 #include "platform/ui/ribbon.h"

@@ -2,7 +2,7 @@
 // and the about window, centred over the main window and closed by a click on its free area.
 
 #include "printtesting.h"
-#include "../studio/studiotesting.h"
+#include "tests/studio/studiotesting.h"
 
 #include "platform/ui/shellopen.h"
 #include "studio/window/tfrmabout.h"

@@ -1,9 +1,9 @@
 // The whole book assembled into one document: order, breaks and empty paragraphs for each user
 // of the assembly, and chapters that keep their own formats and pictures.
 
-#include "exportsample.h"
+#include "tests/platform/writers/exportsample.h"
 
-#include "../studio/studiotesting.h"
+#include "tests/studio/studiotesting.h"
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"

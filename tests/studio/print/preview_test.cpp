@@ -2,7 +2,7 @@
 // navigation buttons following the page the preview shows.
 
 #include "printtesting.h"
-#include "../studio/studiotesting.h"
+#include "tests/studio/studiotesting.h"
 
 #include "platform/ui/messagebox.h"
 #include "studio/print/pagerenderer.h"

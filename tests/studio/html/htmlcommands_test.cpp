@@ -2,7 +2,7 @@
 // cancelling, what is written and opened, the help compiler found, missing, picked, failing
 // and compiling for real.
 
-#include "../studio/studiotesting.h"
+#include "tests/studio/studiotesting.h"
 #include "htmltesting.h"
 
 #include "platform/core/workfolder.h"
