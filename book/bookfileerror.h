@@ -25,8 +25,6 @@ inline const QString headerSyntaxFormat = QStringLiteral("ошибка JSON: %1"
 // record beyond it.
 inline const QString tooManyChaptersFormat = QStringLiteral(
     "Слишком много разделов в файле книги (допускается не больше %1): лишний раздел начинается со смещения %2");
-// The one chapter a book without chapter records is given.
-inline const QString newChapterTitle = QStringLiteral("Новый раздел");
 } // namespace text
 
 } // namespace qv

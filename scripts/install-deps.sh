@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   qt6-base-dev libgl-dev libzip-dev libgtest-dev libgmock-dev
   fonts-liberation2 xvfb xauth fp-utils poppler-utils libchm-bin libreoffice-writer-nogui
-  openbox xdotool x11-utils imagemagick qt6-translations-l10n
+  openbox xdotool x11-utils imagemagick qt6-translations-l10n python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -6,7 +6,6 @@
 namespace qv::text {
 
 inline const QString programName = QStringLiteral("Quirevane");
-inline const QString newChapterTitle = QStringLiteral("Новый раздел");
 inline const QString newBookChapterTitle = QStringLiteral("Новий розділ");
 inline const QString saveChangesQuestion = QStringLiteral("Файл был изменен. Сохранить изменения?");
 inline const QString contentsHeading = QStringLiteral("Содержание");

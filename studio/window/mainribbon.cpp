@@ -30,15 +30,10 @@ void addGroup(RibbonTab &tab, const Group &row, const ActionLookup &action)
 {
     RibbonGroup *group = tab.addGroup(QString::fromLatin1(row.name), QString::fromUtf8(row.caption));
     for (const Button &button : row.buttons) {
-        QAction *a = action(QString::fromLatin1(button.action));
-        if (!a)
-            continue;
         QList<QAction *> under;
-        for (const char *name : button.dropDown) {
-            if (QAction *u = action(QString::fromLatin1(name)))
-                under << u;
-        }
-        group->addButton(a, button.size, under, button.newColumn);
+        for (const char *name : button.dropDown)
+            under << commandNamed(action, name);
+        group->addButton(commandNamed(action, button.action), button.size, under, button.newColumn);
     }
 }
 
@@ -53,20 +48,17 @@ void addTab(Ribbon &ribbon, const char *name, const char *caption, std::initiali
 void buildApplicationMenu(Ribbon &ribbon, const ActionLookup &action)
 {
     QMenu *menu = ribbon.applicationMenu();
-    auto add = [&](const char *name) {
-        if (QAction *a = action(QString::fromLatin1(name)))
-            menu->addAction(a);
-    };
+    auto add = [&](const char *name) { menu->addAction(commandNamed(action, name)); };
     add("rvActionSave1");
     add("rvActionSaveAs1");
     add("rvActionExport");
     add("rvActionNew1");
     add("rvActionOpen1");
-    QAction *printBook = action(QStringLiteral("rvActionPrint1"));
+    QAction *printBook = commandNamed(action, "rvActionPrint1");
     QMenu *print = menu->addMenu(printBook->text());
     print->menuAction()->setStatusTip(printBook->statusTip());
     print->addAction(printBook);
-    print->addAction(action(QStringLiteral("rvActionPrintPreview1")));
+    print->addAction(commandNamed(action, "rvActionPrintPreview1"));
     add("Action5");
     add("rvActionProperties");
     menu->addSeparator();
@@ -75,13 +67,19 @@ void buildApplicationMenu(Ribbon &ribbon, const ActionLookup &action)
 
 } // namespace
 
+QAction *commandNamed(const ActionLookup &action, const char *name)
+{
+    QAction *a = action(QString::fromLatin1(name));
+    if (!a)
+        qFatal("No command is named \"%s\"", name);
+    return a;
+}
+
 void buildMainRibbon(Ribbon &ribbon, const ActionLookup &action)
 {
     buildApplicationMenu(ribbon, action);
-    for (const char *name : {"rvActionSave1", "rvActionUndo1", "rvActionRedo1"}) {
-        if (QAction *a = action(QString::fromLatin1(name)))
-            ribbon.addQuickAccessAction(a);
-    }
+    for (const char *name : {"rvActionSave1", "rvActionUndo1", "rvActionRedo1"})
+        ribbon.addQuickAccessAction(commandNamed(action, name));
     addTab(ribbon, "ribHome", "Главная",
            {{"ribgChapter", "Раздел",
              {{"rvActionNewRazdel", Size::Large}, {"rvActionDelRazdel", Size::Large},

@@ -126,7 +126,7 @@ void TfrmMain::createPopupMenus()
     for (const char *name : {"rvActionNewRazdel", "rvActionNewPodrazdel", "rvActionRename", "rvActionDelRazdel",
                              "", "N6", "N7", "", "N9", "N10"}) {
         if (*name)
-            ppmContent->addAction(action(QString::fromLatin1(name)));
+            ppmContent->addAction(command(name));
         else
             ppmContent->addSeparator();
     }
@@ -135,8 +135,7 @@ void TfrmMain::createPopupMenus()
     for (const char *name : {"rvActionCut1", "rvActionCopy1", "rvActionPaste1", "rvActionFonts1", "rvActionParagraph1",
                              "rvActionObjectProperties1", "actAlignCell", "rvActionInsertHyperlink1",
                              "rvActionToName", "rvActionToNewRazdel", "rvActionToNewPodrazdel"}) {
-        if (QAction *a = action(QString::fromLatin1(name)))
-            ppmText->addAction(a);
+        ppmText->addAction(command(name));
     }
     tvContent->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tvContent, &QWidget::customContextMenuRequested, this,

@@ -40,7 +40,6 @@ public:
 
     // The window's action of the given name (its own or an editing command), or nullptr.
     QAction *action(const QString &name) const;
-    QStringList actionNames() const;
 
     // Controls.
     Ribbon *ribbon1 = nullptr;
@@ -179,6 +178,8 @@ private:
     // The editor's double-click and the studio's own insert-table command (tfrmmain_editor.cpp).
     void connectEditorCommands();
     QAction *registerAction(const QString &name, QAction *action);
+    // The command a table of commands names (a misspelt name stops the program: commandNamed).
+    QAction *command(const char *name) const;
 
     // One close prompt for every command that may discard changes: true when the command may
     // go on (nothing to save, "No", or saved), false for "Cancel" or a save that did not happen.
@@ -193,7 +194,6 @@ private:
     void createLinksAndViews();
 
     QHash<QString, QAction *> m_actions;
-    QStringList m_actionOrder;
     bool m_created = false;
 };
 

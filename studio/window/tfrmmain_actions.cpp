@@ -6,6 +6,7 @@
 
 #include "platform/editing/editingactions.h"
 #include "platform/ui/handlerguard.h"
+#include "studio/window/mainribbon.h"
 #include "studio/window/studioicons.h"
 
 #include <QAction>
@@ -88,7 +89,6 @@ QAction *TfrmMain::registerAction(const QString &name, QAction *action)
 {
     action->setObjectName(name);
     m_actions.insert(name, action);
-    m_actionOrder.append(name);
     return action;
 }
 
@@ -111,7 +111,7 @@ void TfrmMain::createActions()
     auto *exports = new QMenu(this);
     for (const char *name : {"rvActionExportHTML", "Action3", "rvActionExportEXE", "Action4",
                              "rvActionExportDOCX", "rvActionExportRTF", "rvActionExportTXT"})
-        exports->addAction(action(QString::fromLatin1(name)));
+        exports->addAction(command(name));
     action(QStringLiteral("rvActionExport"))->setMenu(exports);
 
     for (const QString &name : editingActions->names())
@@ -122,6 +122,9 @@ void TfrmMain::createActions()
 
 QAction *TfrmMain::action(const QString &name) const { return m_actions.value(name); }
 
-QStringList TfrmMain::actionNames() const { return m_actionOrder; }
+QAction *TfrmMain::command(const char *name) const
+{
+    return commandNamed([this](const QString &n) { return action(n); }, name);
+}
 
 } // namespace qv
