@@ -19,6 +19,8 @@ bool isStructureProperty(int key)
         || key == QTextFormat::TableCellColumnSpan;
 }
 
+// Properties are stored under the toolkit's own numbers: what each number means to a stored book
+// is pinned by a table in the content tests, so a toolkit that renumbers one is noticed.
 void writeFormatPayload(RecordWriter &w, const QTextFormat &format)
 {
     w.u32(quint32(format.type()));
