@@ -24,7 +24,6 @@ public:
     int nodeCount() const { return m_nodeCount; }
     const QList<int> &history() const { return m_history; }
     int historyPosition() const { return m_position; }
-    int lastClicked() const { return m_lastClicked; }
 
     // A click on a node: the node to load, recorded in the history after the entries up to the
     // position; nothing when it is the node clicked last or not in the tree.

@@ -7,7 +7,6 @@ namespace qv {
 TExprClass::TExprClass()
 {
     FFont.SetName(QStringLiteral("Times New Roman"));
-    FFont.SetCharset(RUSSIAN_CHARSET);
     FFont.SetOnChange([this] { FontNotify(); });
 }
 

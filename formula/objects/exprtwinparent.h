@@ -15,7 +15,6 @@ public:
 
     TExprClass *Twin1() const { return Twins[0]; }
     TExprClass *Twin2() const { return Twins[1]; }
-    void SetTwin1(TExprClass *value) { SetTwin(1, value); }
     void SetTwin2(TExprClass *value) { SetTwin(2, value); }
     // Index 1 or 2; any other index is ignored.
     void SetTwin(int Index, TExprClass *Value);

@@ -1,6 +1,6 @@
 #pragma once
 // A font as a canvas selects it: face name, height, text direction, weight, italic, underline,
-// strike-out and character set.
+// strike-out.
 
 #include <QString>
 
@@ -8,8 +8,6 @@ namespace qv {
 
 inline constexpr int FW_NORMAL = 400;
 inline constexpr int FW_BOLD = 700;
-inline constexpr int DEFAULT_CHARSET = 1;
-inline constexpr int RUSSIAN_CHARSET = 204;
 
 struct LogFont {
     QString faceName = QStringLiteral("Times New Roman");
@@ -21,8 +19,6 @@ struct LogFont {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
-    int charSet = DEFAULT_CHARSET;
-    int pitchAndFamily = 0;
 
     bool operator==(const LogFont &) const = default;
 };

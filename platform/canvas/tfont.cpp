@@ -22,12 +22,12 @@ void TFont::SetHeight(int height)
 
 int TFont::Size() const
 {
-    return -MulDiv(m_height, 72, m_pixelsPerInch);
+    return -MulDiv(m_height, 72, kPixelsPerInch);
 }
 
 void TFont::SetSize(int points)
 {
-    SetHeight(-MulDiv(points, m_pixelsPerInch, 72));
+    SetHeight(-MulDiv(points, kPixelsPerInch, 72));
 }
 
 void TFont::SetStyle(TFontStyles style)
@@ -35,26 +35,9 @@ void TFont::SetStyle(TFontStyles style)
     Update(m_style, style);
 }
 
-void TFont::SetCharset(int charset)
-{
-    Update(m_charset, charset);
-}
-
-void TFont::SetPitch(TFontPitch pitch)
-{
-    Update(m_pitch, pitch);
-}
-
-void TFont::SetPixelsPerInch(int ppi)
-{
-    if (ppi > 0)
-        Update(m_pixelsPerInch, ppi);
-}
-
 bool TFont::SameAttributes(const TFont &o) const
 {
-    return m_name == o.m_name && m_height == o.m_height && m_style == o.m_style
-        && m_charset == o.m_charset && m_pitch == o.m_pitch && m_pixelsPerInch == o.m_pixelsPerInch;
+    return m_name == o.m_name && m_height == o.m_height && m_style == o.m_style;
 }
 
 bool TFont::Assign(const TFont &o)
@@ -64,9 +47,6 @@ bool TFont::Assign(const TFont &o)
     m_name = o.m_name;
     m_height = o.m_height;
     m_style = o.m_style;
-    m_charset = o.m_charset;
-    m_pitch = o.m_pitch;
-    m_pixelsPerInch = o.m_pixelsPerInch;
     return true;
 }
 
@@ -79,8 +59,6 @@ LogFont TFont::ToLogFont() const
     lf.italic = (m_style & fsItalic) != 0;
     lf.underline = (m_style & fsUnderline) != 0;
     lf.strikeOut = (m_style & fsStrikeOut) != 0;
-    lf.charSet = m_charset;
-    lf.pitchAndFamily = m_pitch == TFontPitch::fpVariable ? 2 : m_pitch == TFontPitch::fpFixed ? 1 : 0;
     return lf;
 }
 

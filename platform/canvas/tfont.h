@@ -13,8 +13,6 @@ namespace qv {
 enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = unsigned;
 
-enum class TFontPitch { fpDefault, fpVariable, fpFixed };
-
 class TFont {
 public:
     TFont() = default;
@@ -34,21 +32,12 @@ public:
     int Height() const { return m_height; }
     void SetHeight(int height);
 
-    // Size in points at PixelsPerInch: -MulDiv(Height, 72, PixelsPerInch).
+    // Size in points at 96 pixels per inch: -MulDiv(Height, 72, 96).
     int Size() const;
     void SetSize(int points);
 
     TFontStyles Style() const { return m_style; }
     void SetStyle(TFontStyles style);
-
-    int Charset() const { return m_charset; }
-    void SetCharset(int charset);
-
-    TFontPitch Pitch() const { return m_pitch; }
-    void SetPitch(TFontPitch pitch);
-
-    int PixelsPerInch() const { return m_pixelsPerInch; }
-    void SetPixelsPerInch(int ppi);
 
     // Copies every attribute without notifying; returns whether anything differed.
     bool Assign(const TFont &other);
@@ -72,12 +61,10 @@ private:
         Changed();
     }
 
+    static constexpr int kPixelsPerInch = 96;
     QString m_name = QStringLiteral("Tahoma");
     int m_height = -11; // 8 points at 96 pixels per inch
     TFontStyles m_style = 0;
-    int m_charset = DEFAULT_CHARSET;
-    TFontPitch m_pitch = TFontPitch::fpDefault;
-    int m_pixelsPerInch = 96;
     std::function<void()> m_onChange;
 };
 

@@ -21,7 +21,6 @@ protected:
     {
         LogFont lf;
         lf.height = height;
-        lf.charSet = RUSSIAN_CHARSET;
         canvas.SelectFont(lf, clBlack);
     }
     // Pixels that are not white, as a bounding rectangle.
