@@ -1,6 +1,7 @@
 #include "platform/writers/documentwalk.h"
 
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
@@ -9,16 +10,38 @@ namespace qv::writers {
 
 namespace {
 
+bool isTable(const QTextFrame::iterator &it)
+{
+    return !it.atEnd() && qobject_cast<QTextTable *>(it.currentFrame());
+}
+
+// A table always has a paragraph before it, which the editor lays out without a line of its
+// own. When it is empty and carries nothing (no list item, bookmark, page break or line), the
+// author never typed it, and the file leaves it out. After another table it stays, keeping the
+// two tables apart.
+bool isHiddenBeforeTable(const QTextBlock &block, const QTextFrame::iterator &next, bool afterTable)
+{
+    if (afterTable || !isTable(next) || block.length() > 1 || block.textList() || isHorizontalLine(block))
+        return false;
+    return block.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_Auto
+           && emptyParagraphAnchors(block).isEmpty();
+}
+
 void visitChildren(QTextFrame::iterator it, DocumentVisitor &visitor)
 {
+    bool afterTable = false;
     for (; !it.atEnd(); ++it) {
         if (QTextFrame *child = it.currentFrame()) {
             if (auto *table = qobject_cast<QTextTable *>(child))
                 visitor.table(*table);
             else
                 visitFrame(*child, visitor);
-        } else if (it.currentBlock().isValid()) {
-            visitor.paragraph(it.currentBlock());
+            afterTable = isTable(it);
+        } else if (const QTextBlock block = it.currentBlock(); block.isValid()) {
+            QTextFrame::iterator next = it;
+            if (!isHiddenBeforeTable(block, ++next, afterTable))
+                visitor.paragraph(block);
+            afterTable = false;
         }
     }
 }
@@ -61,6 +84,21 @@ QList<RunGroup> runGroups(const QTextBlock &block)
 QStringList emptyParagraphAnchors(const QTextBlock &block)
 {
     return block.length() <= 1 ? block.charFormat().anchorNames() : QStringList();
+}
+
+Bookmarks bookmarksOf(const QTextDocument &doc)
+{
+    Bookmarks bookmarks;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        bookmarks.names += emptyParagraphAnchors(block);
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            bookmarks.names += format.anchorNames();
+            if (format.isAnchor() && format.anchorHref().startsWith(QLatin1Char('#')))
+                bookmarks.linked << format.anchorHref().mid(1);
+        }
+    }
+    return bookmarks;
 }
 
 GridPlace gridPlace(const QTextTableCell &cell, int row, int column)

@@ -2,13 +2,15 @@
 // Walking a document the way the document writers see it: paragraphs and tables in document
 // order (frames that are not tables are looked through), each paragraph as runs of one format
 // grouped by the hyperlink they belong to, and each table as a grid in which a merged cell
-// covers the places of the cells it spans.
+// covers the places of the cells it spans. The empty paragraph the editor keeps, unseen, before
+// a table is not visited.
 
 #include <QList>
 #include <QString>
 #include <QTextCharFormat>
 
 class QTextBlock;
+class QTextDocument;
 class QTextFrame;
 class QTextTable;
 class QTextTableCell;
@@ -46,6 +48,14 @@ QList<RunGroup> runGroups(const QTextBlock &block);
 // The anchor names (bookmarks) an empty paragraph carries in its character format; in other
 // paragraphs they sit on the runs.
 QStringList emptyParagraphAnchors(const QTextBlock &block);
+
+// The bookmarks of a document, table cells included, and the bookmarks its links go to (links
+// whose target is "#" and a bookmark's name), each in document order.
+struct Bookmarks {
+    QStringList names;
+    QStringList linked;
+};
+Bookmarks bookmarksOf(const QTextDocument &doc);
 
 // How the cell found at a place of the table grid relates to that place.
 enum class GridPlace {

@@ -32,6 +32,20 @@ QString listType(int style)
     }
 }
 
+// As wide as the editor lays the table out: a share of the page's width or a width of its own;
+// without either, as wide as its text.
+QString widthAttribute(const QTextLength &width)
+{
+    switch (width.type()) {
+    case QTextLength::PercentageLength:
+        return QStringLiteral(" width=\"%1%\"").arg(qRound(width.rawValue()));
+    case QTextLength::FixedLength:
+        return QStringLiteral(" width=\"%1\"").arg(qRound(width.rawValue()));
+    default:
+        return QString();
+    }
+}
+
 QString textHtml(const QString &text)
 {
     QString html;
@@ -49,37 +63,63 @@ QString textHtml(const QString &text)
 } // namespace
 
 HtmlBody::HtmlBody(const QTextDocument &doc, HtmlStyling &styling, const QFont &baseFont, const QString &picturePrefix,
-                   const std::function<bool(const QString &)> &taken)
-    : m_doc(doc), m_styling(styling), m_baseFont(baseFont), m_picturePrefix(picturePrefix), m_taken(taken)
+                   const std::function<bool(const QString &)> &taken,
+                   const std::function<QString(const QString &)> &linkTarget)
+    : m_doc(doc), m_styling(styling), m_baseFont(baseFont), m_picturePrefix(picturePrefix), m_taken(taken),
+      m_linkTarget(linkTarget)
 {
     visitFrame(*doc.rootFrame(), *this);
-    enterList(nullptr);
+    closeLists();
 }
 
-void HtmlBody::enterList(const QTextList *list)
+void HtmlBody::closeInnermostList()
 {
-    if (list == m_list)
+    m_html += QStringLiteral("</li>\n</%1>\n").arg(listTag(m_lists.takeLast()));
+}
+
+void HtmlBody::closeLists()
+{
+    while (!m_lists.isEmpty())
+        closeInnermostList();
+}
+
+void HtmlBody::enterList(const QTextBlock &block)
+{
+    const QTextList *list = block.textList();
+    if (!list) {
+        closeLists();
         return;
-    if (m_list)
-        m_html += QStringLiteral("</%1>\n").arg(listTag(m_list));
-    m_list = list;
-    if (m_list) {
-        const QString type = listType(m_list->format().style());
-        m_html += QLatin1Char('<') + listTag(m_list);
-        if (!type.isEmpty())
-            m_html += QStringLiteral(" type=\"%1\"").arg(type);
-        m_html += QStringLiteral(">\n");
     }
+    const int indent = list->format().indent();
+    while (!m_lists.isEmpty() && m_lists.last() != list && m_lists.last()->format().indent() >= indent)
+        closeInnermostList();
+    if (!m_lists.isEmpty() && m_lists.last() == list) {
+        m_html += QStringLiteral("</li>\n");
+        return;
+    }
+    // A deeper list goes inside the open item of the list around it.
+    const QString tag = listTag(list);
+    const QString type = listType(list->format().style());
+    m_html += QLatin1Char('<') + tag;
+    if (!type.isEmpty())
+        m_html += QStringLiteral(" type=\"%1\"").arg(type);
+    // A list that goes on after other paragraphs counts on from where it stopped.
+    const int number = list->itemNumber(block);
+    if (tag == QLatin1String("ol") && number > 0)
+        m_html += QStringLiteral(" start=\"%1\"").arg(number + 1);
+    m_html += QStringLiteral(">\n");
+    m_lists.append(list);
 }
 
 void HtmlBody::paragraph(const QTextBlock &block)
 {
-    enterList(block.textList());
+    enterList(block);
+    const bool listItem = !m_lists.isEmpty();
     if (isHorizontalLine(block)) {
-        m_html += QStringLiteral("<hr>\n");
+        m_html += listItem ? QStringLiteral("<li><hr>") : QStringLiteral("<hr>\n");
         return;
     }
-    const QString tag = m_list ? QStringLiteral("li") : QStringLiteral("p");
+    const QString tag = listItem ? QStringLiteral("li") : QStringLiteral("p");
     m_html += QLatin1Char('<') + tag + m_styling.paragraphAttributes(block.blockFormat()) + QLatin1Char('>');
     anchors(emptyParagraphAnchors(block));
     const QList<RunGroup> groups = runGroups(block);
@@ -87,17 +127,20 @@ void HtmlBody::paragraph(const QTextBlock &block)
         runGroup(group);
     if (groups.isEmpty())
         m_html += QStringLiteral("&nbsp;");  // an empty paragraph keeps its line
-    m_html += QStringLiteral("</") + tag + QStringLiteral(">\n");
+    // A list item stays open: a deeper list that follows goes inside it.
+    if (!listItem)
+        m_html += QStringLiteral("</p>\n");
 }
 
 void HtmlBody::table(const QTextTable &table)
 {
-    enterList(nullptr);
+    closeLists();
     const QTextTableFormat format = table.format();
     const bool bordered = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
-    m_html += QStringLiteral("<table border=\"%1\" cellspacing=\"0\" cellpadding=\"%2\">\n")
+    m_html += QStringLiteral("<table border=\"%1\" cellspacing=\"0\" cellpadding=\"%2\"%3>\n")
                   .arg(bordered ? 1 : 0)
-                  .arg(kCellPadding);
+                  .arg(kCellPadding)
+                  .arg(widthAttribute(format.width()));
     for (int row = 0; row < table.rows(); ++row) {
         m_html += QStringLiteral("<tr>");
         for (int column = 0; column < table.columns(); ++column) {
@@ -114,7 +157,7 @@ void HtmlBody::table(const QTextTable &table)
                 m_html += QStringLiteral(" bgcolor=\"%1\"").arg(background.color().name());
             m_html += QStringLiteral(">\n");
             visitCell(cell, *this);
-            enterList(nullptr);
+            closeLists();
             m_html += QStringLiteral("</td>");
         }
         m_html += QStringLiteral("</tr>\n");
@@ -125,7 +168,7 @@ void HtmlBody::table(const QTextTable &table)
 void HtmlBody::runGroup(const RunGroup &group)
 {
     if (!group.href.isEmpty())
-        m_html += QStringLiteral("<a href=\"%1\">").arg(group.href.toHtmlEscaped());
+        m_html += QStringLiteral("<a href=\"%1\">").arg(m_linkTarget(group.href).toHtmlEscaped());
     for (const Run &run : group.runs) {
         anchors(run.format.anchorNames());
         if (run.isPicture()) {

@@ -3,7 +3,6 @@
 #include "platform/writers/paragraphlayout.h"
 
 #include <QTextBlockFormat>
-#include <array>
 
 namespace qv::writers {
 
@@ -114,20 +113,6 @@ private:
     ClassTable m_runs{QStringLiteral("s")};
 };
 
-// HTML font sizes 1 to 7 and the largest point size each stands for.
-constexpr std::array<double, 6> kFontSizeSteps = {8.5, 10.5, 12.5, 15, 20, 30};
-
-int htmlFontSize(double points)
-{
-    int size = 1;
-    for (double step : kFontSizeSteps) {
-        if (points <= step)
-            break;
-        ++size;
-    }
-    return size;
-}
-
 class SimpleStyling : public HtmlStyling {
 public:
     QString head() const override { return QString(); }
@@ -140,9 +125,11 @@ public:
 
     QString openRun(const RunStyle &style) override
     {
-        QString tags = QStringLiteral("<font face=\"%1\" size=\"%2\"")
+        // The size in points: the font tag's seven sizes put 16 and 20 points (second and first
+        // level headings) on one step, and readers let that step win over a style.
+        QString tags = QStringLiteral("<font face=\"%1\" style=\"font-size: %2pt\"")
                            .arg(style.family.toHtmlEscaped())
-                           .arg(htmlFontSize(style.pointSize));
+                           .arg(style.pointSize);
         if (style.colour.isValid())
             tags += QStringLiteral(" color=\"%1\"").arg(style.colour.name());
         tags += QLatin1Char('>');

@@ -1,8 +1,9 @@
 #pragma once
 // How an HTML page states the look of its paragraphs and runs: through a style sheet of classes
 // in the page's head, or, for simpler HTML, through attributes and the old font and emphasis
-// tags. Both say the same things: alignment, indents, spacing, font, size, weight, slant,
-// underline, strike-out, colour and position; only the style sheet can ask for page breaks.
+// tags (the size in points as the font tag's style, its seven sizes being too coarse). Both say
+// the same things: alignment, indents, spacing, font, size, weight, slant, underline,
+// strike-out, colour and position; only the style sheet can ask for page breaks.
 
 #include "platform/writers/runstyle.h"
 

@@ -3,13 +3,11 @@
 // named after its chapter id, with the chapter's title as the page title, written by the simple
 // HTML writer. A chapter's pictures go beside its page as "img<id>_1.png", "img<id>_2.jpg"...:
 // the same names on every export of the book, so that exporting again into the same folder
-// replaces the pictures the chapter's page showed before; a file the page did not show is never
-// written over (its name is skipped).
+// replaces the pictures the chapter's page showed before (htmlwriter.h). A link to a bookmark
+// of another chapter names that chapter's page ("1.html#glava2").
 
 #include "book/bookfile.h"
 #include "platform/writers/htmlwriter.h"
-
-#include <QSet>
 
 namespace qv {
 
@@ -17,8 +15,5 @@ namespace qv {
 // cannot be written.
 void writeChapterPages(const QString &folder, const QList<ChapterRecord> &chapters,
                        HtmlWriter::Encoding encoding = HtmlWriter::Encoding::Utf8);
-
-// The picture files an HTML page in `pageFile` shows; nothing when there is no such file.
-QSet<QString> picturesShownBy(const QString &pageFile);
 
 } // namespace qv

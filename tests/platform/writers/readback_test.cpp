@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <QTextTable>
 #include <QUrl>
 #include <functional>
@@ -309,17 +310,73 @@ TEST(WritersReadBackTest, BodyTextLinksAndBookmarksSurviveEveryWriter)
     }
 }
 
+// The paragraphs of an HTML page as a browser shows them, table cells included: a paragraph of
+// nothing but a no-break blank is an empty line; the empty paragraph Qt's reader itself keeps
+// before a table shows nothing and is left out.
+QStringList htmlLines(const QByteArray &html)
+{
+    QTextDocument doc;
+    doc.setHtml(QString::fromUtf8(html));
+    QStringList lines;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        if (!block.text().isEmpty())
+            lines << block.text().trimmed();
+    }
+    return lines;
+}
+
+// Regression: DOCX, RTF and HTML showed an empty line above every table, where the editor and
+// the PDF show none: the empty paragraph the editor keeps before a table was written.
+TEST(WritersReadBackTest, NoEmptyLineAboveATableUnlessTheAuthorTypedOne)
+{
+    struct Case {
+        const char *name;
+        int paragraphsBefore;  // "Text" and then empty ones; 0: the table opens the document
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"table opening the document", 0, {"t1", "t2", "after"}},
+        {"table on a new line after text", 1, {"Text", "t1", "t2", "after"}},
+        {"empty line typed above the table", 2, {"Text", "", "t1", "t2", "after"}},
+    };
+    const QFont baseFont(QStringLiteral("Arial"), 10);
+    const PageProperties page;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        for (int k = 0; k < c.paragraphsBefore; ++k) {
+            if (k == 0)
+                cursor.insertText(QStringLiteral("Text"));
+            cursor.insertBlock();
+        }
+        QTextTable *table = cursor.insertTable(1, 2);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("t1"));
+        table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("t2"));
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QStringLiteral("after"));
+
+        EXPECT_EQ(RtfReader(RtfWriter(page, baseFont).bytes(doc)).read().paragraphs, c.lines) << "RTF";
+        EXPECT_EQ(readDocx(DocxWriter(page, baseFont).bytes(doc)).paragraphs, c.lines) << "DOCX";
+        for (HtmlWriter::Kind kind : {HtmlWriter::Kind::StyleSheet, HtmlWriter::Kind::Simple}) {
+            EXPECT_EQ(htmlLines(HtmlWriter(kind, QStringLiteral("t"), baseFont).page(doc, [](const QString &) { return false; }).html),
+                      c.lines) << "HTML";
+        }
+    }
+}
+
 // ---- Page numbers as an office suite prints them ----
 
-// Converts the files to PDF with LibreOffice, in a profile of this test's own; false when the
-// conversion failed.
-bool convertToPdf(const QString &soffice, const QTemporaryDir &dir, const QStringList &files)
+// Converts the files with LibreOffice to the target ("pdf", or a filter "txt:..."), in a profile
+// of this test's own; false when the conversion failed.
+bool convertWithOffice(const QString &soffice, const QTemporaryDir &dir, const QStringList &files,
+                       const QString &target = QStringLiteral("pdf"))
 {
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.start(soffice, QStringList({QStringLiteral("--headless"),
                                         QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
-                                        QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                                        QStringLiteral("--convert-to"), target,
                                         QStringLiteral("--outdir"), dir.path()})
                                + files);
     return process.waitForFinished(600000) && process.exitCode() == 0;
@@ -351,7 +408,7 @@ TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
     QTemporaryDir dir;
     RtfWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("book.rtf")));
     DocxWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("book.docx")));
-    ASSERT_TRUE(convertToPdf(soffice, dir, {QStringLiteral("book.rtf"), QStringLiteral("book.docx")}));
+    ASSERT_TRUE(convertWithOffice(soffice, dir, {QStringLiteral("book.rtf"), QStringLiteral("book.docx")}));
 
     for (const char *pdf : {"book.rtf", "book.docx"}) {
         SCOPED_TRACE(pdf);
@@ -370,6 +427,62 @@ TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
         EXPECT_EQ(numbers(pages[1]), QStringList({"6"}));
         EXPECT_EQ(numbers(pages[2]), QStringList({"7"}));
         EXPECT_TRUE(pages[1].contains(QStringLiteral("Second page")));
+    }
+}
+
+// Regression: a numbered list went on after an indented list, or after a paragraph outside the
+// list, from 1 again, and the indented items stood level with it.
+TEST(WritersReadBackTest, OfficeSuiteNumbersHtmlListsAsTheEditorDoes)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "LibreOffice (libreoffice-writer-nogui) is not installed";
+    // "one", "two", under it "a1", "a2", then "three", a paragraph outside the list, "four".
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextList *numbered = c.createList(QTextListFormat::ListDecimal);
+    c.insertText(QStringLiteral("one"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("two"));
+    c.insertBlock();
+    QTextListFormat lettered;
+    lettered.setStyle(QTextListFormat::ListLowerAlpha);
+    lettered.setIndent(2);
+    c.createList(lettered);
+    c.insertText(QStringLiteral("a1"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("a2"));
+    for (const char *text : {"three", "plain", "four"}) {
+        c.insertBlock();
+        if (QTextList *list = c.currentList())
+            list->remove(c.block());
+        c.setBlockFormat(QTextBlockFormat());
+        if (qstrcmp(text, "plain") != 0)
+            numbered->add(c.block());
+        c.insertText(QString::fromLatin1(text));
+    }
+    QTemporaryDir dir;
+    const QFont baseFont(QStringLiteral("Arial"), 10);
+    HtmlWriter(HtmlWriter::Kind::StyleSheet, QStringLiteral("t"), baseFont).save(doc, dir.filePath(QStringLiteral("css.html")));
+    HtmlWriter(HtmlWriter::Kind::Simple, QStringLiteral("t"), baseFont).save(doc, dir.filePath(QStringLiteral("simple.html")));
+    ASSERT_TRUE(convertWithOffice(soffice, dir, {QStringLiteral("css.html"), QStringLiteral("simple.html")},
+                                  QStringLiteral("txt:Text (encoded):UTF8")));
+
+    for (const char *name : {"css.txt", "simple.txt"}) {
+        SCOPED_TRACE(name);
+        QStringList lines;
+        QList<qsizetype> indents;
+        for (const QString &line : QString::fromUtf8(readFile(dir.filePath(QString::fromLatin1(name)))).split(QLatin1Char('\n'))) {
+            const QString text = line.trimmed().remove(QChar(0xFEFF));
+            if (text.isEmpty())
+                continue;
+            lines << text;
+            indents << line.indexOf(text.at(0));
+        }
+        EXPECT_EQ(lines, QStringList({"1. one", "2. two", "a. a1", "b. a2", "3. three", "plain", "4. four"}));
+        ASSERT_EQ(indents.size(), 7);
+        EXPECT_GT(indents[2], indents[1]) << "the lettered items are indented under the numbered ones";
+        EXPECT_EQ(indents[4], indents[0]);
     }
 }
 

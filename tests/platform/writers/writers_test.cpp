@@ -13,11 +13,13 @@
 #include "platform/writers/rvfwriter.h"
 #include "platform/writers/textwriter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QPagedPaintDevice>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -323,6 +325,23 @@ TEST(WriterTableTest, TablesAreAsWideAsTheEditorLaysThemOut)
         const qsizetype lastEdge = rtf.lastIndexOf("\\cellx");
         const int rtfWidth = rtf.mid(lastEdge + 6, rtf.indexOf('\\', lastEdge + 1) - lastEdge - 6).toInt();
         EXPECT_EQ(rtfWidth, docxWidth);
+
+        // HTML laid out as a browser would, at the text width (regression: the width was lost,
+        // and a table across the page became as narrow as its text).
+        for (HtmlWriter::Kind kind : {HtmlWriter::Kind::StyleSheet, HtmlWriter::Kind::Simple}) {
+            QTextDocument shown;
+            shown.setHtml(QString::fromUtf8(
+                HtmlWriter(kind, QStringLiteral("t"), QFont(QStringLiteral("Arial"), 10)).page(doc, [](const QString &) { return false; }).html));
+            const double textWidthPixels = textWidth / 15;  // 15 twips a pixel
+            shown.setTextWidth(textWidthPixels);
+            QTextTable *read = nullptr;
+            for (QTextFrame *frame : shown.rootFrame()->childFrames())
+                read = read ? read : qobject_cast<QTextTable *>(frame);
+            ASSERT_TRUE(read);
+            const double htmlWidth = shown.documentLayout()->frameBoundingRect(read).width();
+            EXPECT_GE(htmlWidth, c.least * textWidthPixels);
+            EXPECT_LE(htmlWidth, c.most * textWidthPixels);
+        }
     }
 }
 
@@ -458,7 +477,7 @@ TEST(TextWriterTest, WritesTheTextInTheAnsiCodePage)
              t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("top"));
              t->cellAt(1, 0).firstCursorPosition().insertText(QStringLiteral("l"));
              t->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("r"));
-         }, 0, "\r\ntop\r\nl\r\nr\r\n"},
+         }, 0, "top\r\nl\r\nr\r\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -486,7 +505,7 @@ TEST_F(WriterTest, HtmlWithAStyleSheet)
     const auto page = HtmlWriter(HtmlWriter::Kind::StyleSheet, QStringLiteral("Глава <1>"), baseFont)
                           .page(doc, [](const QString &) { return false; });
     const QString html = QString::fromUtf8(page.html);
-    EXPECT_TRUE(html.contains(QStringLiteral("<title>Глава &lt;1&gt;</title>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>Глава &lt;1></title>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<style type=\"text/css\">")));
     EXPECT_TRUE(html.contains(QStringLiteral("font-weight: bold;")));
     EXPECT_TRUE(html.contains(QStringLiteral("page-break-before: always;")));
@@ -512,10 +531,105 @@ TEST_F(WriterTest, SimpleHtmlUsesAttributesAndFontTags)
     EXPECT_FALSE(html.contains(QStringLiteral("<style")));
     EXPECT_FALSE(html.contains(QStringLiteral("class=")));
     EXPECT_TRUE(html.contains(QStringLiteral("<p align=\"center\">")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<font face=\"Arial\" size=\"2\"><b>bold</b></font>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<font face=\"Arial\" size=\"2\" color=\"#ff0000\">red</font>")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<font face=\"Arial\" size=\"4\">big</font>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<font face=\"Arial\" style=\"font-size: 10pt\"><b>bold</b></font>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<font face=\"Arial\" style=\"font-size: 10pt\" color=\"#ff0000\">red</font>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<font face=\"Arial\" style=\"font-size: 14pt\">big</font>")));
     EXPECT_TRUE(html.contains(QStringLiteral("<img src=\"img1.png\"")));
+}
+
+// The first paragraph of each heading level and normal text, as the style list sets them.
+void buildHeadings(QTextDocument &doc)
+{
+    QTextCursor c(&doc);
+    const struct {
+        int level;
+        double points;
+        const char *text;
+    } paragraphs[] = {{1, 20, "Heading one"}, {2, 16, "Heading two"}, {3, 13, "Heading three"}, {0, 0, "text"}};
+    for (const auto &p : paragraphs) {
+        QTextBlockFormat block;
+        block.setHeadingLevel(p.level);
+        QTextCharFormat run;
+        if (p.level > 0) {
+            run.setFontWeight(QFont::Bold);
+            run.setFontPointSize(p.points);
+        }
+        if (c.position() > 0)
+            c.insertBlock(block);
+        else
+            c.setBlockFormat(block);
+        c.insertText(QString::fromLatin1(p.text), run);
+    }
+}
+
+// Regression: in simple HTML first and second level headings came out at one size.
+TEST(HtmlHeadingTest, EachHeadingLevelKeepsItsSize)
+{
+    QTextDocument doc;
+    buildHeadings(doc);
+    const QFont baseFont(QStringLiteral("Arial"), 10);
+    for (HtmlWriter::Kind kind : {HtmlWriter::Kind::StyleSheet, HtmlWriter::Kind::Simple}) {
+        SCOPED_TRACE(kind == HtmlWriter::Kind::Simple ? "simple" : "style sheet");
+        QTextDocument read;
+        read.setHtml(QString::fromUtf8(HtmlWriter(kind, QStringLiteral("t"), baseFont).page(doc, [](const QString &) { return false; }).html));
+        QMap<QString, double> sizes;
+        for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+                sizes[it.fragment().text()] = it.fragment().charFormat().font().pointSizeF();
+        }
+        EXPECT_EQ(sizes.value(QStringLiteral("Heading one")), 20);
+        EXPECT_EQ(sizes.value(QStringLiteral("Heading two")), 16);
+        EXPECT_EQ(sizes.value(QStringLiteral("Heading three")), 13);
+        EXPECT_EQ(sizes.value(QStringLiteral("text")), 10);
+    }
+}
+
+// Numbered "one", "two", then under "two" a list of its own, indented one step further and
+// lettered "a1", "a2", then "three" in the first list again, as the editor numbers them.
+void buildNestedList(QTextDocument &doc)
+{
+    QTextCursor c(&doc);
+    QTextListFormat outer;
+    outer.setStyle(QTextListFormat::ListDecimal);
+    outer.setIndent(1);
+    QTextList *numbered = c.createList(outer);
+    c.insertText(QStringLiteral("one"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("two"));
+    c.insertBlock();
+    QTextListFormat inner;
+    inner.setStyle(QTextListFormat::ListLowerAlpha);
+    inner.setIndent(2);
+    c.createList(inner);
+    c.insertText(QStringLiteral("a1"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("a2"));
+    c.insertBlock();
+    c.currentList()->remove(c.block());
+    c.setBlockFormat(QTextBlockFormat());
+    numbered->add(c.block());
+    c.insertText(QStringLiteral("three"));
+}
+
+// Regression: the lists were written one after the other, so a browser started "three" at 1
+// and put the lettered items level with the numbered ones.
+TEST(HtmlListTest, AListIndentedUnderAnItemIsInsideItAndTheOuterListCountsOn)
+{
+    QTextDocument doc;
+    buildNestedList(doc);
+    ASSERT_EQ(doc.findBlockByNumber(4).textList()->itemText(doc.findBlockByNumber(4)), QStringLiteral("3."));
+    for (HtmlWriter::Kind kind : {HtmlWriter::Kind::StyleSheet, HtmlWriter::Kind::Simple}) {
+        SCOPED_TRACE(kind == HtmlWriter::Kind::Simple ? "simple" : "style sheet");
+        QTextDocument read;
+        read.setHtml(QString::fromUtf8(
+            HtmlWriter(kind, QStringLiteral("t"), QFont()).page(doc, [](const QString &) { return false; }).html));
+        QStringList items;
+        for (QTextBlock block = read.begin(); block.isValid(); block = block.next()) {
+            if (const QTextList *list = block.textList())
+                items << QStringLiteral("%1 %2 %3").arg(list->format().indent()).arg(list->itemText(block), block.text().trimmed());
+        }
+        EXPECT_EQ(items, QStringList({"1 1. one", "1 2. two", "2 a. a1", "2 b. a2", "1 3. three"}));
+    }
 }
 
 TEST_F(WriterTest, HtmlPicturesGoBesideThePageWithoutOverwritingFiles)
@@ -529,6 +643,37 @@ TEST_F(WriterTest, HtmlPicturesGoBesideThePageWithoutOverwritingFiles)
     EXPECT_EQ(readFile(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
     EXPECT_EQ(readFile(path(QStringLiteral("img2.png"))), samplePng());
     EXPECT_EQ(readFile(path(QStringLiteral("img3.jpg"))), sampleJpeg());
+    EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
+}
+
+// Regression: every export of a page into the same folder wrote new copies of its pictures and
+// left those of the export before it behind, unused.
+TEST_F(WriterTest, HtmlPageExportedAgainReplacesItsOwnPicturesOnly)
+{
+    const HtmlWriter writer(HtmlWriter::Kind::Simple, QStringLiteral("t"), baseFont);
+    writer.save(doc, path(QStringLiteral("page.htm")));
+    writer.save(doc, path(QStringLiteral("other.htm")));  // beside it, with pictures of its own
+    const QStringList files = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files, QStringList({"img1.png", "img2.jpg", "img2.png", "img3.jpg", "other.htm", "page.htm"}));
+
+    writer.save(doc, path(QStringLiteral("page.htm")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), files);
+    EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img1.png\""));
+    EXPECT_TRUE(readFile(path(QStringLiteral("other.htm"))).contains("<img src=\"img2.png\""));
+}
+
+TEST_F(WriterTest, HtmlPageWrittenOverKeepsThePicturesItShowedUnlessThisWriterWroteIt)
+{
+    auto write = [this](const char *name, const QByteArray &bytes) {
+        QFile file(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("img1.png", "someone else's picture");
+    write("page.htm", "<html><body><img src=\"img1.png\"></body></html>");
+
+    HtmlWriter(HtmlWriter::Kind::Simple, QStringLiteral("t"), baseFont).save(doc, path(QStringLiteral("page.htm")));
+    EXPECT_EQ(readFile(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
     EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
 }
 

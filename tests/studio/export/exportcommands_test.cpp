@@ -318,6 +318,28 @@ TEST_F(ChapterExportTest, ContentStreamFileLoadsBackIntoTheEditorUnchanged)
     EXPECT_EQ(editor.saveContent(), shown);
 }
 
+// Regression: each HTML export of the chapter into the same folder wrote new copies of its
+// pictures and left those of the export before behind, unused.
+TEST_F(ChapterExportTest, HtmlExportedAgainLeavesNoCopiesOfItsPictures)
+{
+    BookData book = numberedBook({0});
+    QTextDocument withPictures;
+    buildExportSample(withPictures);
+    book.chapters[0].content = SaveRVFToStream(withPictures);
+    start({writeBook(QStringLiteral("book.qvb"), book)});
+    for (int filterIndex : {5, 6}) {
+        SCOPED_TRACE(filterIndex);
+        frm->sd.setFilterIndex(filterIndex);
+        saveAnswer = path(QStringLiteral("chapter%1.html").arg(filterIndex));
+        run("rvActionExportRazdel");
+        const QStringList once = filesHere();
+        run("rvActionExportRazdel");
+        EXPECT_EQ(filesHere(), once);
+    }
+    EXPECT_EQ(filesHere().filter(QStringLiteral("img")).size(), 4) << "two pictures for each page";
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
 TEST_F(ChapterExportTest, FailuresShowTheOneMessage)
 {
     struct Case {

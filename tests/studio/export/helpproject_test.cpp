@@ -10,7 +10,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextDocumentFragment>
 #include <QtEndian>
 #include <gtest/gtest.h>
 
@@ -98,13 +97,40 @@ TEST_F(HelpProjectTest, PagesAreInTheAnsiCodePageWithReferencesForTheRest)
     writeHelpProject(dir.path(), book);
     const QByteArray page = fileBytes(file("0.html"));
     EXPECT_TRUE(page.contains("charset=windows-1251"));
-    EXPECT_TRUE(page.contains(toAnsi(QStringLiteral("<title>Введение &lt;Intro&gt; &#35486;</title>"))));
+    EXPECT_TRUE(page.contains(toAnsi(QStringLiteral("<title>Введение &lt;Intro> &#35486;</title>"))));
     EXPECT_TRUE(page.contains(toAnsi(QStringLiteral("Текст &#35486;"))));
     EXPECT_EQ(pageText(page), QStringLiteral("Текст 語"));
 }
 
+// Regression: a link to a bookmark of another chapter named no page; the compiler reported the
+// anchor as undefined, and the link led nowhere.
+TEST_F(HelpProjectTest, LinksToBookmarksOfOtherChaptersNameTheirPages)
+{
+    book.chapters[0].content = chapterWithLinks(QStringLiteral("Начало"), {"start"}, {"#glava2", "#start"});
+    book.chapters[2].content = chapterWithLinks(QStringLiteral("Глава 2"), {"glava2"}, {"#start"});
+    writeHelpProject(dir.path(), book);
+    const QList<PageLink> links = localLinks(dir.path());
+    ASSERT_EQ(links.size(), 3);
+    for (const PageLink &link : links)
+        EXPECT_TRUE(leadsSomewhere(dir.path(), link)) << link.page.toStdString() << " " << link.href.toStdString();
+    EXPECT_EQ(links[0].href, "2.html#glava2");
+
+    const QString compiler = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
+    if (compiler.isEmpty())
+        GTEST_SKIP() << "chmcmd (fp-utils) is not installed";
+    QProcess compile;
+    compile.setWorkingDirectory(dir.path());
+    compile.setProcessChannelMode(QProcess::MergedChannels);
+    compile.start(compiler, {QStringLiteral("content.hhp")});
+    ASSERT_TRUE(compile.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(compile.readAll());
+    EXPECT_TRUE(QFile::exists(file("temp.chm"))) << output.toStdString();
+    EXPECT_FALSE(output.contains(QStringLiteral("undefined"))) << output.toStdString();
+}
+
 // The topic titles a help viewer lists, as the compiled file holds them: each topic's entry in
-// #TOPICS points at its title in #STRINGS, text in the help file's code page (Windows-1251).
+// #TOPICS points at its title in #STRINGS, text in the help file's code page (Windows-1251),
+// shown as it stands.
 QStringList compiledTopicTitles(const QString &extracted)
 {
     const QByteArray topics = fileBytes(extracted + "/#TOPICS");
@@ -115,23 +141,24 @@ QStringList compiledTopicTitles(const QString &extracted)
         const qint32 offset = qFromLittleEndian<qint32>(topics.constData() + at + 4);
         if (offset < 0 || offset >= strings.size())
             continue;
-        const QString stored = fromAnsi(strings.mid(offset, strings.indexOf('\0', offset) - offset));
-        titles << QTextDocumentFragment::fromHtml(stored).toPlainText();  // references as a viewer shows them
+        titles << fromAnsi(strings.mid(offset, strings.indexOf('\0', offset) - offset));
     }
     titles.sort();
     return titles;
 }
 
-// Regression: the pages were UTF-8, and the compiler copied their titles' bytes into a
-// Windows-1251 help file, where Cyrillic titles read as mojibake.
+// Regressions: the pages were UTF-8, and the compiler copied their titles' bytes into a
+// Windows-1251 help file, where Cyrillic titles read as mojibake; then the titles' escapes
+// ("&amp;", "&gt;") and line breaks reached the help file as they stood in the pages.
 TEST_F(HelpProjectTest, CompiledHelpFileListsTheChapterTitles)
 {
     const QString compiler = QStandardPaths::findExecutable(QStringLiteral("chmcmd"));
     const QString extractor = QStandardPaths::findExecutable(QStringLiteral("extract_chmLib"));
     if (compiler.isEmpty() || extractor.isEmpty())
         GTEST_SKIP() << "chmcmd (fp-utils) or extract_chmLib (libchm-bin) is not installed";
-    book.chapters = chaptersOf({0, 1, 0}, {0, 1, 2},
-                               {QStringLiteral("Введение <Intro>"), QStringLiteral("Глава «1» & 2"), QStringLiteral("語")});
+    book.chapters = chaptersOf({0, 1, 0, 0}, {0, 1, 2, 3},
+                               {QStringLiteral("Введение > Intro & \"Co\""), QStringLiteral("Глава «1» & 2"),
+                                QStringLiteral("Строка\r\nвторая"), QStringLiteral("語")});
     writeHelpProject(dir.path(), book);
     QProcess compile;
     compile.setWorkingDirectory(dir.path());
@@ -140,8 +167,10 @@ TEST_F(HelpProjectTest, CompiledHelpFileListsTheChapterTitles)
     ASSERT_TRUE(QFile::exists(file("temp.chm")));
     ASSERT_EQ(QProcess::execute(extractor, {file("temp.chm"), file("extracted")}), 0);
 
+    // A character the code page lacks can only be its character reference.
     EXPECT_EQ(compiledTopicTitles(file("extracted")),
-              QStringList({QStringLiteral("Введение <Intro>"), QStringLiteral("Глава «1» & 2"), QStringLiteral("語")}));
+              QStringList({QStringLiteral("&#35486;"), QStringLiteral("Введение > Intro & \"Co\""),
+                           QStringLiteral("Глава «1» & 2"), QStringLiteral("Строка  вторая")}));
 }
 
 struct TopicCase {

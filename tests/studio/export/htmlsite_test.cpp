@@ -164,6 +164,25 @@ TEST_F(HtmlSiteTest, ExportingAgainReplacesItsOwnPicturesAndKeepsOthersFiles)
     EXPECT_TRUE(fileBytes(file("0.html")).contains("<img src=\"img0_2.png\""));
 }
 
+// Regression: a link to a bookmark of another chapter named no page, so it led to the page it
+// stood on, which has no such bookmark.
+TEST_F(HtmlSiteTest, LinksToBookmarksLeadToThePageThatHoldsThem)
+{
+    const QString quoted = QStringLiteral("m\"1&");
+    book[0].content = chapterWithLinks(QStringLiteral("Начало"), {quoted}, {"#glava2", "#" + quoted, "#nowhere"});
+    book[2].content = chapterWithLinks(QStringLiteral("Глава 2"), {"glava2"}, {"#" + quoted, "https://example.org/#glava2"});
+    writeHtmlSite(dir.path(), book);
+
+    QStringList links;
+    for (const PageLink &link : localLinks(dir.path())) {
+        links << link.page + " " + link.href;
+        if (link.href != "#nowhere")
+            EXPECT_TRUE(leadsSomewhere(dir.path(), link)) << link.page.toStdString() << " " << link.href.toStdString();
+    }
+    EXPECT_EQ(links, QStringList({"0.html 2.html#glava2", "0.html #" + quoted, "0.html #nowhere", "2.html 0.html#" + quoted,
+                                  "menu.html 0.html", "menu.html 1.html", "menu.html 2.html", "menu.html 3.html"}));
+}
+
 TEST_F(HtmlSiteTest, FolderThatCannotBeWrittenRaisesTheFileError)
 {
     try {

@@ -21,6 +21,21 @@ QByteArray chapterWithPicture(const QString &text, const QByteArray &png);
 // Chapters of the given levels, ids and titles, each with the text "Текст <id>".
 QList<ChapterRecord> chaptersOf(const QList<qint32> &levels, const QList<qint32> &ids, const QStringList &titles);
 
+// A chapter's content stream: a paragraph of text carrying the bookmarks, then one paragraph
+// per link, "go <target>", to each target.
+QByteArray chapterWithLinks(const QString &text, const QStringList &bookmarks, const QStringList &targets);
+
+// A link on a page of a folder that stays in the folder (its target has no scheme).
+struct PageLink {
+    QString page;
+    QString href;
+};
+// The links of every HTML page in the folder, by page name, in document order.
+QList<PageLink> localLinks(const QString &folder);
+// Whether the link leads to a page of the folder and, when it names a bookmark, to a bookmark
+// of that name on that page, as a browser reads the pages.
+bool leadsSomewhere(const QString &folder, const PageLink &link);
+
 QByteArray fileBytes(const QString &path);
 // The names of the files in the folder, sorted.
 QStringList filesIn(const QString &folder);
