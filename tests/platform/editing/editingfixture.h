@@ -6,18 +6,13 @@
 
 #include "platform/editing/editingactions.h"
 #include "platform/ui/messagebox.h"
+#include "tests/support/printtext.h"
 
 #include <QAction>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
 class QTextTable;
-
-// Readable failure messages for texts.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace qv::test {
 

@@ -3,12 +3,9 @@
 // per level. "A .A1 ..A11 B" is A with subchapter A1 (which has A11), then B.
 
 #include "book/bookfile.h"
+#include "tests/support/printtext.h"
 
 #include <QString>
-#include <ostream>
-
-// Readable QString values in failure reports.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 class QTreeWidgetItem;
 

@@ -2,15 +2,12 @@
 // Books with pictures for the HTML tests, and what the tests read back from a folder.
 
 #include "book/bookfile.h"
+#include "tests/support/printtext.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QStringList>
-#include <ostream>
-
-// Failure reports show texts as text.
-inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace qv::test {
 
