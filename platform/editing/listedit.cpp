@@ -15,13 +15,23 @@ constexpr Style kNumbered[] = {QTextListFormat::ListDecimal, QTextListFormat::Li
                                QTextListFormat::ListLowerRoman};
 constexpr Style kBullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle, QTextListFormat::ListSquare};
 
-// The list one of the block's neighbours belongs to, when it has the format wanted.
-QTextList *neighbourList(const QTextBlock &block, const QTextListFormat &format)
+// The list of that level and style the block continues: the nearest one before it, or failing
+// that after it, with only items of deeper levels between. So an item moved out of a sub-list
+// goes back into the list the sub-list stands in, and its numbering goes on.
+QTextList *listToJoin(const QTextBlock &block, const QTextListFormat &format)
 {
-    for (const QTextBlock &neighbour : {block.previous(), block.next()}) {
-        QTextList *list = neighbour.isValid() ? neighbour.textList() : nullptr;
-        if (list && list->format().indent() == format.indent() && list->format().style() == format.style())
-            return list;
+    for (const bool forward : {false, true}) {
+        for (QTextBlock b = forward ? block.next() : block.previous(); b.isValid();
+             b = forward ? b.next() : b.previous()) {
+            QTextList *list = b.textList();
+            if (!list || list->format().indent() < format.indent())
+                break;
+            if (list->format().indent() > format.indent())
+                continue;
+            if (list->format().style() == format.style())
+                return list;
+            break;
+        }
     }
     return nullptr;
 }
@@ -43,7 +53,7 @@ void moveListItem(const QTextBlock &block, int indent)
     if (format.style() == levelStyle(format.style(), format.indent()))
         format.setStyle(levelStyle(format.style(), indent));
     format.setIndent(indent);
-    if (QTextList *target = neighbourList(block, format))
+    if (QTextList *target = listToJoin(block, format))
         target->add(block);
     else
         QTextCursor(block).createList(format);

@@ -18,8 +18,10 @@ void toggleList(const QTextCursor &cursor, QTextListFormat::Style style);
 QTextListFormat::Style levelStyle(QTextListFormat::Style style, int level);
 
 // Moves each paragraph by `levels` indent steps; a list item moves to the list one level deeper
-// or shallower (joining a neighbouring list of that level and style), never above level 1. An
-// item numbered or bulleted as its level is numbered or bulleted as the level it moves to.
+// or shallower, never above level 1: it joins the list of that level and style it stands next
+// to, items of deeper levels between them not counting (so an item moved back out of a sub-list
+// goes on counting in its list). An item numbered or bulleted as its level is numbered or
+// bulleted as the level it moves to.
 void changeIndent(const QTextCursor &cursor, int levels);
 
 } // namespace qv::editing

@@ -1,5 +1,6 @@
 // Paragraph commands: alignment, bullets and numbering, indent, line spacing and the spacing
-// before and after a paragraph, page breaks around it, the paragraph dialog.
+// before and after a paragraph, page breaks around it, the paragraph dialog; Enter and Shift+Tab
+// outside tables (paragraphkeys.h).
 
 #include "platform/editing/actionset.h"
 #include "platform/editing/editingdialogs.h"
@@ -7,6 +8,7 @@
 #include "platform/editing/editingunits.h"
 #include "platform/editing/formatmerge.h"
 #include "platform/editing/listedit.h"
+#include "platform/editing/paragraphkeys.h"
 
 #include <QAction>
 #include <QTextEdit>
@@ -109,7 +111,8 @@ void addParagraphActions(ActionSet &set)
     addAlignment(set, "rvActionAlignJustify1", QKeySequence(Qt::CTRL | Qt::Key_J), Qt::AlignJustify);
     addListToggle(set, "rvActionParaBullets1", QTextListFormat::ListDisc);
     addListToggle(set, "rvActionParaNumbering1", QTextListFormat::ListDecimal);
-    set.add({.name = "rvActionIndentDec1", .run = [editor] { changeIndent(editor->textCursor(), -1); }});
+    QAction *outdent =
+        set.add({.name = "rvActionIndentDec1", .run = [editor] { changeIndent(editor->textCursor(), -1); }});
     set.add({.name = "rvActionIndentInc1", .run = [editor] { changeIndent(editor->textCursor(), 1); }});
 
     const QList<QAction *> spacing = {
@@ -135,6 +138,7 @@ void addParagraphActions(ActionSet &set)
     set.addCarrier({.name = "actTextFlow"},
                    {addPageBreakToggle(set, "rvActionPageBreakBefore1", QTextFormat::PageBreak_AlwaysBefore),
                     addPageBreakToggle(set, "rvActionPageBreakAfter1", QTextFormat::PageBreak_AlwaysAfter)});
+    new ParagraphKeys(editor, outdent, &set);
 }
 
 } // namespace qv::editing

@@ -1,8 +1,8 @@
 #include "platform/editing/tablekeys.h"
 
+#include "platform/editing/keyannounce.h"
 #include "platform/editing/tableedit.h"
 #include "platform/ui/handlerguard.h"
-#include "platform/ui/pageeditor.h"
 
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -72,10 +72,7 @@ bool TableKeys::eventFilter(QObject *watched, QEvent *event)
     QTextCursor cursor = m_editor->textCursor();
     if (!cursor.currentTable())
         return false;
-    // The page editor tells its owner of every key before handling it; this key is handled
-    // here instead, so it is told here.
-    if (auto *page = qobject_cast<PageEditor *>(m_editor))
-        emit page->keyDown(key);
+    announceKey(m_editor, key);
     runHandler(m_editor, [&] {
         if (moveToNeighbourCell(cursor, backwards))
             m_editor->setTextCursor(cursor);

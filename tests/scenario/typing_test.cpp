@@ -59,6 +59,22 @@ TEST_F(Scenario, TabMovesThroughTableCells)
     EXPECT_FALSE(s.editorText().contains(QLatin1Char('\t')));
 }
 
+TEST_F(Scenario, ShiftTabOutsideATableKeepsTheKeyboardInThePage)
+{
+    start();
+    clickInPage();
+    type(QStringLiteral("one"));
+    waitForEditorText(QStringLiteral("one"));
+    key(QStringLiteral("shift+Tab"));
+    type(QStringLiteral(" two"));
+    waitForEditorText(QStringLiteral("one two"));
+    // In a numbered list Shift+Tab outdents the item; the typing still reaches the page.
+    clickWidget(snapshot().buttonFor(QStringLiteral("rvActionParaNumbering1")), QStringLiteral("numbering"));
+    key(QStringLiteral("shift+Tab"));
+    type(QStringLiteral(" three"));
+    waitForEditorText(QStringLiteral("one two three"));
+}
+
 TEST_F(Scenario, FindStaysOpenForTheNextOccurrence)
 {
     start();
