@@ -34,8 +34,8 @@ void writeFormatPayload(RecordWriter &w, const QTextFormat &format)
 }
 
 ContentWriter::ContentWriter(const QTextDocument &doc, const QTextDocument &bodies)
-    : m_doc(doc), m_bodies(bodies), m_qtFormats(doc.allFormats()),
-      m_idByQtIndex(m_qtFormats.size(), -1)
+    : m_doc(doc), m_bodies(bodies), m_text(doc.toRawText()), m_qtFormats(doc.allFormats()),
+      m_idByQtIndex(m_qtFormats.size(), -1), m_separatorIdByQtIndex(m_qtFormats.size(), -1)
 {
 }
 
@@ -117,15 +117,19 @@ void ContentWriter::writeBlock(RecordWriter &w, const QTextBlock &block, bool fi
     w.beginRecord(TagBlock);
     w.u32(formatIdAt(block.blockFormatIndex()));
     // The first block of a cell takes its character format from the cell, written with it.
-    QTextCharFormat charFormat = block.charFormat();
-    charFormat.clearProperty(QTextFormat::ObjectType);  // the separator's own, not content
-    w.u32(firstInCell ? kNone : formatId(charFormat));
+    w.u32(firstInCell ? kNone : separatorFormatId(block));
     w.u32(block.textList() ? listId(block.textList()) : kNone);
+    // The fragments follow each other from the block's start: counting is cheaper than asking
+    // each its position, and a view of the document's text cheaper than its text() copy.
+    qsizetype position = block.position();
     for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
-        const quint32 format = formatIdAt(fragment.charFormatIndex());
-        const QString text = fragment.text();
-        if (!fragment.charFormat().isImageFormat()) {
+        const int qtIndex = fragment.charFormatIndex();
+        const quint32 format = formatIdAt(qtIndex);
+        const QStringView text = QStringView(m_text).mid(position, fragment.length());
+        position += text.size();
+        const QTextFormat &qtFormat = qtIndex >= 0 && qtIndex < m_qtFormats.size() ? m_qtFormats.at(qtIndex) : QTextFormat();
+        if (!qtFormat.isImageFormat()) {
             w.beginRecord(TagText);
             w.u32(format);
             w.string(text);
@@ -133,7 +137,7 @@ void ContentWriter::writeBlock(RecordWriter &w, const QTextBlock &block, bool fi
             continue;
         }
         // Equal pictures side by side share one fragment: one image record per picture.
-        notePicture(fragment.charFormat().toImageFormat().name());
+        notePicture(qtFormat.toImageFormat().name());
         for (const QChar c : text) {
             if (c == QChar::ObjectReplacementCharacter) {
                 w.beginRecord(TagImage);
@@ -141,7 +145,7 @@ void ContentWriter::writeBlock(RecordWriter &w, const QTextBlock &block, bool fi
             } else {
                 w.beginRecord(TagText);
                 w.u32(format);
-                w.string(QString(c));
+                w.string(QStringView(&c, 1));
             }
             w.endRecord();
         }
@@ -206,6 +210,20 @@ quint32 ContentWriter::formatIdAt(int qtIndex)
     qint64 &id = m_idByQtIndex[qtIndex];
     if (id < 0)
         id = formatId(m_qtFormats.at(qtIndex));
+    return quint32(id);
+}
+
+quint32 ContentWriter::separatorFormatId(const QTextBlock &block)
+{
+    const int qtIndex = block.charFormatIndex();
+    if (qtIndex < 0 || qtIndex >= m_qtFormats.size())
+        return formatId(QTextFormat());
+    qint64 &id = m_separatorIdByQtIndex[qtIndex];
+    if (id < 0) {
+        QTextFormat format = m_qtFormats.at(qtIndex);
+        format.clearProperty(QTextFormat::ObjectType);  // the separator's own, not content
+        id = formatId(format);
+    }
     return quint32(id);
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QString>
 #include <QTextFrame>
 
 class QTextBlock;
@@ -34,13 +35,17 @@ private:
     void writeFrame(RecordWriter &w, QTextFrame *frame);
     quint32 formatId(const QTextFormat &format);
     quint32 formatIdAt(int qtIndex);
+    // The format of the block's own character, the paragraph separator.
+    quint32 separatorFormatId(const QTextBlock &block);
     quint32 listId(QTextList *list);
     void notePicture(const QString &name);
 
     const QTextDocument &m_doc;
     const QTextDocument &m_bodies;
+    const QString m_text;  // the document's characters, indexed by document position
     const QList<QTextFormat> m_qtFormats;
     QList<qint64> m_idByQtIndex;  // -1 until the format was met
+    QList<qint64> m_separatorIdByQtIndex;  // as m_idByQtIndex, for paragraph separators
     QHash<QByteArray, quint32> m_idByPayload;
     QHash<QTextList *, quint32> m_listIds;
     QSet<QString> m_pictures;

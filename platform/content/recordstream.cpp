@@ -1,7 +1,6 @@
 #include "platform/content/recordstream.h"
 
 #include <QIODevice>
-#include <QVarLengthArray>
 #include <QtEndian>
 
 namespace qv::content {
@@ -12,47 +11,32 @@ constexpr qint64 kHeaderSize = 2 + 4;  // tag, size
 constexpr quint32 kNullString = 0xFFFFFFFF;
 } // namespace
 
-RecordWriter::RecordWriter(QByteArray *out) : m_out(out, QIODevice::WriteOnly)
-{
-    m_out.setVersion(kStreamVersion);
-    m_out.device()->seek(out->size());
-}
-
-void RecordWriter::string(const QString &s)
+void RecordWriter::string(QStringView s)
 {
     const qsizetype units = s.size();
-    m_out << quint32(units * 2);
-    QVarLengthArray<char16_t, 256> be(units);
-    qToBigEndian<char16_t>(s.utf16(), units, be.data());
-    m_out.writeRawData(reinterpret_cast<const char *>(be.constData()), int(units * 2));
+    u32(quint32(units * 2));
+    const qsizetype at = m_out->size();
+    m_out->resize(at + units * 2);
+    qToBigEndian<char16_t>(s.utf16(), units, m_out->data() + at);
 }
 
 void RecordWriter::bytes(const QByteArray &b)
 {
-    m_out << quint32(b.size());
-    m_out.writeRawData(b.constData(), int(b.size()));
-}
-
-void RecordWriter::raw(const QByteArray &b)
-{
-    m_out.writeRawData(b.constData(), int(b.size()));
+    u32(quint32(b.size()));
+    m_out->append(b);
 }
 
 void RecordWriter::beginRecord(quint16 tag)
 {
-    m_out << tag;
-    m_open.append(m_out.device()->pos());
-    m_out << quint32(0);
+    u16(tag);
+    m_open.append(m_out->size());
+    u32(0);
 }
 
 void RecordWriter::endRecord()
 {
-    QIODevice *device = m_out.device();
-    const qint64 sizeAt = m_open.takeLast();
-    const qint64 end = device->pos();
-    device->seek(sizeAt);
-    m_out << quint32(end - sizeAt - 4);
-    device->seek(end);
+    const qsizetype sizeAt = m_open.takeLast();
+    qToBigEndian(quint32(m_out->size() - sizeAt - 4), m_out->data() + sizeAt);
 }
 
 RecordReader::RecordReader(const QByteArray &in) : m_in(in)

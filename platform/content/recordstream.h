@@ -1,5 +1,5 @@
 #pragma once
-// Length-prefixed records over QDataStream (Qt_6_0, big-endian), the framing of the content
+// Length-prefixed records in QDataStream's form (Qt_6_0, big-endian), the framing of the content
 // stream. A record is a quint16 tag, a quint32 payload size and the payload; records nest.
 //
 // RecordWriter patches each record's size when the record ends. RecordReader never reads past
@@ -11,32 +11,46 @@
 #include <QDataStream>
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <QtEndian>
+#include <bit>
 
 namespace qv::content {
 
 class RecordWriter {
 public:
-    explicit RecordWriter(QByteArray *out);
+    // Appends to `out` after what it already holds.
+    explicit RecordWriter(QByteArray *out) : m_out(out) {}
 
-    void u8(quint8 v) { m_out << v; }
-    void u16(quint16 v) { m_out << v; }
-    void u32(quint32 v) { m_out << v; }
-    void i32(qint32 v) { m_out << v; }
-    void i64(qint64 v) { m_out << v; }
-    void f64(double v) { m_out << v; }
+    void u8(quint8 v) { m_out->append(char(v)); }
+    void u16(quint16 v) { number(v); }
+    void u32(quint32 v) { number(v); }
+    void i32(qint32 v) { number(v); }
+    void i64(qint64 v) { number(v); }
+    void f64(double v) { number(std::bit_cast<quint64>(v)); }
     // quint32 byte count, then UTF-16 big-endian code units.
-    void string(const QString &s);
+    void string(QStringView s);
+    void string(const QString &s) { string(QStringView(s)); }
     // quint32 byte count, then the bytes.
     void bytes(const QByteArray &b);
     // Bytes already in record form, copied as they are.
-    void raw(const QByteArray &b);
+    void raw(const QByteArray &b) { m_out->append(b); }
 
     void beginRecord(quint16 tag);
     void endRecord();
 
 private:
-    QDataStream m_out;
-    QList<qint64> m_open;  // positions of the size fields of the records not yet ended
+    // Written straight into the array: the same bytes as QDataStream's, without a device.
+    template <typename T>
+    void number(T v)
+    {
+        const qsizetype at = m_out->size();
+        m_out->resize(at + qsizetype(sizeof v));
+        qToBigEndian(v, m_out->data() + at);
+    }
+
+    QByteArray *m_out;
+    QList<qsizetype> m_open;  // positions of the size fields of the records not yet ended
 };
 
 class RecordReader {
