@@ -38,18 +38,26 @@ inline qint64 nanosecondsOf(const std::function<void()> &step)
 }
 
 // The nanoseconds of each round of two sides run in turn, after one warm-up run of each (fonts
-// load, caches fill), so that a passing load on the machine falls on both alike.
+// load, caches fill), so that a passing load on the machine falls on both alike. `untimed`, when
+// given, runs before each round, the warm-up included, outside the timing.
 struct TurnTimes {
     std::vector<qint64> ours;
     std::vector<qint64> theirs;
 };
 
-inline TurnTimes takeTurns(int rounds, const std::function<void()> &ours, const std::function<void()> &theirs)
+inline TurnTimes takeTurns(int rounds, const std::function<void()> &ours, const std::function<void()> &theirs,
+                           const std::function<void()> &untimed = {})
 {
+    const auto prepare = [&untimed] {
+        if (untimed)
+            untimed();
+    };
+    prepare();
     ours();
     theirs();
     TurnTimes times;
     for (int round = 0; round < rounds; ++round) {
+        prepare();
         times.ours.push_back(nanosecondsOf(ours));
         times.theirs.push_back(nanosecondsOf(theirs));
     }

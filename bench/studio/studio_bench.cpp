@@ -35,9 +35,10 @@ using namespace qv;
 namespace {
 
 // Minimum and median time of each side, the two taking turns round after round.
-std::pair<Times, Times> compare(int rounds, const std::function<void()> &ours, const std::function<void()> &theirs)
+std::pair<Times, Times> compare(int rounds, const std::function<void()> &ours, const std::function<void()> &theirs,
+                                const std::function<void()> &untimed = {})
 {
-    const TurnTimes turns = takeTurns(rounds, ours, theirs);
+    const TurnTimes turns = takeTurns(rounds, ours, theirs, untimed);
     return {timesOf(turns.ours), timesOf(turns.theirs)};
 }
 
@@ -74,18 +75,15 @@ int main(int argc, char *argv[])
     std::printf("realistic chapters of %lld characters and a picture, %lld bytes stored; min / median of %d rounds\n",
                 qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[0].content.size()), rounds);
 
-    // 1. The store that follows every keystroke, against writing the same chapter as HTML.
+    // 1. The store that follows every keystroke, against writing the same chapter as HTML. The
+    //    keystroke itself is not timed: the editor's layout of it is the same whatever is stored.
     QString html;
     const auto [store, toHtml] = compare(
-        rounds,
+        rounds, [&] { frm->StoreRVE(); }, [&] { html = editor.document()->toHtml(); },
         [&] {
-            {
-                PageEditor::Silence quiet(editor);
-                editor.textCursor().insertText(QStringLiteral("ж"));
-            }
-            frm->StoreRVE();
-        },
-        [&] { html = editor.document()->toHtml(); });
+            PageEditor::Silence quiet(editor);
+            editor.textCursor().insertText(QStringLiteral("ж"));
+        });
     report(1, "StoreRVE after keystroke", store, "toHtml()", toHtml, frm->arrRazdel[frm->curRazdel]);
 
     // 2. Switching between the two chapters, against reading one as HTML and laying it out.
