@@ -230,9 +230,10 @@ TEST_F(FormulaWindow, TokenButtonsEditTheTextAtTheSelection)
     clickToken(QStringLiteral("Sqrt"));
     EXPECT_EQ(frm->editInsert->text(), QStringLiteral("Sqrt(x)"));
     EXPECT_EQ(picture(), renderFormula(QStringLiteral("Sqrt(x)"), {}).bitmap) << "the edit renders";
+    clickToken(QStringLiteral("+"));
     clickToken(QStringLiteral("alpha"));
-    EXPECT_EQ(frm->editInsert->text(), QStringLiteral("Sqrt(x)alpha")) << "the next token follows the template";
-    EXPECT_TRUE(frm->RenderError().isEmpty()) << frm->RenderError().toStdString();
+    EXPECT_EQ(frm->editInsert->text(), QStringLiteral("Sqrt(x)+alpha")) << "the next tokens follow the template";
+    EXPECT_EQ(picture(), renderFormula(QStringLiteral("Sqrt(x)+alpha"), {}).bitmap);
 }
 
 TEST_F(FormulaWindow, HelpLineFollowsThePointer)
