@@ -8,7 +8,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/strtoint.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <memory>
 
@@ -16,25 +15,44 @@ namespace qv {
 
 namespace {
 
+// The blank before the formula: it draws no line under or through itself, so an underlined
+// formula's line starts at the formula.
+class LeadingBlank final : public TExprVar {
+public:
+    LeadingBlank() : TExprVar(QStringLiteral(" ")) {}
+
+protected:
+    void SetCanvasFont() override
+    {
+        LogFont font = FFont.ToLogFont();
+        font.underline = false;
+        font.strikeOut = false;
+        FCanvas->SelectFont(font, Color());
+    }
+};
+
 // The parsed text after a blank variable, in a chain that becomes the root of the picture.
 std::unique_ptr<TExprChain> buildRoot(const QString &text)
 {
-    auto blank = std::make_unique<TExprVar>(QStringLiteral(" "));
+    auto blank = std::make_unique<LeadingBlank>();
     TExprBuilder builder;
     blank->AddNext(builder.BuildExpr(text));
     return std::make_unique<TExprChain>(blank.release());
 }
 
-// The top-left part of the drawing area at the formula's size plus the margin; whatever lies
-// beyond the drawing area is white.
-QImage cutToFormula(const QImage &area, int width, int height)
+// A formula larger than the drawing area gets an area of its size, so none of it is cut off.
+void growToHold(QImage &area, long long width, long long height)
 {
-    QImage picture(std::clamp(width, 0, kMaxFormulaPictureWidth - 2) + 2,
-                   std::clamp(height, 0, kMaxFormulaPictureHeight - 2) + 2, area.format());
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.drawImage(0, 0, area);
-    return picture;
+    if (width <= area.width() && height <= area.height())
+        return;
+    if (width > kMaxFormulaPictureSide || height > kMaxFormulaPictureSide
+        || width * height > kMaxFormulaPicturePixels)
+        throw Error(kFormulaTooLarge);
+    QImage larger(std::max<int>(area.width(), width), std::max<int>(area.height(), height), area.format());
+    if (larger.isNull())
+        throw Error(kFormulaTooLarge);
+    larger.fill(Qt::white);
+    area = larger;
 }
 
 } // namespace
@@ -54,11 +72,13 @@ FormulaRendering renderFormula(const QString &text, const FormulaLook &look)
         root->SetCanvas(&canvas);
         font.SetSize(StrToInt(look.fontSizeText));
         root->SetFont(font);
-        root->Draw(0, 0, ehLeft, evTop);
-        const int width = root->Width();
-        const int height = root->Height();
+        const long long width = std::max(root->Width(), 0) + 2LL;
+        const long long height = std::max(root->Height(), 0) + 2LL;
         canvas.End();
-        result.bitmap = cutToFormula(result.bitmap, width, height);
+        growToHold(result.bitmap, width, height);
+        root->Draw(0, 0, ehLeft, evTop);
+        canvas.End();
+        result.bitmap = result.bitmap.copy(0, 0, int(width), int(height));
         result.rendered = true;
     } catch (const EIncorrectExpr &e) {
         result.error = e.message();

@@ -1,8 +1,8 @@
 #pragma once
 // A formula text made into the picture the formula window shows and the studio inserts: the
-// parsed formula after a blank variable, drawn on white from the top-left corner of a fixed
-// drawing area, then cut to the formula's size with a margin of 2 pixels on the right and at the
-// bottom. No window is needed, so tests call it directly.
+// parsed formula after a blank variable, drawn on white from the top-left corner of the drawing
+// area, then cut to the formula's size with a margin of 2 pixels on the right and at the bottom.
+// No window is needed, so tests call it directly.
 //
 // A text that does not parse or draw, or a font size that is not an integer, renders nothing:
 // the result then holds the drawing area as the failure left it (all white when the failure
@@ -30,12 +30,14 @@ struct FormulaRendering {
     int errorPosition = 0;  // where in the folded text a syntax error lies (1-based), 0: nowhere
 };
 
-// Formulas are drawn into an area of this size; what lies beyond it is cut off.
+// Formulas are drawn into an area of this size, or of the formula's own size when it is larger.
 inline constexpr int kFormulaAreaWidth = 2000;
 inline constexpr int kFormulaAreaHeight = 1000;
-// A picture never grows past these sides: beyond the drawing area it only adds white.
-inline constexpr int kMaxFormulaPictureWidth = 2 * kFormulaAreaWidth;
-inline constexpr int kMaxFormulaPictureHeight = 2 * kFormulaAreaHeight;
+// A formula whose picture would be larger than this does not render and says so, rather than
+// take hundreds of megabytes (a side of 32767 pixels holds some 500 characters at 72 points).
+inline constexpr long long kMaxFormulaPictureSide = 32767;
+inline constexpr long long kMaxFormulaPicturePixels = 32LL * 1024 * 1024;
+inline const QString kFormulaTooLarge = QStringLiteral("Формула слишком велика для рисунка");
 
 FormulaRendering renderFormula(const QString &text, const FormulaLook &look);
 

@@ -65,13 +65,25 @@ bool TExprCap::GlyphInk(GlyphBox &box)
     return FCanvas->GetGlyphBox(Glyph(), box);
 }
 
+long long TExprCap::GlyphLift()
+{
+    GlyphBox box;
+    if (!GlyphInk(box))
+        return GlyphRise();
+    // Rows from the cell's top down to the first row below the ink. A font may draw the glyph
+    // lower in its cell than the rise expects: the glyph then goes up until its ink ends one
+    // rule above the base row, as the other accents do, and a clear row stays above the son.
+    const long long inkEnd = (long long)FCanvas->GetTextMetrics().ascent - box.originY + box.blackBoxY;
+    return std::max(GlyphRise(), inkEnd + WY);
+}
+
 long long TExprCap::GlyphInkReach()
 {
     GlyphBox box;
     // A glyph the font lacks is drawn as its missing-glyph box: the whole cell may hold ink.
     if (!GlyphInk(box))
         return GlyphRise();
-    return GlyphRise() - FCanvas->GetTextMetrics().ascent + box.originY;
+    return GlyphLift() - FCanvas->GetTextMetrics().ascent + box.originY;
 }
 
 long long TExprCap::SonCapDY()
@@ -219,11 +231,11 @@ void TExprCap::Paint(int X, int Y)
         break;
     case ecCap:
         SetCanvasFont();
-        FCanvas->TextOut(SatInt(ax), SatInt(base - GlyphRise()), kHat);
+        FCanvas->TextOut(SatInt(ax), SatInt(base - GlyphLift()), kHat);
         break;
     case ecTilde:
         SetCanvasFont();
-        FCanvas->TextOut(SatInt(ax), SatInt(base - GlyphRise()), kTilde);
+        FCanvas->TextOut(SatInt(ax), SatInt(base - GlyphLift()), kTilde);
         break;
     case ecLine:
         FCanvas->Rectangle(SatInt(xl), SatInt(base - 2LL * WY), SatInt(xr), SatInt(base - (long long)WY));

@@ -50,11 +50,13 @@ private:
     // reaches higher, so that the box holds all of the accent.
     long long CapSpace();
     // The glyph of a hat or tilde: its character, its ink box (false when the font lacks it),
-    // the row its cell's top is written at, above the base row, and how far its ink reaches
-    // above the base row.
+    // the rise its kind gives its cell's top above the base row, the row the cell's top is
+    // written at (the rise, or higher when the ink would come too close to the son), and how far
+    // its ink reaches above the base row.
     char16_t Glyph() const { return Style == ecCap ? u'^' : u'~'; }
     bool GlyphInk(GlyphBox &box);
     long long GlyphRise() const;
+    long long GlyphLift();
     long long GlyphInkReach();
     // The son's empty rows above its ink; 0 for a son without ink near its top.
     long long SonCapDY();

@@ -3,6 +3,8 @@
 #include "formula/objects/exprdump.h"
 #include "formula/objects/exprmetrics.h"
 
+#include <algorithm>
+
 namespace qv {
 
 int TExprExtSymbol::CalcWidth()
@@ -19,10 +21,36 @@ int TExprExtSymbol::CalcWidth()
     return SatInt(w);
 }
 
-int TExprExtSymbol::CalcHeight()
+int TExprExtSymbol::CellHeight()
 {
     SetCanvasFont();
     return FCanvas->TextHeight(SymbolText());
+}
+
+int TExprExtSymbol::InkBelowCell()
+{
+    SetCanvasFont();
+    GlyphBox box;
+    if (!FCanvas->GetGlyphBox(Symbol, box))
+        return 0;
+    const TextMetrics cell = FCanvas->GetTextMetrics();
+    const long long inkEnd = (long long)cell.ascent - box.originY + box.blackBoxY;
+    return SatInt(std::max(0LL, inkEnd - cell.height));
+}
+
+int TExprExtSymbol::CalcHeight()
+{
+    return SatInt((long long)CellHeight() + InkBelowCell());
+}
+
+int TExprExtSymbol::CalcMidLine(bool Down)
+{
+    // The mid line stays in the middle of the cell; ink below the cell only lengthens the box
+    // downwards.
+    const int cell = CellHeight();
+    if (Down)
+        return SatInt(-(long long)((cell - 1) / 2) - InkBelowCell());
+    return cell / 2;
 }
 
 void TExprExtSymbol::Paint(int X, int Y)

@@ -1,6 +1,7 @@
 #pragma once
 // One glyph given by its UTF-16 code: Greek letters, infinity, the ellipsis, the partial sign and
 // any code of the "SYMBOL" function. A code the font lacks shows the font's missing-glyph box.
+// The box is the font's cell, lengthened downwards where the glyph's ink goes below it.
 
 #include "formula/objects/exprclass.h"
 
@@ -19,11 +20,16 @@ protected:
     void Paint(int X, int Y) override;
     int CalcWidth() override;
     int CalcHeight() override;
+    int CalcMidLine(bool Down) override;
     int CalcPowerXPos() override;
     int CalcCapDY() override;
     void CalcCapDX(int &DXLeft, int &DXRight) override;
 
     QString SymbolText() const { return QString(QChar(Symbol)); }
+    // The font's cell height, and the rows of the glyph's ink below the cell (a font may draw a
+    // tall sign such as the integral past its cell's foot).
+    int CellHeight();
+    int InkBelowCell();
 };
 
 } // namespace qv

@@ -235,7 +235,20 @@ void TfrmFormuls::FormShow()
         editInsert->clear();
         Button1->setText(QStringLiteral("Вставить"));
     }
+    // The keyboard goes to the formula text, whichever control had it when the window last
+    // closed: a pressed button keeps the focus and would take the first keys.
+    editInsert->setFocus(Qt::OtherFocusReason);
     createFormula();
+}
+
+void TfrmFormuls::setVisible(bool visible)
+{
+    QDialog::setVisible(visible);
+    // Showing a dialog gives its focus widget a focus-in as if tabbed to, which selects all of a
+    // line edit's text: a formula opened to be changed would go with the first key. The caret
+    // goes after the text instead, nothing selected.
+    if (visible)
+        editInsert->end(false);
 }
 
 FormulaLook TfrmFormuls::look() const
@@ -351,9 +364,11 @@ void TfrmFormuls::resizeEvent(QResizeEvent *event)
     Button1->setGeometry(anchoredToBottomRight(kButton1, client));
     Button2->setGeometry(anchoredToBottomRight(kButton2, client));
     Memo1->setGeometry(0, client.height() - kHelpLineHeight, client.width(), kHelpLineHeight);
-    // The margin pushes a wrapped description's second line out of sight: the first line alone shows.
+    // The margin pushes a wrapped description's second line out of sight: the first line alone
+    // shows, whole. The memo's inside is taken from its new geometry: its viewport is resized
+    // only later, when the memo gets its own resize event.
     const int lineSpacing = Memo1->fontMetrics().lineSpacing();
-    Memo1->document()->setDocumentMargin(std::max(2, Memo1->viewport()->height() - lineSpacing));
+    Memo1->document()->setDocumentMargin(std::max(2, Memo1->contentsRect().height() - lineSpacing));
 }
 
 void TfrmFormuls::keyPressEvent(QKeyEvent *event)

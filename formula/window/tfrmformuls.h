@@ -92,6 +92,8 @@ public:
     void btnMainScMouseLeave();
     void Button1Click();
 
+    void setVisible(bool visible) override;
+
 signals:
     // The accept button was pressed while the text does not render; `message` says why.
     void AcceptRefused(const QString &message);

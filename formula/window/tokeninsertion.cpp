@@ -39,7 +39,7 @@ TextEdit wrapInPair(const TextSelection &at, const QString &pair)
 TextEdit insertTemplate(const TextSelection &at, const QString &functionTemplate)
 {
     const TextSelection s = bounded(at);
-    return {replaced(s, functionTemplate), std::min(s.start + s.length + 1, int(s.text.size()))};
+    return {replaced(s, functionTemplate), s.start + int(functionTemplate.size())};
 }
 
 } // namespace qv

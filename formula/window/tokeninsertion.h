@@ -25,8 +25,8 @@ struct TextEdit {
 TextEdit insertToken(const TextSelection &at, const QString &token);
 // The first character of `pair` opens, the rest closes; the caret goes before the closing part.
 TextEdit wrapInPair(const TextSelection &at, const QString &pair);
-// The template replaces the selection; the caret goes where a wrap would put it, but never past
-// the length the text had before.
+// The template replaces the selection; the caret goes right after it, so the next token stands
+// apart from the function's name instead of running into it.
 TextEdit insertTemplate(const TextSelection &at, const QString &functionTemplate);
 
 } // namespace qv

@@ -100,6 +100,12 @@ QString Snapshot::editorText() const
     return editor ? editor->value(QStringLiteral("text")).toString() : QString();
 }
 
+QRect Snapshot::editorCaret() const
+{
+    const auto editor = widget(isPageEditor);
+    return editor ? rectOf(QJsonObject{{QStringLiteral("rect"), editor->value(QStringLiteral("caret"))}}) : QRect();
+}
+
 QStringList Snapshot::treeTitles() const
 {
     QStringList titles;

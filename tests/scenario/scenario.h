@@ -52,6 +52,8 @@ public:
 
     // The page editor's text and the chapter tree's titles in tree order.
     QString editorText() const;
+    // Where the page editor's caret stands on the screen.
+    QRect editorCaret() const;
     QStringList treeTitles() const;
     QString selectedTitle() const;
     // The line edit open over a tree item for in-place editing, if any.

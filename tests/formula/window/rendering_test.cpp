@@ -9,8 +9,12 @@
 #include "platform/canvas/imagecanvas.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 using namespace qv;
 using namespace qv::test;
@@ -90,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadFormula{"letter_as_font_size", "x^2", "1a", "'1a' is not a valid integer value", 0},
                     BadFormula{"empty_font_size", "x^2", "", "'' is not a valid integer value", 0},
                     BadFormula{"index_beyond_32_bits", "x99999999999", "10",
-                               "'99999999999' is not a valid integer value", 0}),
+                               "'99999999999' is not a valid integer value", 0},
+                    BadFormula{"larger_than_any_picture", "Matrix(100,100,a)", "72",
+                               "Формула слишком велика для рисунка", 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(FormulaLookTest, SizeColourAndStyleReachTheWholeFormula)
@@ -125,19 +131,59 @@ TEST(FormulaLookTest, SizeColourAndStyleReachTheWholeFormula)
     EXPECT_NE(heavy.bitmap, plain.bitmap);
 }
 
-// A formula larger than the drawing area is cut off at its edges; the picture takes the formula's
-// size but never more than the fixed cap, so no text makes an unbounded picture.
-TEST(FormulaLookTest, OversizedFormulaIsCutAndItsPictureCapped)
+// White columns right of the ink and white rows below it.
+QSize whiteBeyondInk(const QImage &picture)
 {
-    FormulaLook big;
-    big.fontSizeText = QStringLiteral("72");
-    const FormulaRendering r = renderFormula(QStringLiteral("Matrix(60,60,a)"), big);
-    ASSERT_TRUE(r.rendered) << r.error.toStdString();
-    EXPECT_EQ(r.bitmap.size(), QSize(kMaxFormulaPictureWidth, kMaxFormulaPictureHeight));
-    const QRect ink = inkBox(r.bitmap);
-    EXPECT_LT(ink.right(), kFormulaAreaWidth);
-    EXPECT_LT(ink.bottom(), kFormulaAreaHeight);
+    const QRect ink = inkBox(picture);
+    return QSize(picture.width() - 1 - ink.right(), picture.height() - 1 - ink.bottom());
 }
+
+struct LargeFormula {
+    const char *name;
+    const char *text;
+    const char *small;  // the same ending at the right and at the bottom, well inside the area
+    // SUM stands for a sum of many terms in the large formula, of ten in the small one.
+};
+
+void PrintTo(const LargeFormula &f, std::ostream *os) { *os << f.name; }
+
+QString longSum(int terms)
+{
+    QStringList t;
+    for (int i = 0; i < terms; ++i)
+        t << QStringLiteral("x_%1").arg(i % 10);
+    return t.join(QLatin1Char('+')) + QStringLiteral("+1");
+}
+
+class FormulaLargerThanTheArea : public testing::TestWithParam<std::tuple<LargeFormula, int>> {};
+
+// The picture holds the whole formula however far it reaches past the drawing area: it ends in
+// the same white margin as a small formula with the same last character.
+TEST_P(FormulaLargerThanTheArea, KeepsItsLastInk)
+{
+    const auto [formula, points] = GetParam();
+    FormulaLook look;
+    look.fontSizeText = QString::number(points);
+    const QString text = QString::fromLatin1(formula.text).replace(QStringLiteral("SUM"), longSum(60));
+    const FormulaRendering large = renderFormula(text, look);
+    const FormulaRendering small =
+        renderFormula(QString::fromLatin1(formula.small).replace(QStringLiteral("SUM"), longSum(10)), look);
+    ASSERT_TRUE(large.rendered && small.rendered) << large.error.toStdString();
+    const QRect ink = inkBox(large.bitmap);
+    EXPECT_TRUE(ink.right() >= kFormulaAreaWidth || ink.bottom() >= kFormulaAreaHeight)
+        << "ink up to " << ink.right() << ", " << ink.bottom();
+    EXPECT_EQ(whiteBeyondInk(large.bitmap), whiteBeyondInk(small.bitmap))
+        << "picture " << large.bitmap.width() << "x" << large.bitmap.height();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FormulaLargerThanTheArea,
+    testing::Combine(testing::Values(LargeFormula{"long_sum", "SUM", "SUM"},
+                                     LargeFormula{"tall_column", "Matrix(1,14,SUM,x,x,x,x,x,x,x,x,x,x,x,x,1)", "Matrix(1,2,SUM,1)"}),
+                     testing::Values(36, 72)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) + "_" + std::to_string(std::get<1>(info.param)) + "pt";
+    });
 
 // The pixels of the image that are not white and lie outside the box.
 int inkOutside(const QImage &image, const QRect &box)
@@ -191,6 +237,78 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Combine(testing::Values("Points(%1,3)", "Vect(%1)", "Cap(%1)", "Tilde(%1)", "Line(%1)"),
                      testing::Values("A", "1", "x^2"), testing::Values(10, 36)),
     AccentCaseName);
+
+// Rows of the picture that hold ink, as runs of consecutive rows: [first, last].
+std::vector<std::pair<int, int>> inkRowRuns(const QImage &picture)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        const bool ink = std::any_of(line, line + picture.width(), [](QRgb p) { return (p & 0xFFFFFF) != 0xFFFFFF; });
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.emplace_back(y, y);
+    }
+    return runs;
+}
+
+using HatCase = std::tuple<const char *, int>;  // letter, points
+
+class HatOverLetter : public testing::TestWithParam<HatCase> {};
+
+// The hat's ink and its letter's are two runs of rows with at least one clear row between them.
+TEST_P(HatOverLetter, LeavesAClearRowAboveTheLetter)
+{
+    const auto [letter, points] = GetParam();
+    FormulaLook look;
+    look.fontSizeText = QString::number(points);
+    const FormulaRendering r = renderFormula(QStringLiteral("Cap(%1)").arg(QLatin1String(letter)), look);
+    ASSERT_TRUE(r.rendered) << r.error.toStdString();
+    const auto runs = inkRowRuns(r.bitmap);
+    ASSERT_FALSE(runs.empty());
+    EXPECT_GE(runs.size(), 2u) << "hat and letter share their rows, ink rows " << runs.front().first << " to "
+                               << runs.back().second;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HatOverLetter,
+                         testing::Combine(testing::Values("x", "a", "A", "f"), testing::Values(10, 14, 20, 36)),
+                         [](const auto &info) {
+                             const char *letter = std::get<0>(info.param);
+                             return std::string(std::isupper((unsigned char)letter[0]) ? "capital_" : "")
+                                    + letter + "_" + std::to_string(std::get<1>(info.param)) + "pt";
+                         });
+
+// A glyph that reaches beyond its font's cell, as the integral sign does below it, keeps all its
+// ink in the picture.
+TEST(SymbolInk, IntegralSignStaysInsideThePicture)
+{
+    for (const int points : {10, 36, 72}) {
+        SCOPED_TRACE(points);
+        FormulaLook look;
+        look.fontSizeText = QString::number(points);
+        const FormulaRendering r = renderFormula(QStringLiteral("Symbol(8747)"), look);
+        ASSERT_TRUE(r.rendered) << r.error.toStdString();
+        const QRect ink = inkBox(r.bitmap);
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_GT(ink.top(), 0) << "ink touches the top edge";
+        EXPECT_LE(ink.bottom(), r.bitmap.height() - 2) << "the margin row at the bottom is not white";
+    }
+}
+
+// Underline is the formula's: the blank drawn before the formula carries no line.
+TEST(FormulaLookTest, UnderlineStartsAtTheFormula)
+{
+    FormulaLook underlined;
+    underlined.style = fsUnderline;
+    const FormulaRendering plain = renderFormula(QStringLiteral("x"), {});
+    const FormulaRendering r = renderFormula(QStringLiteral("x"), underlined);
+    ASSERT_TRUE(plain.rendered && r.rendered);
+    EXPECT_EQ(inkBox(r.bitmap).left(), inkBox(plain.bitmap).left());
+    EXPECT_GT(inkBox(r.bitmap).bottom(), inkBox(plain.bitmap).bottom()) << "the formula is underlined";
+}
 
 // Round brackets that carry meaning, as the picture the studio inserts shows them. Each run
 // writes the pictures it drew into the build folder; with QV_UPDATE_GOLDEN=1 in the environment

@@ -46,10 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"wrap_empty_text", Kind::Wrap, "", 0, 0, "()", "()", 1},
         EditCase{"wrap_selection", Kind::Wrap, "ab", 1, 1, "()", "a(b)", 3},
         EditCase{"wrap_bars", Kind::Wrap, "x+y", 0, 3, "||", "|x+y|", 4},
-        EditCase{"template_replaces_selection", Kind::Template, "a+b", 2, 1, "Sqrt(x)", "a+Sqrt(x)", 3},
-        EditCase{"template_in_the_middle", Kind::Template, "ab", 1, 0, "Pow(x,y)", "aPow(x,y)b", 2},
-        EditCase{"template_at_end_keeps_caret_before_it", Kind::Template, "ab", 2, 0, "Log(x,y)", "abLog(x,y)", 2},
-        EditCase{"template_into_empty_text", Kind::Template, "", 0, 0, "Sqrt(x)", "Sqrt(x)", 0},
+        // After a template the caret stands behind its closing bracket, where the next token
+        // cannot run into the function's name.
+        EditCase{"template_replaces_selection", Kind::Template, "a+b", 2, 1, "Sqrt(x)", "a+Sqrt(x)", 9},
+        EditCase{"template_in_the_middle", Kind::Template, "ab", 1, 0, "Pow(x,y)", "aPow(x,y)b", 9},
+        EditCase{"template_at_end", Kind::Template, "ab", 2, 0, "Log(x,y)", "abLog(x,y)", 10},
+        EditCase{"template_into_empty_text", Kind::Template, "", 0, 0, "Sqrt(x)", "Sqrt(x)", 7},
         EditCase{"selection_past_the_end_is_bounded", Kind::Insert, "ab", 1, 10, "-", "a-", 2},
         EditCase{"caret_past_the_end_is_bounded", Kind::Wrap, "ab", 7, 0, "[]", "ab[]", 3}),
     [](const auto &info) { return std::string(info.param.name); });

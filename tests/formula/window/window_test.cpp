@@ -83,6 +83,45 @@ TEST_F(FormulaWindow, TheColourListShowsWholeNamesAndTheHelpLineOneLine)
     EXPECT_GE(help.document()->documentMargin() + help.fontMetrics().lineSpacing(), help.viewport()->height());
 }
 
+// The rows of the widget's picture that hold text ink: pixels much darker than its background.
+std::pair<int, int> inkRows(const QImage &picture)
+{
+    const int ground = qGray(picture.pixel(picture.width() - 1, picture.height() / 2));
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qGray(picture.pixel(x, y)) < ground - 60) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+// The help line shows the whole of its first line, descenders and final stop included, and
+// nothing of a second line.
+TEST_F(FormulaWindow, HelpLineShowsItsWholeFirstLine)
+{
+    showIn(0);
+    QPlainTextEdit &memo = *frm->Memo1;
+    const QFontMetrics metrics(memo.font());
+    for (const char *token : {"Parallel", "/"}) {
+        SCOPED_TRACE(token);
+        enter(frm->tokenButton(QString::fromLatin1(token)));
+        const QString firstLine = memo.toPlainText().left(20);
+        const QRect tight = metrics.tightBoundingRect(firstLine);
+        const QImage shown = memo.viewport()->grab().toImage();
+        const auto [top, bottom] = inkRows(shown);
+        ASSERT_GE(top, 0) << "no text shows";
+        EXPECT_LT(bottom, shown.height()) << "ink reaches the viewport's last row";
+        EXPECT_GE(bottom - top + 1, tight.height()) << "first line cut: ink rows " << top << " to " << bottom
+                                                    << " of " << shown.height();
+        EXPECT_LE(bottom - top + 1, metrics.height()) << "more than one line shows";
+    }
+}
+
 TEST_F(FormulaWindow, ComesUpAsDesigned)
 {
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Создание формул"));
@@ -191,6 +230,10 @@ TEST_F(FormulaWindow, TokenButtonsEditTheTextAtTheSelection)
     clickToken(QStringLiteral("Sqrt"));
     EXPECT_EQ(frm->editInsert->text(), QStringLiteral("Sqrt(x)"));
     EXPECT_EQ(picture(), renderFormula(QStringLiteral("Sqrt(x)"), {}).bitmap) << "the edit renders";
+    clickToken(QStringLiteral("+"));
+    clickToken(QStringLiteral("alpha"));
+    EXPECT_EQ(frm->editInsert->text(), QStringLiteral("Sqrt(x)+alpha")) << "the next tokens follow the template";
+    EXPECT_EQ(picture(), renderFormula(QStringLiteral("Sqrt(x)+alpha"), {}).bitmap);
 }
 
 TEST_F(FormulaWindow, HelpLineFollowsThePointer)
@@ -237,6 +280,24 @@ TEST_F(FormulaWindow, AcceptWithARenderedFormula)
     EXPECT_EQ(frm->result(), QDialog::Accepted);
     EXPECT_EQ(frm->editInsert->text(), QStringLiteral("x^2"));
     EXPECT_EQ(picture(), renderFormula(QStringLiteral("x^2"), {}).bitmap);
+}
+
+// Whatever control the author pressed last, each showing gives the formula text the keyboard,
+// with the caret after the text.
+TEST_F(FormulaWindow, EveryShowingPutsTheCaretInTheFormulaText)
+{
+    for (const auto &[mode, button] : {std::pair{quint8(0), frm->Button1}, std::pair{quint8(1), frm->Button2},
+                                       std::pair{quint8(1), frm->Button1}}) {
+        SCOPED_TRACE(mode);
+        showIn(mode);
+        EXPECT_EQ(frm->focusWidget(), frm->editInsert);
+        EXPECT_EQ(frm->editInsert->cursorPosition(), frm->editInsert->text().size());
+        EXPECT_FALSE(frm->editInsert->hasSelectedText());
+        type(QStringLiteral("x"));
+        button->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_FALSE(frm->isVisible());
+    }
 }
 
 struct RefusedCase {

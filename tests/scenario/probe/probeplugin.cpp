@@ -87,6 +87,8 @@ QJsonObject describe(QWidget *w)
     } else if (auto *t = qobject_cast<QTextEdit *>(w)) {
         o.insert(QStringLiteral("text"), t->toPlainText());
         o.insert(QStringLiteral("cursor"), t->textCursor().position());
+        const QRect caret = t->cursorRect();
+        o.insert(QStringLiteral("caret"), rectOf(QRect(t->viewport()->mapToGlobal(caret.topLeft()), caret.size())));
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
         o.insert(QStringLiteral("text"), p->toPlainText());
     } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {

@@ -137,12 +137,14 @@ TEST(ExprCap, HatAndTildeGlyphsCentredAndRaised)
     TExprCap tilde(Letter(10, 12), ecTilde, 1);
     Place(hat, canvas);
     Place(tilde, canvas);
-    // The glyph is 6 wide: its left edge at 5 - 3; rows 15 and 18.5 fine units (0.58 px each)
-    // above base row 11.
+    // The glyph is 6 wide: its left edge at 5 - 3. The rises of 15 and 18.5 fine units (0.58 px
+    // each) above base row 11 would leave the fake glyphs' ink, which ends on their base line 13
+    // rows below the cell's top, on the son's rows: both go up until their ink ends one rule
+    // above the base row.
     EXPECT_EQ(hat.Height(), 20);
     hat.Draw(0, 0, ehLeft, evTop);
     tilde.Draw(0, 0, ehLeft, evTop);
-    EXPECT_EQ(canvas.OpStrings(), (QStringList{"TextOut 2,2 \"^\"", "TextOut 2,0 \"~\""}));
+    EXPECT_EQ(canvas.OpStrings(), (QStringList{"TextOut 2,-3 \"^\"", "TextOut 2,-3 \"~\""}));
     EXPECT_EQ(canvas.Ops()[0].font.height, -13);
 }
 
@@ -155,8 +157,8 @@ struct DepthCase {
     friend void PrintTo(const DepthCase &c, std::ostream *os) { *os << c.name; }
 };
 
-// The tilde needs 6 rows, but the fake glyph's ink reaches 7 rows above the base row: the box
-// takes 8 so that it holds the whole glyph.
+// The tilde needs 6 rows, but the fake glyph's ink, lifted until it ends one rule above the base
+// row, reaches 10 rows above it: the box takes 11 so that it holds the whole glyph.
 class CapDepth : public testing::TestWithParam<DepthCase> {};
 
 TEST_P(CapDepth, GrowsOnlyByWhatIsMissing)
@@ -178,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Styles, CapDepth,
                          testing::Values(DepthCase{"dots_inside", ecPoints, 7, 0, 2},
                                          DepthCase{"vector_partly", ecVector, 4, 2, 0},
                                          DepthCase{"hat_above", ecCap, 0, 11, 0},
-                                         DepthCase{"tilde_exact", ecTilde, 8, 0, 0},
-                                         DepthCase{"tilde_ink_above_its_rows", ecTilde, 6, 2, 0},
+                                         DepthCase{"tilde_exact", ecTilde, 11, 0, 0},
+                                         DepthCase{"tilde_ink_above_its_rows", ecTilde, 6, 5, 0},
                                          DepthCase{"line_inside", ecLine, 9, 0, 5}),
                          [](const auto &info) { return std::string(info.param.name); });
 
