@@ -40,6 +40,20 @@ TEST(HelpFileTest, HoldsEveryChapterTitleOfTheGuide)
         EXPECT_TRUE(text.contains(chapter.title.simplified())) << chapter.title.toStdString();
 }
 
+// Whole-book exports open with a title page: it carries no number, though the numbering counts it.
+TEST(HelpFileTest, OpensWithATitlePageAndNumbersThePagesAfterIt)
+{
+    if (!canReadPdfText())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const BookSettings settings = guide().settings;
+    ASSERT_TRUE(settings.blNumb);
+    const QStringList pages = pdfPages(kHelpFile);
+    ASSERT_GE(pages.size(), 2);
+    auto lines = [](const QString &page) { return page.split(QLatin1Char('\n'), Qt::SkipEmptyParts); };
+    EXPECT_FALSE(lines(pages[0]).contains(QString::number(settings.numbStartPage))) << pages[0].toStdString();
+    EXPECT_TRUE(lines(pages[1]).contains(QString::number(settings.numbStartPage + 1))) << pages[1].toStdString();
+}
+
 using ReadmeFileTest = StudioTest;
 
 TEST_F(ReadmeFileTest, IsTheWelcomeChapterAndStartUpEndsOnChapterZero)
