@@ -5,12 +5,10 @@
 // are exactly what the studio itself would write. No window is shown.
 
 #include "book/bookfile.h"
-#include "book/pageproperties.h"
 #include "platform/core/errors.h"
 #include "platform/ui/pageeditor.h"
 #include "studio/export/chapterexport.h"
 #include "studio/export/wholebookexport.h"
-#include "studio/normaltext.h"
 #include "studio/print/wholebookassembly.h"
 
 #include <QApplication>
@@ -29,13 +27,10 @@ qv::BookData readBook(const QString &fileName)
     return qv::decodeBook(file.readAll(), qv::BookSettings());
 }
 
-// The book laid out in an editor on its own pages, as the studio's hidden editor holds it.
+// The book put together as the studio puts it together in its hidden editor.
 void assemble(qv::PageEditor &editor, const qv::BookData &book, const qv::AssemblyOptions &options)
 {
-    editor.setBaseFont(qv::normalTextFont());
-    qv::PageProperties page = editor.pageProperties();
-    qv::changeProperties(book.settings, page);
-    editor.setPageProperties(page);
+    qv::setUpAssemblyEditor(editor, book.settings);
     qv::assembleBook(editor, book.chapters, book.settings.numbPageBreak, options);
 }
 

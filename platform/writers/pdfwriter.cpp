@@ -1,6 +1,7 @@
 #include "platform/writers/pdfwriter.h"
 
 #include "platform/writers/documentwriter.h"
+#include "platform/writers/pdflinks.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -8,7 +9,8 @@
 
 namespace qv {
 
-void savePdf(const QString &fileName, const QString &title, const std::function<void(QPagedPaintDevice &)> &paint)
+void savePdf(const QString &fileName, const QString &title, const std::function<void(QPagedPaintDevice &)> &paint,
+             const QList<SheetPlace> &jumps)
 {
     QByteArray bytes;
     {
@@ -21,6 +23,7 @@ void savePdf(const QString &fileName, const QString &title, const std::function<
         if (bytes.isEmpty())
             QPainter(&pdf).end();  // nothing painted: one empty page, still a PDF file
     }
+    resolvePdfJumps(bytes, jumps);
     saveBytes(fileName, bytes);
 }
 

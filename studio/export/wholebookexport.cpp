@@ -4,6 +4,7 @@
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/shellopen.h"
 #include "platform/writers/docxwriter.h"
+#include "platform/writers/pdflinks.h"
 #include "platform/writers/pdfwriter.h"
 #include "platform/writers/rtfwriter.h"
 #include "platform/writers/textwriter.h"
@@ -13,11 +14,13 @@ namespace qv {
 
 namespace {
 
-// Laid out as printing lays the pages out: the same breaks, margins and page numbers.
+// Laid out as printing lays the pages out: the same breaks, margins and page numbers. The whole
+// book is one file, so a link to a bookmark, in its own chapter or another, jumps to its place.
 void savePages(const PageEditor &assembled, const BookSettings &settings, const QString &fileName)
 {
-    const PageRenderer pages(assembled);
-    savePdf(fileName, settings.infTitle, [&pages](QPagedPaintDevice &pdf) { pages.render(pdf); });
+    const PageRenderer pages(assembled, PageRenderer::LinkAddresses{pdfWebAddress, pdfJumpAddress});
+    savePdf(fileName, settings.infTitle, [&pages](QPagedPaintDevice &pdf) { pages.render(pdf); },
+            pages.jumpPlaces());
 }
 
 template <class Writer>

@@ -1,7 +1,9 @@
 #include "studio/print/wholebookassembly.h"
 
+#include "book/pageproperties.h"
 #include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
+#include "studio/normaltext.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -73,6 +75,15 @@ void markEnd(QTextDocument &doc, const QString &name)
 }
 
 } // namespace
+
+void setUpAssemblyEditor(PageEditor &editor, const BookSettings &settings)
+{
+    editor.setBaseFont(normalTextFont());
+    PageProperties page = editor.pageProperties();
+    changeProperties(settings, page);
+    page.titlePage = true;
+    editor.setPageProperties(page);
+}
 
 void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint32 pageBreakPolicy,
                   const AssemblyOptions &options)

@@ -11,6 +11,7 @@
 namespace qv {
 
 class PageEditor;
+struct BookSettings;
 
 struct AssemblyOptions {
     enum class PageBreaks {
@@ -38,6 +39,11 @@ inline const QString kAssemblyCheckpoint = QStringLiteral("m1");
 
 // Page-break policies of the book settings; any other value means no page breaks.
 enum PageBreakPolicy : qint32 { NoPageBreaks = 0, BreakBeforeTopLevel = 1, BreakBetweenAll = 2 };
+
+// Sets up the hidden page editor the whole book is put together in, as every whole-book export
+// and printing find it: the book's page settings, a first page without a number (the title
+// page), and the normal text font for text without a font of its own.
+void setUpAssemblyEditor(PageEditor &editor, const BookSettings &settings);
 
 // Replaces what `target` holds by the chapters (in tree order, as the book file lists them;
 // their levels and contents count), one after the other. Under `pageBreakPolicy`

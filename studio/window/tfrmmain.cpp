@@ -17,6 +17,7 @@
 #include "studio/window/localizemainform.h"
 #include "studio/window/mainribbon.h"
 #include "studio/window/programfiles.h"
+#include "studio/print/wholebookassembly.h"
 #include "studio/window/tfrmproperties.h"
 
 #include <QCloseEvent>
@@ -77,9 +78,6 @@ void TfrmMain::createControls()
     srvTemp = new PageEditor(this);
     srvTemp->setObjectName(QStringLiteral("srvTemp"));
     srvTemp->hide();
-    PageProperties tempPage = srvTemp->pageProperties();
-    tempPage.titlePage = true;  // the whole-book documents open with a page without a number
-    srvTemp->setPageProperties(tempPage);
 
     rulerTop = new PageRuler(Qt::Horizontal, srvText);
     rulerTop->setObjectName(QStringLiteral("rulerTop"));
@@ -174,7 +172,6 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     }
     bookModified = false;
     srvText->setBaseFont(normalTextFont());
-    srvTemp->setBaseFont(normalTextFont());
     settings = BookSettings();
     setDocumentName();
     book.startNew(text::newChapterTitle);
@@ -252,11 +249,10 @@ void TfrmMain::Open()
 
 void TfrmMain::changeProperties()
 {
-    for (PageEditor *editor : {srvText, srvTemp}) {
-        PageProperties page = editor->pageProperties();
-        qv::changeProperties(settings, page);
-        editor->setPageProperties(page);
-    }
+    PageProperties page = srvText->pageProperties();
+    qv::changeProperties(settings, page);
+    srvText->setPageProperties(page);
+    setUpAssemblyEditor(*srvTemp, settings);
 }
 
 void TfrmMain::rvActionPropertiesExecute()

@@ -9,13 +9,16 @@
 #include "tests/support/artifacts.h"
 
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -242,7 +245,7 @@ std::pair<int, int> inkedRows(const PageRenderer &pages, int index)
     return {first, last};
 }
 
-// Measured on images: a PDF carries the clipped-away parts of lines at page edges as hidden text.
+// Measured on images: the ink shows where the text ends, whatever a PDF file carries.
 TEST(PageMarginTest, TextEndsAboveTheBottomMarginAndGoesOnOnTheNextPage)
 {
     QTextDocument doc;
@@ -260,6 +263,125 @@ TEST(PageMarginTest, TextEndsAboveTheBottomMarginAndGoesOnOnTheNextPage)
     EXPECT_GE(nextTop, 10 * 4);
     EXPECT_LE(nextTop, 12 * 4);
     EXPECT_EQ(firstTop, nextTop);
+}
+
+// Distinct words without digits: "ба", "бб", ... "бя", "вa", ...
+QStringList distinctWords(int count)
+{
+    const QString letters = QStringLiteral("абвгдежзиклмнопрстуфхцчшщэюя");
+    QStringList words;
+    for (int k = 0; k < count; ++k)
+        words << QString(letters[1 + k / letters.size() % (letters.size() - 1)]) + letters[k % letters.size()]
+                     + letters[k / (letters.size() * (letters.size() - 1)) % letters.size()];
+    return words;
+}
+
+// A paragraph that goes on over page breaks: the file's text holds each of its lines once, on
+// the page that shows it, also in a table cell and on a background of its own.
+TEST_F(PageRendererTest, ParagraphOverPageBreaksHoldsEachLineOnce)
+{
+    const QStringList words = distinctWords(4000);
+    const QString paragraph = words.join(QLatin1Char(' '));
+    struct Case {
+        const char *name;
+        std::function<void(QTextCursor &)> fill;
+    };
+    const Case cases[] = {
+        {"plain paragraph", [&](QTextCursor &c) { c.insertText(paragraph); }},
+        {"paragraph on a background",
+         [&](QTextCursor &c) {
+             QTextBlockFormat shaded;
+             shaded.setBackground(QColor(230, 230, 250));
+             c.setBlockFormat(shaded);
+             c.insertText(paragraph);
+         }},
+        {"paragraph in a table cell", [&](QTextCursor &c) { c.insertTable(1, 1)->cellAt(0, 0).firstCursorPosition().insertText(paragraph); }},
+    };
+    for (const Case &c : cases) {
+        QTextDocument doc;
+        QTextCursor cursor(&doc);
+        c.fill(cursor);
+        const QList<PdfPage> pages = pdfPages(doc, Props());
+        ASSERT_GE(pages.size(), 3) << c.name;
+        QStringList read;
+        QHash<QString, int> times;
+        QStringList twice;
+        for (const PdfPage &page : pages) {
+            for (const PdfWord &word : page.words) {
+                read << word.text;
+                if (++times[word.text] == 2)
+                    twice << word.text;
+            }
+        }
+        EXPECT_TRUE(twice.isEmpty()) << c.name << ", read twice: " << twice.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(read == words) << c.name << ": " << read.size() << " words read of " << words.size();
+    }
+}
+
+// A link to a bookmark jumps to the top left corner of the line carrying it, on its page; one
+// jump for each bookmark, in the order the links first name them. Web links keep their own way.
+TEST_F(PageRendererTest, LinksToBookmarksJumpWhereTheBookmarkStands)
+{
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    const auto link = [&c](const QString &text, const QString &href) {
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorHref(href);
+        c.insertText(text, format);
+        c.insertText(QStringLiteral(" "), QTextCharFormat());
+    };
+    const auto bookmark = [&c](const QString &text, const QString &name) {
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorNames({name});
+        c.insertText(text, format);
+    };
+    link(QStringLiteral("туда"), QStringLiteral("#дальняя"));
+    link(QStringLiteral("сайт"), QStringLiteral("https://example.org/"));
+    link(QStringLiteral("сюда"), QStringLiteral("#ближняя"));
+    link(QStringLiteral("снова"), QStringLiteral("#дальняя"));
+    link(QStringLiteral("никуда"), QStringLiteral("#нет"));
+    c.insertText(QStringLiteral("\nстрока\nстрока "));
+    bookmark(QStringLiteral("Ближняя"), QStringLiteral("ближняя"));
+    c.insertText(QStringLiteral("\n") + longText(1500) + QStringLiteral("\nотступ "));
+    bookmark(QStringLiteral("Дальняя"), QStringLiteral("дальняя"));
+    Props page;
+    page.mirrorMargins = true;
+    page.leftMargin = 3.5;
+
+    QStringList painted;
+    const PageRenderer::LinkAddresses addresses{[&painted](const QString &href) {
+                                                    painted << href;
+                                                    return QStringLiteral("web");
+                                                },
+                                                [&painted](int jump) {
+                                                    painted << QString::number(jump);
+                                                    return QStringLiteral("jump");
+                                                }};
+    const PageRenderer pages(doc, page, kFont, addresses);
+    EXPECT_EQ(painted, QStringList({QStringLiteral("0"), QStringLiteral("https://example.org/"), QStringLiteral("1"),
+                                    QStringLiteral("0")}));
+    const QList<SheetPlace> places = pages.jumpPlaces();
+    ASSERT_EQ(places.size(), 2);
+
+    const QString file = m_dir.filePath(QStringLiteral("jumps.pdf"));
+    QPdfWriter writer(file);
+    pages.render(writer);
+    const QList<PdfPage> sheets = readPdf(file);
+    const QString targets[] = {QStringLiteral("Дальняя"), QStringLiteral("Ближняя")};
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_GE(places[k].sheet, 0);
+        ASSERT_LT(places[k].sheet, sheets.size());
+        const QList<PdfWord> &words = sheets[places[k].sheet].words;
+        const auto word = std::find_if(words.begin(), words.end(), [&](const PdfWord &w) { return w.text == targets[k]; });
+        ASSERT_NE(word, words.end()) << targets[k].toStdString() << " is not on sheet " << places[k].sheet;
+        const bool facing = places[k].sheet % 2 == 1;  // mirror margins: 35 mm left, 20 mm on facing pages
+        EXPECT_NEAR(places[k].point.x(), points(facing ? 20 : 35), kTolerance) << targets[k].toStdString();
+        EXPECT_NEAR(places[k].point.y(), word->box.top(), kTolerance) << targets[k].toStdString();
+    }
+    EXPECT_GT(places[0].sheet, 0);
+    EXPECT_EQ(places[1].sheet, 0);
 }
 
 struct NumberCase {
