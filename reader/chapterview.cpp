@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QWheelEvent>
 #include <algorithm>
+#include <memory>
 
 namespace qv {
 
@@ -50,7 +51,9 @@ bool ChapterView::loadContent(const QByteArray &stream)
     next->setDefaultFont(document()->defaultFont());
     const bool complete = LoadRVFFromStream(*next, stream);
     scaleContent(*next, m_zoom / 100.0);
-    setDocument(next);  // deletes the document shown before, a child of the page
+    // The text control deletes only documents of its own; the chapter left is ours to let go.
+    std::unique_ptr<QTextDocument> left(document()->parent() == this ? document() : nullptr);
+    setDocument(next);
     setTextCursor(QTextCursor(document()));
     return complete;
 }
