@@ -2,6 +2,7 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picturezoom.h"
+#include "reader/chaptercopy.h"
 
 #include <QMimeData>
 #include <QTextBlock>
@@ -93,9 +94,15 @@ void ChapterView::clearContent() { document()->clear(); }
 
 QMimeData *ChapterView::createMimeDataFromSelection() const
 {
-    QMimeData *mime = QTextEdit::createMimeDataFromSelection();
-    mime->setData(kContentMimeType, SaveRVFSelectionToStream(textCursor()));
-    return mime;
+    if (m_zoom == 100.0f)
+        return chapterCopy(textCursor(), m_baseFont);
+    // The copy carries the sizes the chapter sets, not those the zoom shows.
+    QTextDocument unzoomed;
+    LoadRVFFromStream(unzoomed, SaveRVFSelectionToStream(textCursor()));
+    scaleContent(unzoomed, 100.0 / m_zoom);
+    QTextCursor all(&unzoomed);
+    all.select(QTextCursor::Document);
+    return chapterCopy(all, m_baseFont);
 }
 
 void ChapterView::wheelEvent(QWheelEvent *event)
