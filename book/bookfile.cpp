@@ -137,6 +137,8 @@ QByteArray encodeBook(const BookData &book)
     return bytes;
 }
 
+void encodeBook(const BookData &book, ByteSink &sink) { writeBook(sink, book); }
+
 void saveBookFile(const QString &path, const BookData &book)
 {
     writeFileSafely(path, [&](ByteSink &sink) { writeBook(sink, book); });
@@ -179,8 +181,14 @@ ReaderBook decodeReaderBook(const QByteArray &bytes)
 
 QList<qint64> chapterContentCuts(const QByteArray &bytes)
 {
+    MemorySource source(bytes);
+    return chapterContentCuts(source);
+}
+
+QList<qint64> chapterContentCuts(ByteSource &source)
+{
     QList<qint64> cuts;
-    for (const ReaderChapter &c : decodeReaderBook(bytes).chapters) {
+    for (const ReaderChapter &c : decodeReaderBook(source).chapters) {
         if (c.contentSize > 0)
             cuts << c.contentOffset << c.contentOffset + c.contentSize;
     }

@@ -10,6 +10,7 @@
 
 namespace qv {
 
+class ByteSink;
 class ByteSource;
 
 // One chapter record: the chapter's depth in the tree, its id, title and content stream bytes.
@@ -44,8 +45,9 @@ QList<int> parentsFromLevels(const QList<qint32> &levels);
 // The header text (JSON) for the settings, members in their fixed order.
 QString bookHeaderText(const BookSettings &settings);
 
-// The file's bytes for a book.
+// The file's bytes for a book, whole or handed to a sink as they are made.
 QByteArray encodeBook(const BookData &book);
+void encodeBook(const BookData &book, ByteSink &sink);
 
 // Writes the book beside the target and renames it over the target only when every byte was
 // written, so a failed save leaves the previous file intact. Throws FileError ("File access
@@ -94,5 +96,6 @@ ReaderBook decodeReaderBook(const QByteArray &bytes);
 // Where a book file's chapter contents begin and end, in increasing order: cutting the file
 // there gives pieces that each hold one chapter's content or the heads between them.
 QList<qint64> chapterContentCuts(const QByteArray &bytes);
+QList<qint64> chapterContentCuts(ByteSource &source);
 
 } // namespace qv

@@ -2,12 +2,14 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picturezoom.h"
+#include "reader/chaptercopy.h"
 
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QWheelEvent>
 #include <algorithm>
+#include <memory>
 
 namespace qv {
 
@@ -50,7 +52,9 @@ bool ChapterView::loadContent(const QByteArray &stream)
     next->setDefaultFont(document()->defaultFont());
     const bool complete = LoadRVFFromStream(*next, stream);
     scaleContent(*next, m_zoom / 100.0);
-    setDocument(next);  // deletes the document shown before, a child of the page
+    // The text control deletes only documents of its own; the chapter left is ours to let go.
+    std::unique_ptr<QTextDocument> left(document()->parent() == this ? document() : nullptr);
+    setDocument(next);
     setTextCursor(QTextCursor(document()));
     return complete;
 }
@@ -90,9 +94,15 @@ void ChapterView::clearContent() { document()->clear(); }
 
 QMimeData *ChapterView::createMimeDataFromSelection() const
 {
-    QMimeData *mime = QTextEdit::createMimeDataFromSelection();
-    mime->setData(kContentMimeType, SaveRVFSelectionToStream(textCursor()));
-    return mime;
+    if (m_zoom == 100.0f)
+        return chapterCopy(textCursor(), m_baseFont);
+    // The copy carries the sizes the chapter sets, not those the zoom shows.
+    QTextDocument unzoomed;
+    LoadRVFFromStream(unzoomed, SaveRVFSelectionToStream(textCursor()));
+    scaleContent(unzoomed, 100.0 / m_zoom);
+    QTextCursor all(&unzoomed);
+    all.select(QTextCursor::Document);
+    return chapterCopy(all, m_baseFont);
 }
 
 void ChapterView::wheelEvent(QWheelEvent *event)

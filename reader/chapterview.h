@@ -38,8 +38,8 @@ signals:
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
-    // A copy carries the selection as a content stream besides HTML and text, so that pasting
-    // it into the studio keeps its formats and pictures.
+    // A copy carries the selection as text, HTML, a content stream (pasted into the studio it
+    // keeps its formats and pictures), RTF and its first picture (chaptercopy.h).
     QMimeData *createMimeDataFromSelection() const override;
 
 private:

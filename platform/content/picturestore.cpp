@@ -30,11 +30,9 @@ QVariant displayResource(const QImage &image, bool onGui)
 // Pictures decoded for display on the GUI thread, kept across documents by their bytes: a chapter
 // shown again, or a picture that several chapters share, is not decoded again. Bounded by the
 // memory of the decoded pixels, the pictures used longest ago going first.
-constexpr qint64 kDecodedCacheKilobytes = 64 * 1024;
-
 QCache<PictureBody, QPixmap> &decodedPictures()
 {
-    static QCache<PictureBody, QPixmap> cache(kDecodedCacheKilobytes);
+    static QCache<PictureBody, QPixmap> cache(kDecodedPictureCacheKilobytes);
     static const bool clearedWithTheApplication = [] {
         qAddPostRoutine([] { cache.clear(); });  // pixmaps go while the application still exists
         return true;

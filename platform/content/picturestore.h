@@ -22,6 +22,9 @@ namespace qv::content {
 
 inline constexpr int kPictureBodyResource = 100 + 0x5100;  // QTextDocument::UserResource range
 
+// The most memory the pictures decoded on the GUI thread keep across documents.
+inline constexpr qint64 kDecodedPictureCacheKilobytes = 64 * 1024;
+
 QUrl pictureBodyUrl(const QString &name);
 
 // The name as Qt compares resource addresses ("QVPICTURE:1" is "qvpicture:1"); a name that is

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace qv {
@@ -61,6 +62,15 @@ void PosixFile::close()
 QByteArray nativePath(const QString &path)
 {
     return QFile::encodeName(path);
+}
+
+void WritebackPacer::wrote(int fd, qint64 size)
+{
+    m_written += size;
+    if (m_written - m_handedOver >= kStep) {
+        ::sync_file_range(fd, m_handedOver, m_written - m_handedOver, SYNC_FILE_RANGE_WRITE);
+        m_handedOver = m_written;
+    }
 }
 
 } // namespace qv

@@ -35,4 +35,18 @@ private:
 
 QByteArray nativePath(const QString &path);
 
+// For a file written from start to end and synced at the end: every few megabytes the disk is
+// asked to start writing what it has, so the sync waits for the last few megabytes instead of
+// the whole file. A hint only: a failure to write shows in the sync.
+class WritebackPacer {
+public:
+    // `size` more bytes were written to `fd`.
+    void wrote(int fd, qint64 size);
+
+private:
+    static constexpr qint64 kStep = 4 * 1024 * 1024;
+    qint64 m_written = 0;
+    qint64 m_handedOver = 0;  // bytes the disk was asked to write
+};
+
 } // namespace qv

@@ -1,5 +1,6 @@
 #include "platform/core/safefilewriter.h"
 
+#include "platform/core/bufferedfilesink.h"
 #include "platform/core/errors.h"
 #include "platform/core/posixfile.h"
 
@@ -19,54 +20,6 @@
 namespace qv {
 
 namespace {
-
-// Collects small writes into blocks; large ones go straight to the file. Every few megabytes
-// the disk is asked to start writing what it has, so the sync at the end waits for the last
-// few megabytes instead of the whole file.
-class BufferedFileSink : public ByteSink {
-public:
-    explicit BufferedFileSink(PosixFile &file) : m_file(file) { m_buffer.reserve(kBufferSize); }
-
-    void write(const char *data, qint64 size) override
-    {
-        if (size >= kDirectSize) {
-            flush();
-            writeOut(data, size);
-            return;
-        }
-        if (m_buffer.size() + size > kBufferSize)
-            flush();
-        m_buffer.append(data, size);
-    }
-
-    void flush()
-    {
-        writeOut(m_buffer.constData(), m_buffer.size());
-        m_buffer.clear();
-    }
-
-private:
-    void writeOut(const char *data, qint64 size)
-    {
-        if (size == 0)
-            return;
-        m_file.writeAll(data, size);
-        m_written += size;
-        if (m_written - m_handedOver >= kWritebackStep) {
-            // A hint only: a failure to write shows in the sync at the end.
-            ::sync_file_range(m_file.fd(), m_handedOver, m_written - m_handedOver, SYNC_FILE_RANGE_WRITE);
-            m_handedOver = m_written;
-        }
-    }
-
-    static constexpr qint64 kBufferSize = 64 * 1024;
-    static constexpr qint64 kDirectSize = 16 * 1024;          // copied no more
-    static constexpr qint64 kWritebackStep = 4 * 1024 * 1024;
-    PosixFile &m_file;
-    QByteArray m_buffer;
-    qint64 m_written = 0;
-    qint64 m_handedOver = 0;  // bytes the disk was asked to write
-};
 
 // Refuses a target we could not open for writing; gives its permissions when it exists.
 std::optional<mode_t> checkTargetWritable(const QByteArray &target)
@@ -185,7 +138,7 @@ void writeFileSafely(const QString &path, const std::function<void(ByteSink &)> 
     try {
         if (previousMode && ::fchmod(file.fd(), *previousMode) != 0)
             throw FileError::fromErrno(errno);
-        BufferedFileSink sink(file);
+        BufferedFileSink sink(file, true);
         produce(sink);
         sink.flush();
         file.syncAndClose();

@@ -1,5 +1,7 @@
 #include "platform/core/workfolder.h"
 
+#include "platform/core/bufferedfilesink.h"
+
 #include <QDir>
 
 #include <cerrno>
@@ -88,9 +90,16 @@ PosixFile createNewFile(const QString &path, mode_t mode)
 
 void writeNewFile(const QString &path, const QByteArray &bytes)
 {
+    writeNewFile(path, [&bytes](ByteSink &sink) { sink.write(bytes.constData(), bytes.size()); });
+}
+
+void writeNewFile(const QString &path, const std::function<void(ByteSink &)> &produce)
+{
     PosixFile file = createNewFile(path);
     try {
-        file.writeAll(bytes.constData(), bytes.size());
+        BufferedFileSink sink(file, false);
+        produce(sink);
+        sink.flush();
         file.close();
     } catch (const FileError &error) {
         ::unlink(nativePath(path).constData());

@@ -7,12 +7,14 @@
 // nothing inside it is touched. Files in work folders are created new, never opened through
 // an entry someone else left there.
 
+#include "platform/core/bytestream.h"
 #include "platform/core/errors.h"
 #include "platform/core/posixfile.h"
 #include "platform/core/scopedoverride.h"
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 namespace qv {
@@ -51,8 +53,10 @@ void checkOwnFolder(const QString &path);
 // (a link is removed itself, never followed), then the file is made with O_EXCL | O_NOFOLLOW.
 // Throws FileError whose message names the file.
 PosixFile createNewFile(const QString &path, mode_t mode = 0600);
-// Writes `bytes` into a new file at `path` (as above), synced; throws FileError naming the file.
+// Writes `bytes`, or what `produce` hands to the sink, into a new file at `path` (as above);
+// throws FileError naming the file, which is then removed.
 void writeNewFile(const QString &path, const QByteArray &bytes);
+void writeNewFile(const QString &path, const std::function<void(ByteSink &)> &produce);
 
 // The file error for a failed call on `path`: the file, then the run-time library's text.
 FileError fileErrorAbout(const QString &path, int errnoValue);

@@ -1,5 +1,6 @@
 #include "platform/resources/programfile.h"
 
+#include "platform/core/posixfile.h"
 #include "platform/resources/systemerror.h"
 
 #include <QFile>
@@ -35,7 +36,7 @@ private:
 
 [[noreturn]] void raiseLastError() { throw SystemError(errno); }
 
-void writeAll(int fd, const QByteArray &bytes)
+void writeAll(int fd, QByteArrayView bytes)
 {
     const char *p = bytes.constData();
     qsizetype left = bytes.size();
@@ -82,12 +83,21 @@ ProgramFile readProgramFile(const QString &path)
 
 void replaceProgramFile(const QString &path, const QByteArray &bytes, mode_t mode)
 {
+    replaceProgramFile(path, mode, [&bytes](const ProgramBytesWriter &write) { write(bytes); });
+}
+
+void replaceProgramFile(const QString &path, mode_t mode, const std::function<void(const ProgramBytesWriter &)> &produce)
+{
     QByteArray temp = QFile::encodeName(path) + ".XXXXXX";
     Descriptor fd(::mkstemp(temp.data()));
     if (fd.get() < 0)
         raiseLastError();
     try {
-        writeAll(fd.get(), bytes);
+        WritebackPacer pacer;
+        produce([&](QByteArrayView bytes) {
+            writeAll(fd.get(), bytes);
+            pacer.wrote(fd.get(), bytes.size());
+        });
         if (::fchmod(fd.get(), mode) != 0 || ::fsync(fd.get()) != 0 || ::close(fd.release()) != 0
             || ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0)
             raiseLastError();

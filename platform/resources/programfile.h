@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 namespace qv {
@@ -19,6 +20,11 @@ struct ProgramFile {
 
 ProgramFile readProgramFile(const QString &path);
 void replaceProgramFile(const QString &path, const QByteArray &bytes, mode_t mode);
+
+// The same with the new bytes handed over a part at a time: `produce` calls the writer it is
+// given as often as it likes, and the file is renamed over `path` once it returned.
+using ProgramBytesWriter = std::function<void(QByteArrayView)>;
+void replaceProgramFile(const QString &path, mode_t mode, const std::function<void(const ProgramBytesWriter &)> &produce);
 
 // Copies `source` over `target` (replacing it), keeping the source's permission bits.
 void copyProgramFile(const QString &source, const QString &target);

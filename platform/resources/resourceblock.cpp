@@ -140,20 +140,20 @@ std::optional<QByteArray> checkedData(RangeSource &file, const PlacedResource &e
     return data;
 }
 
-// The pieces' ends inside `data`, from the cuts the writer was given; at most `*extraCuts` of
-// them are taken (and counted off), so the block never holds more than kMaxPieces.
-QList<qint64> pieceEnds(const Resource &r, qsizetype *extraCuts)
+// The pieces' ends inside a resource of `size` bytes, from the cuts the writer was given; at most
+// `*extraCuts` of them are taken (and counted off), so the block never holds more than kMaxPieces.
+QList<qint64> pieceEnds(const QList<qint64> &cuts, qint64 size, qsizetype *extraCuts)
 {
     QList<qint64> ends;
-    for (const qint64 cut : r.cuts) {
+    for (const qint64 cut : cuts) {
         if (*extraCuts == 0)
             break;
-        if (cut > (ends.isEmpty() ? 0 : ends.last()) && cut < r.data.size()) {
+        if (cut > (ends.isEmpty() ? 0 : ends.last()) && cut < size) {
             ends.append(cut);
             --*extraCuts;
         }
     }
-    ends.append(r.data.size());
+    ends.append(size);
     return ends;
 }
 
@@ -240,40 +240,68 @@ const PlacedResource *findInDirectory(const QList<PlacedResource> &dir, quint32 
     return findEntry(dir, type, name);
 }
 
+ResourceBlockWriter::ResourceBlockWriter(qint64 blockStart, qsizetype resourceCount, Write write)
+    : m_blockStart(blockStart), m_offset(blockStart), m_extraCuts(qsizetype(kMaxPieces) - resourceCount),
+      m_write(std::move(write))
+{
+}
+
+void ResourceBlockWriter::add(const ResourceHead &head, const Read &read)
+{
+    Q_ASSERT(head.name.size() <= kMaxNameLength);
+    put<quint32>(m_directory, head.type);
+    put<quint16>(m_directory, head.language);
+    put<quint16>(m_directory, quint16(head.name.size()));
+    for (const QChar ch : head.name)
+        put<quint16>(m_directory, ch.unicode());
+    put<quint64>(m_directory, quint64(m_offset));
+    put<quint64>(m_directory, quint64(head.size));
+    const QList<qint64> ends = pieceEnds(head.cuts, head.size, &m_extraCuts);
+    put<quint32>(m_directory, quint32(ends.size()));
+    qint64 start = 0;
+    for (const qint64 end : ends) {
+        quint32 crc = 0;
+        for (qint64 at = start; at < end;) {
+            const QByteArrayView bytes = read(at, end - at);
+            Q_ASSERT(!bytes.isEmpty() && bytes.size() <= end - at);
+            crc = crc32c(bytes, crc);
+            m_write(bytes);
+            at += bytes.size();
+        }
+        put<quint64>(m_directory, quint64(end - start));
+        put<quint32>(m_directory, crc);
+        start = end;
+    }
+    m_offset += head.size;
+    ++m_count;
+}
+
+void ResourceBlockWriter::add(const Resource &r)
+{
+    add({r.type, r.name, r.language, r.data.size(), r.cuts},
+        [&r](qint64 offset, qint64 length) { return QByteArrayView(r.data).sliced(offset, length); });
+}
+
+void ResourceBlockWriter::finish()
+{
+    QByteArray tail = m_directory;
+    put<quint64>(tail, quint64(m_blockStart));
+    put<quint64>(tail, quint64(m_offset));
+    put<quint32>(tail, quint32(m_directory.size()));
+    put<quint32>(tail, crc32c(m_directory));
+    put<quint32>(tail, quint32(m_count));
+    put<quint32>(tail, kResourceBlockVersion);
+    tail.append(kResourceBlockMagic);
+    m_write(tail);
+}
+
 QByteArray encodeResourceBlock(qint64 blockStart, const QList<Resource> &resources)
 {
     QByteArray block;
-    QByteArray directory;
-    qint64 offset = blockStart;
-    qsizetype extraCuts = qsizetype(kMaxPieces) - resources.size();
-    for (const Resource &r : resources) {
-        Q_ASSERT(r.name.size() <= kMaxNameLength);
-        block.append(r.data);
-        put<quint32>(directory, r.type);
-        put<quint16>(directory, r.language);
-        put<quint16>(directory, quint16(r.name.size()));
-        for (const QChar ch : r.name)
-            put<quint16>(directory, ch.unicode());
-        put<quint64>(directory, quint64(offset));
-        put<quint64>(directory, quint64(r.data.size()));
-        const QList<qint64> ends = pieceEnds(r, &extraCuts);
-        put<quint32>(directory, quint32(ends.size()));
-        qint64 start = 0;
-        for (const qint64 end : ends) {
-            put<quint64>(directory, quint64(end - start));
-            put<quint32>(directory, crc32c(QByteArrayView(r.data).sliced(start, end - start)));
-            start = end;
-        }
-        offset += r.data.size();
-    }
-    block.append(directory);
-    put<quint64>(block, quint64(blockStart));
-    put<quint64>(block, quint64(offset));
-    put<quint32>(block, quint32(directory.size()));
-    put<quint32>(block, crc32c(directory));
-    put<quint32>(block, quint32(resources.size()));
-    put<quint32>(block, kResourceBlockVersion);
-    block.append(kResourceBlockMagic);
+    ResourceBlockWriter writer(blockStart, resources.size(), [&block](QByteArrayView bytes) { block.append(bytes); });
+    for (const Resource &r : resources)
+        writer.add(r);
+    writer.finish();
     return block;
 }
 

@@ -46,6 +46,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace qv {
@@ -113,6 +114,41 @@ ResourceDirectory readResourceDirectory(RangeSource &file, BlockState *state = n
 // preferred; nullptr when none.
 const Resource *findInDirectory(const ResourceDirectory &dir, quint32 type, const QString &name);
 const PlacedResource *findInDirectory(const QList<PlacedResource> &dir, quint32 type, const QString &name);
+
+// A resource as the writer stores it, its bytes apart.
+struct ResourceHead {
+    quint32 type = RT_RCDATA;
+    QString name;
+    quint16 language = 0;
+    qint64 size = 0;
+    QList<qint64> cuts;  // as in Resource
+};
+
+// Writes a block for resources placed after a program of `blockStart` bytes, one resource after
+// the other as their bytes come, each piece's CRC taken on the way; the directory and trailer
+// follow at finish(). So a resource read from a file goes into the block a part at a time,
+// never whole in memory.
+class ResourceBlockWriter {
+public:
+    using Write = std::function<void(QByteArrayView)>;
+    // Some of the bytes from `offset` in the resource, at most `length` and at least one; valid
+    // until the next call.
+    using Read = std::function<QByteArrayView(qint64 offset, qint64 length)>;
+
+    // `resourceCount`: how many resources will be added.
+    ResourceBlockWriter(qint64 blockStart, qsizetype resourceCount, Write write);
+    void add(const ResourceHead &head, const Read &read);
+    void add(const Resource &resource);
+    void finish();
+
+private:
+    qint64 m_blockStart;
+    qint64 m_offset;
+    qsizetype m_extraCuts;
+    Write m_write;
+    QByteArray m_directory;
+    quint32 m_count = 0;
+};
 
 // The block (entries, directory, trailer) for resources placed after a program of
 // `blockStart` bytes.

@@ -8,13 +8,12 @@
 
 namespace qv {
 
-void updateResource(const QString &path, quint32 type, const QString &name, quint16 language,
-                    const QByteArray &data, const QList<qint64> &cuts)
+void writeProgramWithResource(const ProgramFile &program, const QString &target, const ResourceHead &head,
+                              const ResourceBlockWriter::Read &read)
 {
-    if (name.size() > kMaxNameLength)
+    if (head.name.size() > kMaxNameLength)
         throw SystemError(ENAMETOOLONG);
-    const ProgramFile file = readProgramFile(path);
-    MemoryByteSource source(file.bytes);
+    MemoryByteSource source(program.bytes);
     BlockState state;
     const ResourceDirectory dir = readResourceDirectory(source, &state);
     if (state == BlockState::Damaged)
@@ -22,18 +21,31 @@ void updateResource(const QString &path, quint32 type, const QString &name, quin
 
     QList<Resource> kept;
     for (const Resource &e : dir.resources) {
-        if (e.type == type && e.language == language
-            && e.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (e.type == head.type && e.language == head.language
+            && e.name.compare(head.name, Qt::CaseInsensitive) == 0)
             continue;
         kept.append(e);
     }
     if (kept.size() >= qsizetype(kMaxEntries))
         throw SystemError(ENOSPC);
-    kept.append({type, name, language, data, cuts});
 
-    QByteArray out = file.bytes.left(dir.blockStart);
-    out.append(encodeResourceBlock(dir.blockStart, kept));
-    replaceProgramFile(path, out, file.mode);
+    replaceProgramFile(target, program.mode, [&](const ProgramBytesWriter &write) {
+        write(QByteArrayView(program.bytes).first(dir.blockStart));
+        ResourceBlockWriter block(dir.blockStart, kept.size() + 1, write);
+        for (const Resource &r : kept)
+            block.add(r);
+        block.add(head, read);
+        block.finish();
+    });
+}
+
+void updateResource(const QString &path, quint32 type, const QString &name, quint16 language,
+                    const QByteArray &data, const QList<qint64> &cuts)
+{
+    if (name.size() > kMaxNameLength)
+        throw SystemError(ENAMETOOLONG);
+    writeProgramWithResource(readProgramFile(path), path, {type, name, language, data.size(), cuts},
+                             [&data](qint64 offset, qint64 length) { return QByteArrayView(data).sliced(offset, length); });
 }
 
 std::optional<QByteArray> findResource(RangeSource &file, quint32 type, const QString &name)

@@ -3,6 +3,8 @@
 // The block's byte layout is in resourceblock.h.
 
 #include "platform/resources/bytesource.h"
+#include "platform/resources/programfile.h"
+#include "platform/resources/resourceblock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,6 +20,13 @@ namespace qv {
 // is cut into separately checked pieces (resourceblock.h).
 void updateResource(const QString &path, quint32 type, const QString &name, quint16 language,
                     const QByteArray &data, const QList<qint64> &cuts = {});
+
+// Writes `target` anew as `program` (its own bytes and the resources it carries) with the
+// resource `head` added, replacing one of the same type, name and language; its bytes come from
+// `read` a part at a time, so they need never be all in memory. Raises SystemError as
+// updateResource does; `target` is replaced only once every byte was written.
+void writeProgramWithResource(const ProgramFile &program, const QString &target, const ResourceHead &head,
+                              const ResourceBlockWriter::Read &read);
 
 // The bytes of the resource of that type and name in the program file, or nullopt when the file
 // carries none or its block does not check out.

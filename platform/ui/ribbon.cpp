@@ -1,6 +1,7 @@
 #include "platform/ui/ribbon.h"
 
 #include "platform/ui/applicationmenu.h"
+#include "platform/ui/elidedlabel.h"
 
 #include <QAction>
 #include <QEvent>
@@ -339,7 +340,8 @@ Ribbon::Ribbon(QWidget *parent) : QWidget(parent)
     m_quickAccess->setIconSize(QSize(kSmallIcon, kSmallIcon));
     m_quickAccess->setToolButtonStyle(Qt::ToolButtonIconOnly);
     top->addWidget(m_quickAccess);
-    m_title = new QLabel(this);
+    m_title = new ElidedLabel(this);
+    m_title->setObjectName(QStringLiteral("captionRow"));
     m_title->setAlignment(Qt::AlignCenter);
     top->addWidget(m_title, 1);
     layout->addLayout(top);
@@ -450,7 +452,7 @@ bool Ribbon::event(QEvent *event)
 
 void Ribbon::updateTitle()
 {
-    m_title->setText(titleText());
+    m_title->setFullText(titleText());
     if (window() != this)
         window()->setWindowTitle(titleText());
 }

@@ -27,6 +27,8 @@ class QVBoxLayout;
 
 namespace qv {
 
+class ElidedLabel;
+
 class RibbonGroup : public QFrame {
     Q_OBJECT
 public:
@@ -139,7 +141,7 @@ private:
     QToolButton *m_appButton;
     QMenu *m_appMenu;
     QToolBar *m_quickAccess;
-    QLabel *m_title;
+    ElidedLabel *m_title;  // the caption row: a long title is cut, never widening the window
     QTabWidget *m_tabs;
 };
 

@@ -6,11 +6,13 @@
 #include "platform/resources/embeddedbookresource.h"
 #include "platform/resources/programfile.h"
 #include "platform/resources/resources.h"
+#include "platform/core/bytestream.h"
 #include "studio/studiotexts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 
 namespace qv {
 
@@ -28,6 +30,35 @@ QString temporaryFile(const QString &name)
     return QDir(workFolder(text::tempFolderName)).filePath(name);
 }
 
+// The stream's bytes as a source for the book file's reader, which reads the heads of its
+// records and moves past their contents without reading them.
+class DeviceSource : public ByteSource {
+public:
+    explicit DeviceSource(QIODevice &device) : m_device(device), m_size(device.size()) {}
+    qint64 position() const override { return m_pos; }
+    qint64 remaining() const override { return m_size - m_pos; }
+    void read(char *data, qint64 size) override
+    {
+        if (size > remaining() || !m_device.seek(m_pos) || m_device.read(data, size) != size)
+            throw FileError::readBeyondEnd();
+        m_pos += size;
+    }
+    void skip(qint64 size) override
+    {
+        if (size > remaining())
+            throw FileError::readBeyondEnd();
+        m_pos += size;
+    }
+
+private:
+    QIODevice &m_device;
+    qint64 m_size;
+    qint64 m_pos = 0;
+};
+
+// The book goes into the reader's copy a part of this size at a time.
+constexpr qint64 kCopyChunk = 1024 * 1024;
+
 } // namespace
 
 ReaderCompiler::ReaderCompiler(const QString &programDir)
@@ -41,7 +72,7 @@ QString ReaderCompiler::temporaryReaderCopy() { return temporaryFile(text::tempo
 
 void ReaderCompiler::writeTemporaryBook(const BookData &book)
 {
-    writeNewFile(temporaryBookFile(), encodeBook(book));
+    writeNewFile(temporaryBookFile(), [&book](ByteSink &sink) { encodeBook(book, sink); });
 }
 
 void ReaderCompiler::prepareSaveDialog(FileDialogState &sd)
@@ -53,23 +84,29 @@ void ReaderCompiler::prepareSaveDialog(FileDialogState &sd)
 
 void ReaderCompiler::compileAndStart(const QString &target) const
 {
-    copyProgramFile(m_readerProgram, target);
+    const ProgramFile reader = readProgramFile(m_readerProgram);
     QFile book(temporaryBookFile());
-    if (!book.open(QIODevice::ReadOnly))
+    if (!book.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        replaceProgramFile(target, reader.bytes, reader.mode);  // the copy is made all the same
         throw Error(text::fileOpenErrorFormat.arg(QDir::toNativeSeparators(book.fileName()), book.errorString()));
-    ExportData(target, kEmbeddedBookName, book);
+    }
+    ExportData(reader, target, kEmbeddedBookName, book);
     start(target);
 }
 
-void ReaderCompiler::ExportData(const QString &path, const QString &name, QIODevice &stream)
+void ReaderCompiler::ExportData(const ProgramFile &program, const QString &path, const QString &name, QIODevice &stream)
 {
-    if (!stream.seek(0))
-        throw FileError::readBeyondEnd();
-    const QByteArray data = stream.readAll();
-    if (data.size() != stream.size())
-        throw FileError::readBeyondEnd();
     // Each chapter's content a piece of its own: the reader checks what it shows, when it shows it.
-    updateResource(path, kEmbeddedBookType, name, kEmbeddedBookLanguage, data, chapterContentCuts(data));
+    DeviceSource heads(stream);
+    const QList<qint64> cuts = chapterContentCuts(heads);
+    QByteArray buffer;
+    writeProgramWithResource(program, path, {kEmbeddedBookType, name, kEmbeddedBookLanguage, stream.size(), cuts},
+                             [&](qint64 offset, qint64 length) {
+                                 buffer.resize(std::min(length, kCopyChunk));
+                                 if (!stream.seek(offset) || stream.read(buffer.data(), buffer.size()) != buffer.size())
+                                     throw FileError::readBeyondEnd();  // the file shrank under us
+                                 return QByteArrayView(buffer);
+                             });
 }
 
 void ReaderCompiler::start(const QString &program)

@@ -5,8 +5,10 @@
 // open-in-reader command always uses the temporary reader copy.
 //
 // Nothing is written into, or started from, a file that was at the target before: when the
-// reader program file is missing or the copy fails, the error is raised before anything else.
+// reader program file is missing or the target cannot be written, the error is raised before
+// anything else.
 
+#include "platform/resources/programfile.h"
 #include "platform/ui/filedialogstate.h"
 
 #include <QString>
@@ -34,7 +36,6 @@ public:
     // `programDir`: the folder of the running studio, where the reader program file ships.
     explicit ReaderCompiler(const QString &programDir);
 
-    QString readerProgramFile() const { return m_readerProgram; }
     // In the studio's temporary folder QVMS, made (again) and checked to be the user's own
     // (platform/core/workfolder.h): the book as written for embedding, and the fixed target of
     // the open-in-reader command. Throw WorkFolderError naming the folder.
@@ -47,14 +48,18 @@ public:
     // The compile command's settings on the shared save dialog; they stay after the command.
     static void prepareSaveDialog(FileDialogState &sd);
 
-    // Copies the reader program file to `target`, stores the temporary book file in it and
-    // starts it. Raises the system's error when the copy or the update fails, and the
-    // file-open error when the temporary book file cannot be read; nothing is started then.
+    // Writes the reader program file to `target` with the temporary book file stored in it, and
+    // starts it. Raises the system's error when the reader program file cannot be read or the
+    // target written, and the file-open error when the temporary book file cannot be read (the
+    // target is then the plain reader program); nothing is started then. The book goes from its
+    // file into the target a part at a time, never whole in memory, and the target is replaced
+    // only once every byte was written.
     void compileAndStart(const QString &target) const;
 
-    // Stores the whole content of `stream` in the program file at `path` as resource
-    // RT_RCDATA `name`, language 0.
-    static void ExportData(const QString &path, const QString &name, QIODevice &stream);
+    // Writes the program file at `path` as `program` with the whole content of `stream` stored
+    // in it as resource RT_RCDATA `name`, language 0; a book file is cut into its chapters'
+    // contents, each checked on its own.
+    static void ExportData(const ProgramFile &program, const QString &path, const QString &name, QIODevice &stream);
 
     // While an object of this class lives, compiled readers are handed to `start` instead of
     // being started (tests watch what would run).

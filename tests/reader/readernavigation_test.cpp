@@ -4,17 +4,22 @@
 
 #include "testbook.h"
 
+#include "bench/realisticbook/realisticbook.h"
+#include "platform/content/picturestore.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/treeview.h"
 #include "reader/chapterview.h"
 #include "reader/tform1.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -246,4 +251,40 @@ TEST(ReaderZoom, AChapterLoadKeepsTheZoomTheUserSet)
     r.click(3);
     EXPECT_EQ(r.shown(), 3);
     EXPECT_EQ(r.window->rveText->zoomPercent(), 150.0f);
+}
+
+// Resident memory of this process in kilobytes, from /proc/self/statm.
+qint64 residentKilobytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * ::sysconf(_SC_PAGESIZE) / 1024;
+}
+
+// A long read: every chapter left is let go, so memory stays flat however far one reads. What
+// is kept are the decoded pictures, within their cache's bound: the first half of the walk
+// fills it (150 realistic pictures decode to more than the bound), the second half leaves memory
+// where it was, give or take the allocator's slack.
+TEST(ReaderMemory, WalkingThreeHundredChaptersKeepsFewDocumentsAndFlatMemory)
+{
+    constexpr int kChapters = 300;
+    QTemporaryDir dir;
+    const QString program = writeFile(dir.path(), "reader",
+                                      compiledProgram(encodeBook(bench::realisticBook({kChapters}))));
+    TForm1 w(program);
+    w.show();
+    auto walk = [&w](int steps) {
+        for (int k = 0; k < steps; ++k) {
+            w.rvActionNext->trigger();
+            QApplication::processEvents();
+        }
+    };
+    walk(kChapters / 2);
+    const qint64 cacheFull = residentKilobytes();
+    walk(kChapters / 2 - 1);
+    ASSERT_EQ(w.selectedIndex(), kChapters - 1);
+    EXPECT_TRUE(w.rveText->toPlainText().startsWith(bench::chapterHeading(kChapters - 1) + ' '));
+    EXPECT_LT(w.findChildren<QTextDocument *>().size(), 10);
+    EXPECT_LT(residentKilobytes() - cacheFull, content::kDecodedPictureCacheKilobytes / 4);
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QLabel>
 #include <QClipboard>
 #include <QMimeData>
 #include <QScreen>
@@ -202,6 +203,28 @@ TEST_F(ReaderWindowTest, AChapterTitleOfSeveralLinesShowsWhole)
     const int oneLine = w.tvContent->visualItemRect(w.tvContent->topLevelItem(0)).height();
     const int twoLines = w.tvContent->visualItemRect(w.tvContent->topLevelItem(1)).height();
     EXPECT_GE(twoLines, 2 * oneLine - 4);
+}
+
+// The title never sets the window's width: it is cut on the caption row, whole in its tool tip,
+// and shown as the text it is.
+TEST_F(ReaderWindowTest, ALongTitleIsCutOnTheCaptionRowAndLeavesTheWindowNarrow)
+{
+    BookSettings s;
+    s.infTitle = QStringLiteral("<b>Очень</b> длинное название ").repeated(9).left(250);
+    ASSERT_EQ(s.infTitle.size(), 250);
+    const auto w = open(s);
+    EXPECT_EQ(w->Ribbon1->caption(), s.infTitle);
+    EXPECT_LT(w->minimumSizeHint().width(), 1000);
+    EXPECT_LT(w->minimumSize().width(), 1000);
+
+    const auto *row = w->Ribbon1->findChild<QLabel *>("captionRow");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(row->text().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(s.infTitle.startsWith(row->text().chopped(1)));
+    QTextDocument tip;
+    tip.setHtml(row->toolTip());
+    EXPECT_EQ(tip.toPlainText(), s.infTitle);
 }
 
 TEST_F(ReaderWindowTest, TheAboutPageListsTheFiveTextsOnFifteenLines)

@@ -145,3 +145,31 @@ TEST_F(ProgramFileTest, ANameLongerThanTheBlockAllowsIsRefused)
                  SystemError);
     EXPECT_EQ(contents(exe), program);
 }
+
+// A resource whose bytes come a part at a time: the target holds exactly what one write of them
+// all would give, and a failure on the way (its source running dry) leaves the target as it was
+// and nothing half-written beside it.
+TEST_F(ProgramFileTest, AResourceReadAPartAtATimeIsWrittenWholeOrNotAtAll)
+{
+    const QByteArray book = QByteArray("chapter bytes ").repeated(1000);
+    const QList<qint64> cuts = {100, 5000};
+    const ResourceHead head{RT_RCDATA, "qvm_info", 0, book.size(), cuts};
+    auto partsOf = [&book](qint64 failAt) {
+        return [&book, failAt](qint64 offset, qint64 length) {
+            if (offset >= failAt)
+                throw SystemError(EIO);
+            return QByteArrayView(book).sliced(offset, std::min<qint64>(length, 777));
+        };
+    };
+    const QString target = writeProgram("book.exe", "an earlier compiled reader");
+    const ProgramFile reader{program, 0755};
+
+    EXPECT_THROW(writeProgramWithResource(reader, target, head, partsOf(6000)), SystemError);
+    EXPECT_EQ(contents(target), "an earlier compiled reader");
+    EXPECT_EQ(filesInFolder(), QStringList{"book.exe"});
+
+    writeProgramWithResource(reader, target, head, partsOf(book.size()));
+    EXPECT_EQ(contents(target), program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book, cuts}}));
+    EXPECT_EQ(mode(target), mode_t(0755));
+    EXPECT_EQ(filesInFolder(), QStringList{"book.exe"});
+}
