@@ -4,10 +4,10 @@
 // every byte was written. A target that may not be written fails before anything is written with
 // "File access denied", a read-only one (no write permission bit) included whoever runs us; the
 // temporary file is removed on every failure. The saved file keeps the permissions of the file it
-// replaces; a symbolic link stays a link and the file at the end of its chain is replaced. The folder is synced after
-// the rename, so the new name survives a power cut. A save that was killed leaves its temporary
-// file behind: the next save of the same file removes such leftovers (the same name pattern,
-// older than the running process).
+// replaces; a symbolic link, or a chain of them, stays as it is and the file at its end is
+// replaced. The folder is synced after the rename, so the new name survives a power cut. A save
+// that was killed leaves its temporary file behind: the next save of the same file removes such
+// leftovers (the same name pattern, older than the running process).
 
 #include "platform/core/bytestream.h"
 
