@@ -195,7 +195,7 @@ int createTemporary(const QString &target, QByteArray &tempPath)
 
 } // namespace
 
-void writeFileSafely(const QString &path, const std::function<void(ByteSink &)> &produce)
+FileStamp writeFileSafely(const QString &path, const std::function<void(ByteSink &)> &produce)
 {
     const QString target = endOfLinks(path);
     const QByteArray nativeTarget = nativePath(target);
@@ -204,12 +204,17 @@ void writeFileSafely(const QString &path, const std::function<void(ByteSink &)> 
     removeLeftovers(QFileInfo(target));
     QByteArray tempPath;
     PosixFile file(createTemporary(target, tempPath));
+    FileStamp written;
     try {
         if (previousMode && ::fchmod(file.fd(), *previousMode) != 0)
             throw FileError::fromErrno(errno);
         BufferedFileSink sink(file);
         produce(sink);
         sink.flush();
+        struct stat st {};
+        if (::fstat(file.fd(), &st) != 0)
+            throw FileError::fromErrno(errno);
+        written = fileStampOf(st);
         file.syncAndClose();
         if (::rename(tempPath.constData(), nativeTarget.constData()) != 0)
             throw FileError::fromErrno(errno);
@@ -218,6 +223,7 @@ void writeFileSafely(const QString &path, const std::function<void(ByteSink &)> 
         throw;
     }
     syncFolder(QFileInfo(target).absolutePath());
+    return written;
 }
 
 void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -10,6 +10,7 @@
 // leftovers (the same name pattern, older than the running process).
 
 #include "platform/core/bytestream.h"
+#include "platform/core/filestamp.h"
 
 #include <QString>
 
@@ -19,7 +20,8 @@
 namespace qv {
 
 // Calls `produce` with a sink onto the temporary file; throws FileError, or what `produce` throws.
-void writeFileSafely(const QString &path, const std::function<void(ByteSink &)> &produce);
+// Returns the saved file's stamp.
+FileStamp writeFileSafely(const QString &path, const std::function<void(ByteSink &)> &produce);
 
 // A write past the process's file-size limit kills the process unless the signal it raises is
 // ignored; ignored, the write fails with "Disk full" and the save is undone. Both programs call
