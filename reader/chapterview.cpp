@@ -3,6 +3,7 @@
 #include "platform/content/contentstream.h"
 #include "platform/content/picturezoom.h"
 
+#include "platform/ui/plaintooltips.h"
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +22,7 @@ ChapterView::ChapterView(QWidget *parent) : QTextEdit(parent), m_baseFont(docume
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                             | Qt::LinksAccessibleByMouse);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    showTextToolTipsPlain(*this);
     document()->setUndoRedoEnabled(false);  // nothing on the page is ever undone
     QPalette sheet = palette();
     sheet.setColor(QPalette::Base, Qt::white);

@@ -39,6 +39,7 @@ RibbonGroup::RibbonGroup(const QString &name, const QString &caption, QWidget *p
     m_layout->setContentsMargins(3, 2, 3, 1);
     m_layout->setSpacing(0);
     m_caption = new QLabel(caption, this);
+    m_caption->setTextFormat(Qt::PlainText);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setEnabled(false);
     m_layout->addWidget(m_caption);
@@ -340,6 +341,7 @@ Ribbon::Ribbon(QWidget *parent) : QWidget(parent)
     m_quickAccess->setToolButtonStyle(Qt::ToolButtonIconOnly);
     top->addWidget(m_quickAccess);
     m_title = new QLabel(this);
+    m_title->setTextFormat(Qt::PlainText);  // the book's title, whatever markup it looks like
     m_title->setAlignment(Qt::AlignCenter);
     top->addWidget(m_title, 1);
     layout->addLayout(top);
@@ -451,8 +453,9 @@ bool Ribbon::event(QEvent *event)
 void Ribbon::updateTitle()
 {
     m_title->setText(titleText());
+    // A window title turns "[*]" into the modified mark; the book's title shows as it is.
     if (window() != this)
-        window()->setWindowTitle(titleText());
+        window()->setWindowTitle(titleText().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 } // namespace qv

@@ -8,10 +8,13 @@
 #include "platform/ui/treeview.h"
 
 #include "studio/studiotexts.h"
+#include "tests/support/markuptext.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -338,6 +341,24 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
     EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().topMargin, 2.5);
     EXPECT_DOUBLE_EQ(frm->srvTemp->pageProperties().topMargin, 2.5);
+}
+
+// A stranger's book titled with markup: the title row and the window title show it as text.
+TEST_F(FileCommandsTest, ATitleThatLooksLikeMarkupShowsAsText)
+{
+    start();
+    for (const MarkupText &markup : markupTexts(path(QString()))) {
+        SCOPED_TRACE(markup.name);
+        BookSettings settings;
+        settings.infTitle = markup.text;
+        openAnswer = writeBook(QStringLiteral("markup.qvb"), numberedBook({0}, settings));
+        frm->rvActionOpen1Execute();
+        const QString title = markup.text + QStringLiteral(" - Quirevane");
+        const QLabel *label = labelHolding(*frm->ribbon1, title);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(showsAsText(*label));
+        EXPECT_EQ(frm->windowHandle()->title(), title);
+    }
 }
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing)
