@@ -139,9 +139,9 @@ QByteArray encodeBook(const BookData &book)
 
 void encodeBook(const BookData &book, ByteSink &sink) { writeBook(sink, book); }
 
-void saveBookFile(const QString &path, const BookData &book)
+FileStamp saveBookFile(const QString &path, const BookData &book)
 {
-    writeFileSafely(path, [&](ByteSink &sink) { writeBook(sink, book); });
+    return writeFileSafely(path, [&](ByteSink &sink) { writeBook(sink, book); });
 }
 
 BookData decodeBook(const QByteArray &bytes, const BookSettings &previous)
@@ -153,7 +153,9 @@ BookData decodeBook(const QByteArray &bytes, const BookSettings &previous)
 BookData loadBookFile(const QString &path, const BookSettings &previous)
 {
     FileSource source(path);
-    return decodeStudioBook(source, previous);
+    BookData book = decodeStudioBook(source, previous);
+    book.fileStamp = source.stamp();
+    return book;
 }
 
 ReaderBook decodeReaderBook(ByteSource &source)

@@ -3,6 +3,7 @@
 // studio and by a compiled reader. The byte layout is documented at the top of bookfile.cpp.
 
 #include "book/booksettings.h"
+#include "platform/core/filestamp.h"
 
 #include <QByteArray>
 #include <QList>
@@ -27,6 +28,7 @@ struct ChapterRecord {
 struct BookData {
     BookSettings settings;
     QList<ChapterRecord> chapters;
+    std::optional<FileStamp> fileStamp;  // the file it was read from, as it was opened
 };
 
 // The most chapter records a book may hold (the chapter table's slots).
@@ -51,8 +53,9 @@ void encodeBook(const BookData &book, ByteSink &sink);
 
 // Writes the book beside the target and renames it over the target only when every byte was
 // written, so a failed save leaves the previous file intact. Throws FileError ("File access
-// denied" for a read-only target, before anything is written; "Disk full"; ...).
-void saveBookFile(const QString &path, const BookData &book);
+// denied" for a read-only target, before anything is written; "Disk full"; ...). Returns the
+// saved file's stamp.
+FileStamp saveBookFile(const QString &path, const BookData &book);
 
 // The studio's reading: decodes the whole file and returns the whole book, or throws and the
 // caller keeps its previous book, settings and title: FileError ("Read beyond end of file" for a

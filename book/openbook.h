@@ -27,6 +27,8 @@ public:
     QList<ChapterNode> outline;  // tree order: a chapter, its subchapters, then its next sibling
     BookSettings settings;
     QString bookFileName;        // empty: the book has no file yet
+    // The book file as it was opened or last saved; nothing for a new book.
+    std::optional<FileStamp> bookFileStamp;
     bool bookModified = false;
 
     // The book as the book file holds it: the settings, then for each chapter in tree order its

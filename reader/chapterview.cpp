@@ -4,6 +4,7 @@
 #include "platform/content/picturezoom.h"
 #include "reader/chaptercopy.h"
 
+#include "platform/ui/plaintooltips.h"
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,6 +24,7 @@ ChapterView::ChapterView(QWidget *parent) : QTextEdit(parent), m_baseFont(docume
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
                             | Qt::LinksAccessibleByMouse);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    showTextToolTipsPlain(*this);
     document()->setUndoRedoEnabled(false);  // nothing on the page is ever undone
     QPalette sheet = palette();
     sheet.setColor(QPalette::Base, Qt::white);

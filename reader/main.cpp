@@ -5,6 +5,7 @@
 
 #include "platform/core/safefilewriter.h"
 #include "platform/ui/captionfit.h"
+#include "platform/ui/installedqt.h"
 #include "platform/ui/platformtranslations.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     qv::ignoreFileSizeLimitSignal();
+    qv::keepToTheInstalledQt();
     QApplication app(argc, argv);
     qv::installPlatformTranslations(QLocale(QLocale::Russian));  // the reader's captions are Russian
     qv::fitDialogCaptions();

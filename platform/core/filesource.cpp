@@ -24,6 +24,7 @@ FileSource::FileSource(const QString &path) : m_file(openReadWrite(path))
         throw FileError::fromErrno(errno);
     if ((st.st_mode & 0222) == 0)
         throw FileError::accessDenied();
+    m_stamp = fileStampOf(st);
     m_size = st.st_size;
 }
 

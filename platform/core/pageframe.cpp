@@ -8,9 +8,13 @@ namespace {
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kMinTextMillimetres = 10.0;
 
+// Clamped while still a double: a margin from a book file may lie far beyond any int.
 int laidOutMargin(double centimetres, double dotsPerMillimetre, int room)
 {
-    return std::clamp(qRound(centimetres * 10.0 * dotsPerMillimetre), 0, std::max(0, room));
+    const double dots = centimetres * 10.0 * dotsPerMillimetre;
+    if (!(dots > 0.0))
+        return 0;
+    return qRound(std::min(dots, double(std::max(0, room))));
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -104,6 +105,28 @@ void syncFolder(const QString &folder)
     }
 }
 
+// The file a path names once every symbolic link on the way is followed, as the system follows
+// them: a relative link is taken from the folder the link is in. The last name need not exist.
+QString endOfLinks(const QString &path)
+{
+    constexpr int kMostLinks = 40;  // as many as the system follows before it gives up
+    QString current = path;
+    for (int followed = 0; followed <= kMostLinks; ++followed) {
+        const QByteArray native = nativePath(current);
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t size = ::readlink(native.constData(), target.data(), target.size());
+        if (size < 0) {
+            if (errno == EINVAL || errno == ENOENT)
+                return current;  // not a link, or nothing there yet
+            throw FileError::fromErrno(errno);
+        }
+        target.truncate(size);
+        const QString next = QFile::decodeName(target);
+        current = QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + QLatin1Char('/') + next;
+    }
+    throw FileError::fromErrno(ELOOP);
+}
+
 // Creates a new file with an unused name beside the target.
 int createTemporary(const QString &target, QByteArray &tempPath)
 {
@@ -125,22 +148,26 @@ int createTemporary(const QString &target, QByteArray &tempPath)
 
 } // namespace
 
-void writeFileSafely(const QString &path, const std::function<void(ByteSink &)> &produce)
+FileStamp writeFileSafely(const QString &path, const std::function<void(ByteSink &)> &produce)
 {
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    const QString target = endOfLinks(path);
     const QByteArray nativeTarget = nativePath(target);
     const std::optional<mode_t> previousMode = checkTargetWritable(nativeTarget);
 
     removeLeftovers(QFileInfo(target));
     QByteArray tempPath;
     PosixFile file(createTemporary(target, tempPath));
+    FileStamp written;
     try {
         if (previousMode && ::fchmod(file.fd(), *previousMode) != 0)
             throw FileError::fromErrno(errno);
         BufferedFileSink sink(file, true);
         produce(sink);
         sink.flush();
+        struct stat st {};
+        if (::fstat(file.fd(), &st) != 0)
+            throw FileError::fromErrno(errno);
+        written = fileStampOf(st);
         file.syncAndClose();
         if (::rename(tempPath.constData(), nativeTarget.constData()) != 0)
             throw FileError::fromErrno(errno);
@@ -149,6 +176,7 @@ void writeFileSafely(const QString &path, const std::function<void(ByteSink &)> 
         throw;
     }
     syncFolder(QFileInfo(target).absolutePath());
+    return written;
 }
 
 void ignoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

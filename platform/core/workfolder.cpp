@@ -30,8 +30,19 @@ QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
             throw WorkFolderError(text::workFolderIsLinkFormat.arg(shown(path)));
         if (!S_ISDIR(st.st_mode))
             throw WorkFolderError(text::workFolderNotFolderFormat.arg(shown(path)));
+        // A folder the user may not even open: someone else's, or one made unusable.
+        if (st.st_uid != expectedOwner())
+            throw WorkFolderError(text::workFolderForeignFormat.arg(shown(path)));
+        throw WorkFolderError(fileErrorAbout(path, openErrno).message());
     }
     throw fileErrorAbout(path, openErrno);
+}
+
+// No entry of that name at all, not even a link that leads nowhere.
+bool nothingThere(const QString &path)
+{
+    struct stat st {};
+    return ::lstat(nativePath(path).constData(), &st) != 0 && errno == ENOENT;
 }
 
 } // namespace
@@ -71,8 +82,10 @@ QString workFolder(const QString &name, MissingFolder missing)
     for (const QString &path : {base, folder}) {
         if (missing == MissingFolder::Make)
             makeOwnFolder(path);
-        else
+        else if (missing == MissingFolder::Fail || !nothingThere(path))
             checkOwnFolder(path);
+        else
+            break;  // missing, and so is everything in it
     }
     return folder;
 }

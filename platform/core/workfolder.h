@@ -4,7 +4,8 @@
 // "<temporary folder>/quirevane-<uid>" (TMPDIR moves it), and every folder on the way is made for
 // the user alone (0700) when missing. An existing one must be a real folder owned by the user: a
 // symbolic link, or a folder of someone else's, is refused with a message that names it, and
-// nothing inside it is touched. Files in work folders are created new, never opened through
+// nothing inside it is touched; the message also tells how to go on, with a temporary folder of
+// the user's own. Files in work folders are created new, never opened through
 // an entry someone else left there.
 
 #include "platform/core/bytestream.h"
@@ -27,21 +28,29 @@ inline const QString workFolderForeignFormat =
 inline const QString workFolderNotFolderFormat = QStringLiteral("«%1» не является папкой.");
 inline const QString cannotMakeFolderFormat = QStringLiteral("Не могу создать папку «%1»: %2");
 inline const QString fileErrorFormat = QStringLiteral("%1: %2");  // the file, the file error
+// Follows every refusal: someone else's entry in the shared temporary folder cannot be removed
+// by the user, so the way on is a temporary folder of the user's own.
+inline const QString workFolderHowToGoOn = QStringLiteral(
+    "Чтобы продолжить, создайте папку для временных файлов, доступную только вам, и запустите "
+    "программу снова, указав эту папку в переменной окружения TMPDIR "
+    "(например: mkdir -m 700 ~/tmp; TMPDIR=~/tmp quirevane).");
 } // namespace text
 
-// A work folder that may not be used; the message names the folder.
+// A work folder that may not be used: the reason, which names the folder, then how to go on.
 class WorkFolderError : public Error {
 public:
-    using Error::Error;
+    explicit WorkFolderError(const QString &reason) : Error(reason + QLatin1Char('\n') + text::workFolderHowToGoOn) {}
 };
 
 // "<temporary folder>/quirevane-<uid>"; neither made nor checked.
 QString userTempFolder();
 
-enum class MissingFolder { Make, Fail };
+enum class MissingFolder { Make, Fail, Leave };
 
 // "<user's folder>/<name>", both checked and, with Make, made when missing. Throws
-// WorkFolderError; with Fail, a missing folder throws FileError "File not found" naming it.
+// WorkFolderError; with Fail, a missing folder throws FileError "File not found" naming it; with
+// Leave, what is there is checked and a missing folder stays missing (a command that makes it
+// later finds out first whether it could).
 QString workFolder(const QString &name, MissingFolder missing = MissingFolder::Make);
 
 // One folder: a real folder owned by the user, made for the user alone when missing. An own

@@ -15,6 +15,7 @@ QMessageBox::StandardButton messageBox(QWidget *parent, const MessageBoxRequest 
     if (const auto &answer = installedAnswer())
         return answer(request);
     QMessageBox box(request.icon, request.caption, request.text, request.buttons, parent);
+    box.setTextFormat(Qt::PlainText);  // a message may quote a file name, a link or a book's text
     if (request.buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
     const int chosen = box.exec();

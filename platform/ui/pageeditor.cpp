@@ -1,3 +1,4 @@
+#include "platform/ui/plaintooltips.h"
 #include "platform/ui/pageeditor.h"
 
 #include "platform/content/contentstream.h"
@@ -44,6 +45,7 @@ PageEditor::PageEditor(QWidget *parent)
 {
     setLineWrapMode(QTextEdit::FixedPixelWidth);
     setAcceptRichText(true);
+    showTextToolTipsPlain(*this);
     // A scroll bar that came and went would change the width the pages are centred in.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int dotsPerMetre = qRound(kPageLayoutDpi / kMetresPerInch);

@@ -40,6 +40,7 @@ RibbonGroup::RibbonGroup(const QString &name, const QString &caption, QWidget *p
     m_layout->setContentsMargins(3, 2, 3, 1);
     m_layout->setSpacing(0);
     m_caption = new QLabel(caption, this);
+    m_caption->setTextFormat(Qt::PlainText);
     m_caption->setAlignment(Qt::AlignCenter);
     m_caption->setEnabled(false);
     m_layout->addWidget(m_caption);
@@ -453,8 +454,9 @@ bool Ribbon::event(QEvent *event)
 void Ribbon::updateTitle()
 {
     m_title->setFullText(titleText());
+    // A window title turns "[*]" into the modified mark; the book's title shows as it is.
     if (window() != this)
-        window()->setWindowTitle(titleText());
+        window()->setWindowTitle(titleText().replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 } // namespace qv

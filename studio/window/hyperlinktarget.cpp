@@ -1,12 +1,19 @@
 #include "studio/window/hyperlinktarget.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/posixfile.h"
 #include "platform/ui/shellopen.h"
 #include "studio/window/linktexts.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qv {
 
@@ -35,17 +42,47 @@ bool hasScheme(const QString &target)
     return scheme.match(target).hasMatch();
 }
 
+bool isProgramType(const QMimeType &type)
+{
+    return std::any_of(kProgramTypes.begin(), kProgramTypes.end(),
+                       [&](const QString &program) { return type.inherits(program); });
+}
+
+// The first bytes of a regular file, read without blocking; nothing for anything else (a FIFO,
+// a device), which is never read.
+std::optional<QByteArray> headOfRegularFile(const QString &path)
+{
+    PosixFile file(::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st {};
+    if (!file.isOpen() || ::fstat(file.fd(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    QByteArray head(4096, Qt::Uninitialized);
+    const ssize_t got = ::read(file.fd(), head.data(), size_t(head.size()));
+    head.truncate(std::max<ssize_t>(got, 0));
+    return head;
+}
+
+// What the file is, not what it is called: the name of a link is not the name of its file, and
+// a program may take any name. A program's or script's first bytes, or contents of a program
+// type, make it a program; so does the executable bit on contents of no known document type.
+// A file marked executable whose contents are a document (files on some removable disks are
+// all so marked) stays a document.
 bool isProgramFile(const QString &path)
 {
-    const QFileInfo file(path);
-    if (!file.exists() || file.isDir())
+    const QString end = QFileInfo(path).canonicalFilePath();  // every link followed
+    if (end.isEmpty())
+        return false;  // nothing there: the desktop finds nothing to open either
+    const std::optional<QByteArray> head = headOfRegularFile(end);
+    if (!head)
         return false;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
-    for (const QString &program : kProgramTypes) {
-        if (type.inherits(program))
-            return true;
-    }
-    return false;
+    if (head->startsWith("\x7f" "ELF") || head->startsWith("#!") || head->startsWith("MZ"))
+        return true;
+    const QMimeDatabase types;
+    const QMimeType byContents = types.mimeTypeForData(*head);
+    if (isProgramType(byContents) || isProgramType(types.mimeTypeForFile(end, QMimeDatabase::MatchExtension))
+        || isProgramType(types.mimeTypeForFile(path, QMimeDatabase::MatchExtension)))
+        return true;
+    return QFileInfo(end).isExecutable() && byContents.isDefault();
 }
 
 QUrl checkedFileUrl(const QString &path, const QString &target)

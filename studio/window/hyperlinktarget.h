@@ -1,9 +1,10 @@
 #pragma once
 // Following a link: its target goes to the desktop, which opens a web or mail address in the
 // browser or mail program and a document in the program registered for it, without waiting.
-// A link never starts a program: a target that is a program file, or an address of a kind
-// that hands itself to some program (anything but http, https, ftp, mailto and files), is
-// refused with a message, because a book may come from anyone.
+// A link never starts a program: a target that is a program (judged by what the file is, links
+// followed to their end, not by its name), or an address of a kind that hands itself to some
+// program (anything but http, https, ftp, mailto and files), is refused with a message, because
+// a book may come from anyone.
 
 #include <QString>
 #include <QUrl>

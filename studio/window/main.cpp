@@ -4,6 +4,7 @@
 #include "book/bookprefetch.h"
 #include "platform/core/safefilewriter.h"
 #include "platform/ui/captionfit.h"
+#include "platform/ui/installedqt.h"
 #include "studio/studiotexts.h"
 #include "studio/window/studiowindows.h"
 #include "studio/window/tfrmmain.h"
@@ -13,6 +14,7 @@
 int main(int argc, char *argv[])
 {
     qv::ignoreFileSizeLimitSignal();
+    qv::keepToTheInstalledQt();  // before the reading thread starts: it changes the environment
     // The book named on the command line (its words joined, as the main window takes them) is
     // read while the application and its windows are made.
     if (argc > 1) {

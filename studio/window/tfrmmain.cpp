@@ -2,6 +2,7 @@
 
 #include "book/bookprefetch.h"
 #include "book/pageproperties.h"
+#include "platform/core/filestamp.h"
 #include "platform/core/workfolder.h"
 #include "platform/editing/editingactions.h"
 #include "platform/ui/handlerguard.h"
@@ -231,15 +232,16 @@ void TfrmMain::srvTextChange()
     bookModified = true;
 }
 
-void TfrmMain::Save(const QString &fileName)
+FileStamp TfrmMain::Save(const QString &fileName)
 {
-    saveBookFile(fileName, book.bookData());
+    return saveBookFile(fileName, book.bookData());
 }
 
 void TfrmMain::Open()
 {
     const BookData loaded = loadBookFileStarted(bookFileName, settings);  // all or nothing
     settings = loaded.settings;
+    book.bookFileStamp = loaded.fileStamp;
     setDocumentName();
     book.installChapters(loaded.chapters);
     showOutline(*tvContent, book.outline);
@@ -283,6 +285,7 @@ void TfrmMain::rvActionNew1Execute()
     showNewBook();
     // The new book has no file yet: the next save asks for one instead of overwriting the last.
     bookFileName.clear();
+    book.bookFileStamp.reset();
     bookModified = false;
 }
 
@@ -313,10 +316,24 @@ QString TfrmMain::askBookFileName()
     return sd.execute(this) ? sd.fileName() : QString();
 }
 
+bool TfrmMain::mayOverwriteBookFile(const QString &fileName)
+{
+    if (fileName != bookFileName || !book.bookFileStamp)
+        return true;
+    const std::optional<FileStamp> now = fileStamp(fileName);
+    if (!now || *now == *book.bookFileStamp)
+        return true;  // unchanged, or gone: nothing of anyone else's is lost
+    return messageBox(this, {text::bookFileChangedQuestion.arg(QDir::toNativeSeparators(fileName)), text::programName,
+                             QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No})
+        == QMessageBox::Yes;
+}
+
 void TfrmMain::saveBookAs(const QString &fileName)
 {
+    if (!mayOverwriteBookFile(fileName))
+        return;
     bookFileName = fileName;
-    Save(fileName);
+    book.bookFileStamp = Save(fileName);
     bookModified = false;
 }
 

@@ -85,7 +85,7 @@ public:
     void srvTextChange();
 
     // Book file.
-    void Save(const QString &fileName);
+    FileStamp Save(const QString &fileName);
     void Open();
 
     // Book settings.
@@ -186,8 +186,13 @@ private:
     bool askToSaveChanges();
     // Asks for a book file name with `sd`; empty when cancelled.
     QString askBookFileName();
-    // The open book into the file, then the file name and the modified flag follow.
+    // The open book into the file, then the file name and the modified flag follow. Nothing is
+    // written when the book's own file changed on disk and the author does not agree to
+    // overwrite it.
     void saveBookAs(const QString &fileName);
+    // False when `fileName` is the book's file, someone changed it since it was opened or last
+    // saved, and the author answers anything but "Yes" to overwriting it.
+    bool mayOverwriteBookFile(const QString &fileName);
     void showNewBook();
     void setDocumentName();
     // The editor's view-mode buttons, link following and inspector docking.

@@ -42,12 +42,15 @@ static HelpCompiler *helpCompilerOf(TfrmMain *window)
 
 void TfrmMain::Action4Execute()
 {
+    // Made when missing; a link or someone else's folder is refused before anything in it is
+    // touched: first before the author chooses a target the export could not reach, then again
+    // for what the folder became while the dialog was open.
+    workFolder(text::helpFolderName, MissingFolder::Leave);
     sd.setDefaultExt(text::helpExtension);
     sd.setFileName(text::helpDefaultFileName);
     sd.setFilter(text::helpFilter);
     if (!sd.execute(this))
         return;
-    // Made when missing; a link or someone else's folder is refused before anything in it is touched.
     const QString folder = workFolder(text::helpFolderName);
     clearFolder(folder, this);  // a failed clean-up has been shown; the export overwrites what it can
     writeHelpProject(folder, book.bookData());

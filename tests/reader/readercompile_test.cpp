@@ -210,7 +210,7 @@ TEST_F(CompileCommands, AnotherUsersLinkOrFolderIsRefusedAndNothingBehindItIsTou
         QString message;  // empty: the command goes on, around the planted entry
     };
     const QList<Case> cases = {
-        {"QVMS a link", [&] { QFile::link(victim, qvms); }, text::workFolderIsLinkFormat.arg(qvms)},
+        {"QVMS a link", [&] { QFile::link(victim, qvms); }, WorkFolderError(text::workFolderIsLinkFormat.arg(qvms)).message()},
         {"tcomp.qvm a link",
          [&] {
              QDir().mkpath(qvms);
@@ -257,7 +257,8 @@ TEST_F(CompileCommands, AnotherUsersLinkOrFolderIsRefusedAndNothingBehindItIsTou
         w->action("rvActionExportEXE")->trigger();
         w->action("Action5")->trigger();
     }
-    EXPECT_EQ(messages, QStringList(2, text::workFolderForeignFormat.arg(userTempFolder())));
+    EXPECT_EQ(messages, QStringList(2, WorkFolderError(text::workFolderForeignFormat.arg(userTempFolder())).message()));
+    EXPECT_TRUE(messages[0].endsWith(text::workFolderHowToGoOn));
     EXPECT_EQ(dialogs, 0);
     EXPECT_FALSE(QFile::exists(target()));
     EXPECT_TRUE(started.isEmpty());

@@ -2,6 +2,7 @@
 // page of book texts, full screen and the Esc key.
 
 #include "testbook.h"
+#include "tests/support/markuptext.h"
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
@@ -29,6 +30,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
+#include <QWindow>
+#include <QHelpEvent>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -281,4 +286,32 @@ TEST_F(ReaderWindowTest, EscInTheTreeShowsTheRibbonOtherKeysDoNot)
     QTest::keyClick(w->tvContent, Qt::Key_Escape);
     EXPECT_FALSE(w->Ribbon1->isHidden());
     EXPECT_FALSE(w->isFullScreen());
+}
+
+// A stranger's book: its title, in the title row and the window title, and the tool tips its
+// text carries show markup as text.
+TEST_F(ReaderWindowTest, MarkupInTheBookShowsAsText)
+{
+    for (const MarkupText &markup : markupTexts(m_dir.path())) {
+        SCOPED_TRACE(markup.name);
+        BookSettings settings;
+        settings.infTitle = markup.text;
+        const auto w = open(settings);
+        const QLabel *label = labelHolding(*w->Ribbon1, w->Ribbon1->titleText());
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->text().startsWith(markup.text));
+        EXPECT_TRUE(showsAsText(*label));
+        EXPECT_EQ(w->windowHandle()->title(), w->Ribbon1->titleText());
+
+        QTextCharFormat run;
+        run.setToolTip(markup.text);
+        QTextCursor(w->rveText->document()).insertText(QStringLiteral("подсказка"), run);
+        const QPoint point = w->rveText->cursorRect(QTextCursor(w->rveText->document())).center() + QPoint(4, 0);
+        QHelpEvent event(QEvent::ToolTip, point, w->rveText->viewport()->mapToGlobal(point));
+        QApplication::sendEvent(w->rveText->viewport(), &event);
+        QTextDocument shown;
+        shown.setHtml(QToolTip::text());
+        EXPECT_EQ(shown.toPlainText(), markup.text);
+        QToolTip::hideText();
+    }
 }

@@ -7,11 +7,20 @@
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
 
+#include "studio/studiotexts.h"
+#include "tests/support/markuptext.h"
+
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
+#include <QWindow>
 
+#include <algorithm>
+#include <fcntl.h>
+#include <functional>
 #include <ostream>
+#include <sys/stat.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -146,6 +155,130 @@ TEST_F(FileCommandsTest, AFailedSaveShowsTheErrorAndKeepsTheBookModified)
     EXPECT_TRUE(frm->bookModified);
 }
 
+// --- A book file changed by someone else ------------------------------------------------------
+
+// How the book's file changes behind the studio's back after it was opened.
+struct ChangeCase {
+    const char *name;
+    std::function<void(const QString &file)> change;
+    friend void PrintTo(const ChangeCase &c, std::ostream *os) { *os << c.name; }
+};
+
+void setModified(const QString &file, qint64 seconds)
+{
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+}
+
+const QList<ChangeCase> kChanges = {
+    // Another studio saves: a new file renamed over the old one, with other contents.
+    {"another studio saved", [](const QString &file) { saveBookFile(file, numberedBook({0, 0})); }},
+    // Rewritten in place, same length, same time: only what the contents are tells it apart,
+    // and the studio does not read it; the time is what an editor sets.
+    {"rewritten in place",
+     [](const QString &file) {
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+         f.seek(f.size() - 1);
+         f.write("!");
+         f.close();
+         setModified(file, 1'000'000'000);
+     }},
+    // Replaced by a copy with the same bytes and the same time: another file all the same.
+    {"replaced by a copy",
+     [](const QString &file) {
+         struct stat st {};
+         ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+         const QString copy = file + QStringLiteral(".copy");
+         ASSERT_TRUE(QFile::copy(file, copy));
+         const timespec times[2] = {st.st_mtim, st.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+         ASSERT_EQ(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(file).constData()), 0);
+     }},
+    {"grown at the end",
+     [](const QString &file) {
+         struct stat st {};
+         ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+         QFile f(file);
+         ASSERT_TRUE(f.open(QIODevice::Append));
+         f.write("x");
+         f.close();
+         const timespec times[2] = {st.st_mtim, st.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(file).constData(), times, 0), 0);
+     }},
+};
+
+class ChangedOnDiskTest : public FileCommandsTest, public testing::WithParamInterface<ChangeCase> {};
+
+// Saving over the changed file asks first; only "Yes" overwrites it, anything else keeps both
+// the file as the other program left it and the book modified.
+TEST_P(ChangedOnDiskTest, SavingOverItAsksAndOnlyYesOverwrites)
+{
+    const QString file = writeBook(QStringLiteral("shared.qvb"), numberedBook({0}));
+    for (const auto answer : {No, QMessageBox::Ok, Yes}) {
+        SCOPED_TRACE(int(answer));
+        saveBookFile(file, numberedBook({0}));
+        start({file});
+        type(QStringLiteral("mine "));
+        GetParam().change(file);
+        const QByteArray theirs = fileBytes(file);
+        boxes.clear();
+        answers = {answer};
+        frm->action(QStringLiteral("rvActionSave1"))->trigger();
+
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].text, text::bookFileChangedQuestion.arg(file));
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
+        EXPECT_EQ(boxes[0].buttons, Yes | No);
+        EXPECT_EQ(frm->bookModified, answer != Yes);
+        if (answer == Yes)
+            EXPECT_EQ(plainText(loadBookFile(file, {}).chapters[0].content), QStringLiteral("mine Текст 0"));
+        else
+            EXPECT_EQ(fileBytes(file), theirs);
+        frm->bookModified = false;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChangedOnDiskTest, testing::ValuesIn(kChanges),
+                         [](const auto &info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
+TEST_F(FileCommandsTest, TheStudiosOwnSavesAndAnUntouchedFileAskNothing)
+{
+    const QString file = writeBook(QStringLiteral("own.qvb"), numberedBook({0}));
+    start({file});
+    for (const QString &typed : {QStringLiteral("a"), QStringLiteral("b")}) {
+        type(typed);
+        frm->rvActionSave1Execute();
+    }
+    // Gone since: saving makes it again, as nothing of anyone's is lost.
+    QFile::remove(file);
+    type(QStringLiteral("c"));
+    frm->rvActionSave1Execute();
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(frm->bookModified);
+    EXPECT_EQ(plainText(loadBookFile(file, {}).chapters[0].content), QStringLiteral("abcТекст 0"));
+}
+
+// Closing with a save that the author then declines to write over the changed file keeps the
+// window open with the book modified.
+TEST_F(FileCommandsTest, DecliningToOverwriteAtCloseKeepsTheStudioOpen)
+{
+    const QString file = writeBook(QStringLiteral("closing.qvb"), numberedBook({0}));
+    start({file});
+    type(QStringLiteral("x"));
+    saveBookFile(file, numberedBook({0, 0}));
+    answers = {Yes, No};
+    EXPECT_FALSE(frm->close());
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1].text, text::bookFileChangedQuestion.arg(file));
+    EXPECT_TRUE(frm->bookModified);
+    EXPECT_EQ(loadBookFile(file, {}).chapters.size(), 2);
+}
+
 TEST_F(FileCommandsTest, TheClosePromptOffersTheBookDialogAfterAnotherCommandChangedIt)
 {
     start();
@@ -208,6 +341,24 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
     EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().topMargin, 2.5);
     EXPECT_DOUBLE_EQ(frm->srvTemp->pageProperties().topMargin, 2.5);
+}
+
+// A stranger's book titled with markup: the title row and the window title show it as text.
+TEST_F(FileCommandsTest, ATitleThatLooksLikeMarkupShowsAsText)
+{
+    start();
+    for (const MarkupText &markup : markupTexts(path(QString()))) {
+        SCOPED_TRACE(markup.name);
+        BookSettings settings;
+        settings.infTitle = markup.text;
+        openAnswer = writeBook(QStringLiteral("markup.qvb"), numberedBook({0}, settings));
+        frm->rvActionOpen1Execute();
+        const QString title = markup.text + QStringLiteral(" - Quirevane");
+        const QLabel *label = labelHolding(*frm->ribbon1, title);
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(showsAsText(*label));
+        EXPECT_EQ(frm->windowHandle()->title(), title);
+    }
 }
 
 TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing)

@@ -84,6 +84,56 @@ TEST_F(SafeFileWriterTest, ASymbolicLinkStaysALink)
     EXPECT_EQ(contents(path("real.qvb")), "new");
 }
 
+// Every link of a chain stays as it was; the file at its end gets the bytes, created when the
+// chain ends at a name that does not exist yet.
+TEST_F(SafeFileWriterTest, AChainOfLinksIsFollowedToTheFileAtItsEnd)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("shelf"));
+    struct Case {
+        const char *name;
+        QList<std::pair<QString, QString>> links;  // link, what it points to
+        QString end;
+        bool endExists;
+    };
+    const Case cases[] = {
+        {"two links", {{"book.qvb", path("l2")}, {"l2", path("real.qvb")}}, "real.qvb", true},
+        {"relative links through a folder",
+         {{"book.qvb", "shelf/l2"}, {"shelf/l2", "l3"}, {"shelf/l3", "../real.qvb"}},
+         "real.qvb",
+         true},
+        {"a chain to a new file", {{"book.qvb", "l2"}, {"l2", "shelf/new.qvb"}}, "shelf/new.qvb", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString &name : {"book.qvb", "l2", "shelf/l2", "shelf/l3", "real.qvb", "shelf/new.qvb"})
+            QFile::remove(path(name));
+        if (c.endExists)
+            write(path(c.end), "old");
+        for (const auto &[link, to] : c.links)
+            ASSERT_EQ(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(path(link)).constData()), 0);
+
+        write(path("book.qvb"), "new");
+
+        EXPECT_EQ(contents(path(c.end)), "new");
+        EXPECT_FALSE(QFileInfo(path(c.end)).isSymLink());
+        for (const auto &[link, to] : c.links) {
+            char target[4096] = {};
+            ASSERT_GT(::readlink(QFile::encodeName(path(link)).constData(), target, sizeof target - 1), 0) << link.toStdString();
+            EXPECT_EQ(QFile::decodeName(target), to);
+        }
+    }
+}
+
+TEST_F(SafeFileWriterTest, ALoopOfLinksFailsAndWritesNothing)
+{
+    ASSERT_TRUE(QFile::link(path("b.qvb"), path("a.qvb")));
+    ASSERT_TRUE(QFile::link(path("a.qvb"), path("b.qvb")));
+    EXPECT_THROW(write(path("a.qvb"), "new"), FileError);
+    EXPECT_TRUE(entries().isEmpty());  // no temporary file; the two links are not listed as entries
+    EXPECT_TRUE(QFileInfo(path("a.qvb")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("b.qvb")).isSymLink());
+}
+
 TEST_F(SafeFileWriterTest, TargetsThatCannotBeWrittenFailWithTheirMessage)
 {
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));

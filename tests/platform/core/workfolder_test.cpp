@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace qv;
@@ -101,7 +102,7 @@ TEST_F(WorkFolderTest, APlantedLinkIsRefusedByNameAndNothingBehindItIsTouched)
         if (!c.linkTheUsersFolder)
             QDir().mkpath(userFolder());
         ASSERT_TRUE(QFile::link(victim(), link));
-        EXPECT_EQ(refusal("QVMS"), text::workFolderIsLinkFormat.arg(link));
+        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderIsLinkFormat.arg(link)).message());
         expectVictimUntouched();
         QFile::remove(link);
     }
@@ -115,20 +116,63 @@ TEST_F(WorkFolderTest, AFolderOfSomeoneElsesIsRefusedByName)
     {
         // Every folder appears as someone else's: the user's folder is the first refused.
         WorkFolderOwner owner([other] { return other; });
-        EXPECT_EQ(refusal("QVMS"), text::workFolderForeignFormat.arg(userFolder()));
+        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderForeignFormat.arg(userFolder())).message());
     }
     if (::geteuid() == 0) {  // where we may give the folder away, check the real owner too
         ASSERT_EQ(::chown(QFile::encodeName(qvms()).constData(), other, other), 0);
-        EXPECT_EQ(refusal("QVMS"), text::workFolderForeignFormat.arg(qvms()));
+        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderForeignFormat.arg(qvms())).message());
     }
     EXPECT_EQ(mode(qvms()) & 07777, 0755u);  // not narrowed: it is not ours to change
+}
+
+// Another user made the user's folder first, for themselves alone: the user cannot even look
+// into it. Refused as someone else's, with the way on, rather than as a bare file error.
+TEST_F(WorkFolderTest, AFolderThatAnotherUserMadeForThemselvesIsRefusedWithTheWayOn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs to act as two users";
+    const uid_t user = 65534;  // the user who runs into the planted folder
+    ASSERT_EQ(::chmod(QFile::encodeName(m_temp.path()).constData(), 0777), 0);
+    const QString planted = inTemp(QStringLiteral("quirevane-%1").arg(user));
+    ASSERT_TRUE(QDir().mkpath(planted));
+    ASSERT_EQ(::chmod(QFile::encodeName(planted).constData(), 0700), 0);
+
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        QByteArray message = "<accepted>";
+        if (::setgid(user) == 0 && ::setuid(user) == 0) {
+            try {
+                workFolder(QStringLiteral("QVMS"));
+            } catch (const Error &e) {
+                message = e.message().toUtf8();
+            }
+        } else {
+            message = "<could not change user>";
+        }
+        [[maybe_unused]] const ssize_t written = ::write(pipeFds[1], message.constData(), size_t(message.size()));
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    QByteArray message;
+    char buffer[1024];
+    for (ssize_t got; (got = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, got);
+    ::close(pipeFds[0]);
+    ::waitpid(child, nullptr, 0);
+
+    EXPECT_EQ(QString::fromUtf8(message), WorkFolderError(text::workFolderForeignFormat.arg(planted)).message());
+    EXPECT_TRUE(QString::fromUtf8(message).endsWith(text::workFolderHowToGoOn));
 }
 
 TEST_F(WorkFolderTest, AFileInPlaceOfTheFolderIsRefused)
 {
     QDir().mkpath(userFolder());
     write(qvms(), "not a folder");
-    EXPECT_EQ(refusal("QVMS"), text::workFolderNotFolderFormat.arg(qvms()));
+    EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderNotFolderFormat.arg(qvms())).message());
     EXPECT_EQ(contents(qvms()), "not a folder");
 }
 
@@ -141,6 +185,25 @@ TEST_F(WorkFolderTest, AMissingFolderIsNotMadeWhenItMustExist)
         EXPECT_EQ(e.message(), text::fileErrorFormat.arg(userFolder(), qv::text::fileNotFound));
     }
     EXPECT_FALSE(QFileInfo::exists(userFolder()));
+}
+
+// Checked before a command asks for anything: what is there must be the user's own, what is
+// missing stays missing until the command makes it.
+TEST_F(WorkFolderTest, ACheckAheadLeavesMissingFoldersMissingAndRefusesWhatIsPlanted)
+{
+    EXPECT_EQ(workFolder("QVMS", MissingFolder::Leave), qvms());
+    EXPECT_FALSE(QFileInfo::exists(userFolder()));
+    QDir().mkpath(userFolder());
+    EXPECT_EQ(workFolder("QVMS", MissingFolder::Leave), qvms());
+    EXPECT_FALSE(QFileInfo::exists(qvms()));
+
+    ASSERT_TRUE(QFile::link(inTemp(QStringLiteral("nowhere")), qvms()));  // a link that leads nowhere yet
+    try {
+        workFolder("QVMS", MissingFolder::Leave);
+        ADD_FAILURE() << "a planted link was accepted";
+    } catch (const WorkFolderError &e) {
+        EXPECT_EQ(e.message(), WorkFolderError(text::workFolderIsLinkFormat.arg(qvms())).message());
+    }
 }
 
 TEST_F(WorkFolderTest, ANewFileReplacesAPlantedLinkInsteadOfWritingThroughIt)

@@ -23,6 +23,12 @@ using namespace qv::test;
 
 namespace {
 
+// What follows every refusal of a work folder.
+const QString kHowToGoOn = QStringLiteral(
+    "\nЧтобы продолжить, создайте папку для временных файлов, доступную только вам, и запустите "
+    "программу снова, указав эту папку в переменной окружения TMPDIR "
+    "(например: mkdir -m 700 ~/tmp; TMPDIR=~/tmp quirevane).");
+
 class HtmlCommandsTest : public StudioTest {
 protected:
     // The help work folder lies in the temporary folder: each test has its own, as tests may
@@ -184,8 +190,9 @@ TEST_F(HtmlCommandsTest, WorkFolderThatIsAFileIsNamedAndTheExportStops)
     frm->action("Action4")->trigger();
 
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("«%1» не является папкой.").arg(helpFolder()));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("«%1» не является папкой.").arg(helpFolder()) + kHowToGoOn);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(saveAsked.isEmpty()) << "no target is asked for an export that cannot be made";
     EXPECT_FALSE(frm->Timer1->isActive());
 }
 
@@ -214,9 +221,10 @@ TEST_F(HtmlCommandsTest, WorkFolderThatIsALinkOrSomeoneElsesIsRefusedAndNothingI
 
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Папка «%1» является ссылкой. Работать через ссылку во временной папке "
-                                            "небезопасно.").arg(helpFolder()));
+                                            "небезопасно.").arg(helpFolder()) + kHowToGoOn);
     EXPECT_EQ(boxes[1].text, QStringLiteral("Папка «%1» принадлежит другому пользователю. Работать в ней небезопасно.")
-                                 .arg(userTempFolder()));
+                                 .arg(userTempFolder()) + kHowToGoOn);
+    EXPECT_TRUE(saveAsked.isEmpty());
     EXPECT_EQ(filesIn(path("victim")), QStringList{"letter.txt"});
     EXPECT_EQ(filesIn(helpFolder()), QStringList{"letter.txt"});
     EXPECT_EQ(fileBytes(path("victim/letter.txt")), QByteArray("dear diary"));

@@ -175,6 +175,49 @@ TEST_F(RefusedTargets, ProgramFilesAreNeverStarted)
         expectRefused(target, text::linkToProgram.arg(target));
 }
 
+// A program is judged by what it is, whatever its name says, also behind links.
+TEST_F(RefusedTargets, ProgramsNamedLikeDocumentsAreNeverStarted)
+{
+    QFile program(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    const QByteArray elf = program.readAll();
+    QByteArray unknown(512, '\0');
+    for (int i = 0; i < unknown.size(); ++i)
+        unknown[i] = char((i * 37 + 11) % 251);
+
+    const QString linkToShell = path(QStringLiteral("x.pdf"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/bin/sh"), linkToShell));
+    const QString chain = path(QStringLiteral("y.pdf"));
+    ASSERT_TRUE(QFile::link(linkToShell, chain));
+    const QString targets[] = {
+        writeFile(QStringLiteral("doc.pdf"), elf, true),
+        writeFile(QStringLiteral("report.docx"), elf, false),  // not runnable as it is, but a program
+        writeFile(QStringLiteral("notes.txt"), "#!/bin/sh\necho hi\n", true),
+        writeFile(QStringLiteral("setup.pdf"), "MZ\x90\x00\x03", false),
+        writeFile(QStringLiteral("data.pdf"), unknown, true),  // marked to run, and no document
+        linkToShell,
+        chain,
+        QUrl::fromLocalFile(linkToShell).toString(),
+    };
+    for (const QString &target : targets)
+        expectRefused(target, text::linkToProgram.arg(target));
+}
+
+TEST_F(RefusedTargets, DocumentsOpenWhateverTheirMarksAndLinks)
+{
+    const QString pdf = writeFile(QStringLiteral("book.pdf"), "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n", true);
+    const QString text = writeFile(QStringLiteral("readme"), "plain words, no name to tell\n", true);
+    const QString link = path(QStringLiteral("latest.pdf"));
+    ASSERT_TRUE(QFile::link(pdf, link));
+    for (const QString &target : {pdf, text, link}) {
+        opened.clear();
+        const int start = writeParagraph(QString(), QStringLiteral("doc"), target);
+        clickCharacter(start, Qt::ControlModifier);
+        EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(target)}) << target.toStdString();
+    }
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
 TEST_F(RefusedTargets, AddressesThatHandThemselvesToSomeProgramAreRefused)
 {
     for (const QString target : {"steam://run/10", "javascript:alert(1)", "vscode://file/etc/passwd",
