@@ -55,6 +55,8 @@ TEST_F(PlainText, TheRibbonsTitleRowAndTheWindowTitleShowTheDocumentNameAsItIs)
     QWidget window;
     auto *ribbon = new Ribbon(&window);
     ribbon->setCaption(QStringLiteral("Quirevane"));
+    window.resize(2400, 200);  // wide enough that the caption row shows each title whole
+    ribbon->resize(window.size());
     window.show();
     for (const MarkupText &markup : m_markups + QList<MarkupText>{{"modified_mark", QStringLiteral("Том [*] второй")}}) {
         SCOPED_TRACE(markup.name);
