@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     qv::ignoreFileSizeLimitSignal();
     qv::keepToTheInstalledQt();
     QApplication app(argc, argv);
-    qv::installPlatformTranslations(QLocale(QLocale::Russian));  // the reader's captions are Russian
+    qv::setPlatformLanguage(QLocale(QLocale::Russian, QLocale::Russia));  // the reader's captions are Russian
     qv::fitDialogCaptions();
     qv::TForm1 Form1;
     Form1.show();

@@ -18,6 +18,9 @@ struct PageFrame {
 
     int textWidth() const { return paperWidth - left - right; }
     int textHeight() const { return paperHeight - top - bottom; }
+    // The left margin of the sheet at `index` (0 is the first): mirror margins swap left and
+    // right on every second sheet, as facing pages have them.
+    int leftAt(int index, bool mirrorMargins) const { return mirrorMargins && index % 2 == 1 ? right : left; }
 };
 
 // The page's sheet at `dotsPerInch`. Margins (centimetres, maybe negative) never reach off the

@@ -7,6 +7,7 @@
 #include "platform/editing/symboldialog.h"
 #include "platform/editing/tablepropertiesdialog.h"
 #include "platform/editing/tablesizedialog.h"
+#include "platform/ui/filelistlocale.h"
 #include "platform/ui/messagebox.h"
 
 #include <QColorDialog>
@@ -74,8 +75,13 @@ std::optional<QSizeF> WidgetEditingDialogs::editPictureSize(const QSizeF &curren
 
 std::optional<QString> WidgetEditingDialogs::chooseFile(const QString &title, const QString &filter)
 {
-    const QString path = QFileDialog::getOpenFileName(m_parent, title, QString(), filter);
-    return path.isEmpty() ? std::nullopt : std::optional(path);
+    QFileDialog dialog(m_parent, title, QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);  // Qt's own, in the program's language
+    useProgramLocaleInFileList(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<HyperlinkChoice> WidgetEditingDialogs::editHyperlink(const HyperlinkChoice &current)

@@ -1,5 +1,7 @@
 #include "platform/ui/filedialogstate.h"
 
+#include "platform/ui/filelistlocale.h"
+
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,6 +57,7 @@ bool FileDialogState::execute(QWidget *parent)
                                : QFileDialog::AnyFile);
         // Qt's own dialog, whose list of types tells entries of the same label apart.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        useProgramLocaleInFileList(dialog);
         const QStringList filters = dialog.nameFilters();
         auto *types = dialog.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
         if (m_filterIndex >= 1 && m_filterIndex <= filters.size()) {

@@ -5,6 +5,7 @@
 #include "platform/core/pageframe.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/nestingguard.h"
+#include "platform/ui/pagenumber.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>
@@ -365,13 +366,20 @@ void PageEditor::paintSheets(QPainter &painter, const QPoint &origin) const
     const int offset = verticalScrollBar()->value();
     const int first = std::max(0, (offset - g.gap) / pitch);
     const int last = std::min(pageCount() - 1, (offset + height()) / pitch);
+    const QFont numberFont = pageNumberFont(m_baseFont, m_layoutDevice.logicalDpiY());
     for (int index = first; index <= last; ++index) {
-        const QRect sheet = g.paper.translated(-origin.x(), index * pitch - offset - origin.y());
+        // The text column stands still; with mirror margins every second sheet moves under it.
+        const int mirrored = g.sheet.left - g.sheet.leftAt(index, m_page.mirrorMargins);
+        const QRect sheet = g.paper.translated(mirrored - origin.x(), index * pitch - offset - origin.y());
         painter.fillRect(sheet, Qt::white);
         if (m_view.borderPenStyle != Qt::NoPen) {
             painter.setPen(QPen(kPageOutline, 1, m_view.borderPenStyle));
             painter.drawRect(sheet.adjusted(-1, -1, 0, 0));
         }
+        painter.save();
+        painter.translate(sheet.topLeft());
+        paintPageNumber(painter, g.sheet, m_page, index, numberFont);
+        painter.restore();
     }
 }
 

@@ -12,9 +12,11 @@
 // Zoom lays the document out for a finer or coarser screen, so text, pictures, tables and the
 // page grow and shrink together.
 //
-// What this stand-in does not do: page numbers and mirror margins are kept as properties (for
-// printing) but not drawn; lines are laid out in whole screen pixels, so at other zooms than
-// 100 % a page may break a line earlier or later than print does.
+// In page view each sheet shows its page number and, with mirror margins, every second sheet
+// has its margins swapped, as print has them (pagenumber.h, pageframe.h).
+//
+// What this stand-in does not do: lines are laid out in whole screen pixels, so at other zooms
+// than 100 % a page may break a line earlier or later than print does.
 
 #include "platform/core/pageproperties.h"
 #include "platform/ui/pageview.h"

@@ -38,6 +38,8 @@ PageGeometry pageGeometry(const PageView &view, const PageProperties &page, cons
                                   std::max(smallest, view.maxPageBreakHeight));
         geometry.paper = QRect(x, area.top() + geometry.gap, paperWidth, frame.paperHeight);
         geometry.text = QRect(x + frame.left, geometry.paper.top() + frame.top, textWidth, frame.textHeight());
+        geometry.sheet = frame;
+        geometry.sheet.paperWidth = paperWidth;
     } else {
         geometry.paper = QRect(x, area.top(), paperWidth, std::max(0, area.bottom() + 1 - area.top()));
         geometry.text = QRect(x + frame.left, area.top() + frame.top, textWidth,

@@ -8,6 +8,7 @@
 // kept, the desk is the control's colour; pages are centred across the window, and a window
 // lower than a page shows it from its top (`alignPageV` is kept).
 
+#include "platform/core/pageframe.h"
 #include "platform/core/pageproperties.h"
 
 #include <QColor>
@@ -42,6 +43,7 @@ struct PageGeometry {
     QRect paper;
     QRect text;   // the column the text wraps in: the paper less its margins
     int gap = 0;  // page view: the desk above the first sheet and between two sheets
+    PageFrame sheet;  // page view: one sheet and its margins, in pixels
 
     int pitch() const { return paper.height() + gap; }
 };

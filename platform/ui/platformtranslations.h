@@ -1,13 +1,15 @@
 #pragma once
-// Qt's own texts (standard buttons, the file, colour and font dialogs, edit menus) in the language
-// the program speaks, from the translations installed with Qt. Without them, Qt's texts stay
-// English and the program's own texts are unaffected.
+// Qt's own texts (standard buttons, the file, colour and font dialogs, edit menus) and its
+// numbers and dates in the language the program speaks, from the translations installed with
+// Qt and the locale's forms. Without the translations, Qt's texts stay English and the
+// program's own texts are unaffected.
 
 #include <QLocale>
 
 namespace qv {
 
-// Replaces the Qt translations installed before; true when the language's were found.
-bool installPlatformTranslations(const QLocale &locale);
+// Makes `locale` the default for numbers and dates and replaces the Qt translations installed
+// before with its language's; true when the language's translations were found.
+bool setPlatformLanguage(const QLocale &locale);
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "platform/ui/applicationmenu.h"
 #include "platform/ui/elidedlabel.h"
+#include "platform/ui/ribbonkeytips.h"
 
 #include <QAction>
 #include <QEvent>
@@ -352,6 +353,9 @@ Ribbon::Ribbon(QWidget *parent) : QWidget(parent)
     m_tabs->setFocusPolicy(Qt::NoFocus);
     m_tabs->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     layout->addWidget(m_tabs);
+    m_keyTips = new RibbonKeyTips(*this, *m_tabs, [this](int index) {
+        return tabKeyTip(m_tabs->widget(index)->objectName());
+    });
     setApplicationMenuCaption(tr("File"));
 }
 

@@ -28,6 +28,7 @@ class QVBoxLayout;
 namespace qv {
 
 class ElidedLabel;
+class RibbonKeyTips;
 
 class RibbonGroup : public QFrame {
     Q_OBJECT
@@ -116,10 +117,11 @@ public:
     RibbonTab *tab(const QString &name) const;
     void setTabCaption(const QString &name, const QString &caption);
     QString tabCaption(const QString &name) const;
-    // The key that brings a tab forward together with Alt (its tooltip says which); a null key
-    // clears it.
+    // The key that brings a tab forward together with Alt (its tooltip says which), or alone
+    // while the key tips are shown (Alt pressed and released alone, or F10); a null key clears it.
     void setTabKeyTip(const QString &name, QChar key);
     QChar tabKeyTip(const QString &name) const;
+    RibbonKeyTips &keyTips() const { return *m_keyTips; }
     QTabWidget *tabs() const { return m_tabs; }
 
     // The application menu behind the button left of the tabs.
@@ -143,6 +145,7 @@ private:
     QToolBar *m_quickAccess;
     ElidedLabel *m_title;  // the caption row: a long title is cut, never widening the window
     QTabWidget *m_tabs;
+    RibbonKeyTips *m_keyTips;
 };
 
 } // namespace qv

@@ -1,10 +1,12 @@
 #include "studio/chapters/chaptertree.h"
 
+#include <QApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace qv {
 
@@ -20,8 +22,10 @@ void collectExpanded(QTreeWidgetItem *node, QList<QTreeWidgetItem *> &expanded)
 
 } // namespace
 
-ChapterTree::ChapterTree(QWidget *parent) : TreeView(parent)
+ChapterTree::ChapterTree(QWidget *parent) : TreeView(parent), m_pendingTitleDelay(new QTimer(this))
 {
+    m_pendingTitleDelay->setSingleShot(true);
+    connect(m_pendingTitleDelay, &QTimer::timeout, this, &ChapterTree::openPendingTitle);
     // Not InternalMove: that mode refuses the copy action with which a drop tells the view not to
     // remove the dragged rows itself after moving them.
     setDragDropMode(QAbstractItemView::DragDrop);
@@ -282,6 +286,16 @@ QItemSelectionModel::SelectionFlags ChapterTree::selectionCommand(const QModelIn
 
 bool ChapterTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    if (trigger == SelectedClicked) {
+        // Qt would open the title after the double-click time whatever happened meanwhile, and
+        // take the keys the author meant for the page clicked in since.
+        if (!editTriggers().testFlag(SelectedClicked) || state() == EditingState)
+            return false;
+        m_pendingTitle = index;
+        qApp->installEventFilter(this);
+        m_pendingTitleDelay->start(QApplication::doubleClickInterval());
+        return true;
+    }
     if (trigger != NoEditTriggers) {
         // Every title is editable, whoever made the node (start-up, a book file, a command).
         if (QTreeWidgetItem *node = itemFromIndex(index); node && !(node->flags() & Qt::ItemIsEditable))
@@ -300,6 +314,43 @@ void ChapterTree::commitData(QWidget *editor)
     TreeView::commitData(editor);
     if (node && node->text(0) != before)
         emit titleEdited(node);
+}
+
+void ChapterTree::openPendingTitle()
+{
+    const QPersistentModelIndex title = m_pendingTitle;
+    cancelPendingTitle();
+    if (title.isValid() && title == currentIndex() && isVisible() && hasFocus())
+        edit(title, AllEditTriggers, nullptr);
+}
+
+void ChapterTree::cancelPendingTitle()
+{
+    m_pendingTitleDelay->stop();
+    m_pendingTitle = QPersistentModelIndex();
+    qApp->removeEventFilter(this);
+}
+
+void ChapterTree::focusOutEvent(QFocusEvent *event)
+{
+    cancelPendingTitle();
+    TreeView::focusOutEvent(event);
+}
+
+bool ChapterTree::eventFilter(QObject *watched, QEvent *event)
+{
+    // Installed on the application only while a title waits to open: any press, also the
+    // second of a double click, means the author is doing something else.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+        cancelPendingTitle();
+        break;
+    default:
+        break;
+    }
+    return TreeView::eventFilter(watched, event);
 }
 
 } // namespace qv

@@ -7,13 +7,17 @@
 // - A press on empty space followed by a move selects nothing (no rubber-band selection).
 // - Pressing on a node and moving drags that chapter; a drop puts it directly before the node
 //   under the mouse (never "onto" or "after" it), and only the window decides what that does.
-// - Titles are edited in place (a second click on the selected node, F2, or editTitle()).
+// - Titles are edited in place (a second click on the selected node, F2, or editTitle()). The
+//   second click opens the title only once it has turned out to be no double click; a press
+//   anywhere before then (the author went on to the page) keeps it closed.
 // - insertBefore() and makeLastChild() move a node with its whole subtree and keep every node's
 //   data, expansion and the selection, without raising selection signals.
 
 #include "platform/ui/treeview.h"
 
 #include <QPersistentModelIndex>
+
+class QTimer;
 
 namespace qv {
 
@@ -69,6 +73,8 @@ protected:
                                                          const QEvent *event) const override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void commitData(QWidget *editor) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTreeWidgetItem *parentOrRoot(const QTreeWidgetItem *node) const;
@@ -78,10 +84,14 @@ private:
     // The node under a drag, when the drag is ours and may be dropped there.
     QTreeWidgetItem *dropTargetAt(const QDropEvent *event) const;
     void setDropTarget(QTreeWidgetItem *target);
+    void openPendingTitle();
+    void cancelPendingTitle();
 
     bool m_pressedOnNode = false;
     QPersistentModelIndex m_dropTarget;  // where the dragged chapter would land (before it)
     QPersistentModelIndex m_editedIndex;
+    QPersistentModelIndex m_pendingTitle;  // clicked again while selected, not yet open
+    QTimer *m_pendingTitleDelay;
 };
 
 } // namespace qv

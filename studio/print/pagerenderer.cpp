@@ -4,6 +4,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/pageframe.h"
 #include "platform/ui/pageeditor.h"
+#include "platform/ui/pagenumber.h"
 #include "platform/ui/pageview.h"
 #include "studio/print/printtexts.h"
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr double kLayoutDpi = kPageLayoutDpi;
 constexpr double kMillimetresPerInch = 25.4;
-constexpr double kPointsPerInch = 72.0;
-constexpr double kScreenDpi = 96.0;  // what a font given in pixels is sized for
 constexpr double kBoundaryDots = 1.0;
 
 QPageSize pageSizeOf(PageProperties::Format format)
@@ -35,15 +34,6 @@ QPageSize pageSizeOf(PageProperties::Format format)
     case PageProperties::Format::A4: break;
     }
     return QPageSize(QPageSize::A4);
-}
-
-QFont fontInDots(const QFont &font)
-{
-    QFont sized = font;
-    const double pixels = font.pointSizeF() > 0 ? font.pointSizeF() * kLayoutDpi / kPointsPerInch
-                                                : font.pixelSize() * kLayoutDpi / kScreenDpi;
-    sized.setPixelSize(std::max(1, qRound(pixels)));
-    return sized;
 }
 
 // Each paragraph keeps its text as shaped for the line breaks, so that painting a page does not
@@ -64,17 +54,11 @@ void keepShapedText(const QTextDocument &document)
 PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &page, const QFont &defaultFont,
                            const std::optional<LinkAddresses> &links)
     : m_page(page),
-      m_numberFont(fontInDots(defaultFont)),
+      m_frame(pageFrame(page, kLayoutDpi)),
+      m_numberFont(pageNumberFont(defaultFont, kLayoutDpi)),
       m_layoutDevice(std::make_unique<QImage>(1, 1, QImage::Format_ARGB32)),
       m_document(std::make_unique<QTextDocument>())
 {
-    const PageFrame frame = pageFrame(page, kLayoutDpi);
-    m_paper = QSizeF(frame.paperWidth, frame.paperHeight);
-    m_left = frame.left;
-    m_right = frame.right;
-    m_top = frame.top;
-    m_bottom = frame.bottom;
-
     const int dotsPerMetre = qRound(kLayoutDpi / kMillimetresPerInch * 1000.0);
     m_layoutDevice->setDotsPerMeterX(dotsPerMetre);
     m_layoutDevice->setDotsPerMeterY(dotsPerMetre);
@@ -205,17 +189,15 @@ QPageLayout PageRenderer::pageLayout() const
 
 QRectF PageRenderer::textRect(int index) const
 {
-    const bool facingPage = m_page.mirrorMargins && index % 2 == 1;
-    const double left = facingPage ? m_right : m_left;
-    return QRectF(left, m_top, m_paper.width() - m_left - m_right, m_paper.height() - m_top - m_bottom);
+    return QRectF(m_frame.leftAt(index, m_page.mirrorMargins), m_frame.top, m_frame.textWidth(), m_frame.textHeight());
 }
 
 void PageRenderer::paintPage(QPainter &painter, int index, const QRectF &paper) const
 {
     painter.save();
     painter.translate(paper.topLeft());
-    painter.scale(paper.width() / m_paper.width(), paper.height() / m_paper.height());
-    painter.setClipRect(QRectF(QPointF(0, 0), m_paper), Qt::IntersectClip);
+    painter.scale(paper.width() / m_frame.paperWidth, paper.height() / m_frame.paperHeight);
+    painter.setClipRect(QRectF(0, 0, m_frame.paperWidth, m_frame.paperHeight), Qt::IntersectClip);
 
     const QRectF text = textRect(index);
     painter.save();
@@ -238,8 +220,7 @@ void PageRenderer::paintPage(QPainter &painter, int index, const QRectF &paper) 
     }
     painter.restore();
 
-    if (m_page.showsPageNumber(index))
-        paintPageNumber(painter, index);
+    paintPageNumber(painter, m_frame, m_page, index, m_numberFont);
     painter.restore();
 }
 
@@ -257,25 +238,6 @@ void PageRenderer::paintContinuedLines(QPainter &painter, QTextBlock paragraph, 
         if (middle >= stretch.top() && middle < stretch.bottom())
             line.draw(&painter, box.topLeft());
     }
-}
-
-void PageRenderer::paintPageNumber(QPainter &painter, int index) const
-{
-    const QRectF text = textRect(index);
-    const double lineHeight = QFontMetricsF(m_numberFont).height();
-    const bool atTop = m_page.pageNoVAlign == PageProperties::VAlign::Up;
-    // The number stands in the middle of its margin; a margin too small for it gets a line's room.
-    const double band = std::max(atTop ? m_top : m_bottom, lineHeight);
-    const double y = atTop ? 0.0 : m_paper.height() - band;
-    Qt::Alignment align = Qt::AlignVCenter;
-    switch (m_page.pageNoHAlign) {
-    case PageProperties::HAlign::Left: align |= Qt::AlignLeft; break;
-    case PageProperties::HAlign::Center: align |= Qt::AlignHCenter; break;
-    case PageProperties::HAlign::Right: align |= Qt::AlignRight; break;
-    }
-    painter.setFont(m_numberFont);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(text.left(), y, text.width(), band), int(align), QString::number(pageNumber(index)));
 }
 
 void PageRenderer::render(QPagedPaintDevice &device) const

@@ -2,8 +2,7 @@
 // The pages of a document as printing and print preview show them: sheets of the page format
 // and orientation, the text inside the margins (left and right margins swapped on every second
 // sheet with mirror margins, as facing pages have them) and, when page numbers are shown, the
-// page's number in the top or bottom margin, aligned left, centred or right over the text
-// (a title page shows none).
+// page's number where pagenumber.h puts it (a title page shows none).
 //
 // The document is laid out once, on a copy (made through the content stream), on the sheet and
 // margins of pageFrame() at the page layout resolution (an A4 sheet is 794 × 1123 dots) whatever
@@ -13,6 +12,7 @@
 // its own page only, so a paragraph that goes on over a page break shows no line twice (the
 // text of a PDF file included).
 
+#include "platform/core/pageframe.h"
 #include "platform/core/pageproperties.h"
 #include "platform/core/sheetplace.h"
 
@@ -80,12 +80,9 @@ private:
     void findContinuedParagraphs();
     QRectF textRect(int index) const;  // in layout dots
     void paintContinuedLines(QPainter &painter, QTextBlock paragraph, const QRectF &stretch) const;
-    void paintPageNumber(QPainter &painter, int index) const;
 
     PageProperties m_page;
-    QSizeF m_paper;                          // in layout dots
-    double m_left = 0, m_right = 0;          // margins as laid out, in layout dots
-    double m_top = 0, m_bottom = 0;
+    PageFrame m_frame;                       // the sheet and its margins in layout dots
     QFont m_numberFont;                      // sized in layout dots
     std::unique_ptr<QImage> m_layoutDevice;  // gives the layout its resolution
     std::unique_ptr<QTextDocument> m_document;

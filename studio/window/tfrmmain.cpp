@@ -44,8 +44,8 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &programDir, QWid
     : QMainWindow(parent), programDir(programDir)
 {
     setObjectName(QStringLiteral("frmMain"));
-    // Qt's buttons and dialogs speak the language the studio's texts come in.
-    installPlatformTranslations(localeOf(RVAControlPanel1.language));
+    // Qt's buttons, dialogs, numbers and dates speak the language the studio's texts come in.
+    setPlatformLanguage(localeOf(RVAControlPanel1.language));
     createControls();
     createActions();
     createRibbon();

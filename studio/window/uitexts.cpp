@@ -104,11 +104,11 @@ QLocale localeOf(Language language)
     case Language::English:
         return QLocale(QLocale::English, QLocale::UnitedStates);
     case Language::Ukrainian:
-        return QLocale(QLocale::Ukrainian);
+        return QLocale(QLocale::Ukrainian, QLocale::Ukraine);
     case Language::Russian:
         break;
     }
-    return QLocale(QLocale::Russian);
+    return QLocale(QLocale::Russian, QLocale::Russia);
 }
 
 const QList<LanguageRecord> &registeredLanguages()

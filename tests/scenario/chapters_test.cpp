@@ -62,4 +62,46 @@ TEST_F(Scenario, AfterDeletingAChapterTypingGoesIntoTheChapterShown)
             QStringLiteral("typing reaches the first chapter"));
 }
 
+// Where a click on the chapter's title lands: on its text, not beside it.
+QPoint titlePoint(const Snapshot &s, const QString &title)
+{
+    const auto node = s.treeNode(title);
+    EXPECT_TRUE(node && node->contains(QStringLiteral("rect"))) << title.toStdString();
+    const QRect r = node ? rectOf(*node) : QRect();
+    return QPoint(r.left() + 20, r.center().y());
+}
+
+// A second, slow click on the selected chapter opens its title; Qt opens it only after the
+// double-click time, when it is known to be no double click.
+TEST_F(Scenario, ASecondClickOnTheSelectedChapterOpensItsTitle)
+{
+    start();
+    clickInPage();
+    click(titlePoint(snapshot(), kNewTitle));
+    waitFor(editingTitle, QStringLiteral("the chapter's title is open for editing"));
+    type(QStringLiteral("Intro"));
+    key(QStringLiteral("Return"));
+    waitFor([](const Snapshot &s) { return !s.treeTitleEditor() && s.treeTitles() == QStringList{QStringLiteral("Intro")}; },
+            QStringLiteral("the chapter is titled \"Intro\""));
+}
+
+// The author clicks the selected chapter and, before its title opens, goes on to the page: the
+// title stays closed and what is typed goes into the page.
+TEST_F(Scenario, AClickInThePageBeforeTheTitleOpensKeepsItClosed)
+{
+    start();
+    const QPoint page = pointInPage();
+    clickInTurn({titlePoint(snapshot(), kNewTitle), page}, 150);
+    waitFor([](const Snapshot &s) { return s.focusIn(QStringLiteral("srvText")); },
+            QStringLiteral("the page editor has the keyboard focus"));
+    type(QStringLiteral("page"));
+    waitForEditorText(QStringLiteral("page"));
+    type(QStringLiteral(" text"));
+    const Snapshot s = waitFor(
+        [](const Snapshot &s) { return s.editorText() == QLatin1String("page text") && s.focusIn(QStringLiteral("srvText")); },
+        QStringLiteral("all that was typed is in the page"));
+    EXPECT_FALSE(s.treeTitleEditor().has_value());
+    EXPECT_EQ(s.treeTitles(), QStringList{kNewTitle});
+}
+
 } // namespace

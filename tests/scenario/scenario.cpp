@@ -132,6 +132,15 @@ std::optional<QJsonObject> Snapshot::treeTitleEditor() const
     });
 }
 
+std::optional<QJsonObject> Snapshot::treeNode(const QString &title) const
+{
+    if (const auto tree = widgetNamed(QStringLiteral("tvContent")))
+        for (const auto &item : tree->value(QStringLiteral("items")).toArray())
+            if (item.toObject().value(QStringLiteral("text")).toString() == title)
+                return item.toObject();
+    return std::nullopt;
+}
+
 QString Snapshot::summary() const
 {
     QStringList lines;
@@ -303,6 +312,18 @@ void Scenario::doubleClick(const QPoint &screen)
                                                   << QStringLiteral("2") << QStringLiteral("1"));
 }
 
+void Scenario::clickInTurn(const QList<QPoint> &points, int pauseMs)
+{
+    QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")};
+    for (qsizetype k = 0; k < points.size(); ++k) {
+        if (k > 0)
+            arguments << QStringLiteral("sleep") << QString::number(pauseMs / 1000.0, 'f', 3);
+        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(points[k].x())
+                  << QString::number(points[k].y()) << QStringLiteral("click") << QStringLiteral("1");
+    }
+    run(QStringLiteral("xdotool"), arguments);
+}
+
 void Scenario::clickWidget(const std::optional<QJsonObject> &widget, const QString &what)
 {
     ASSERT_TRUE(widget.has_value()) << "not shown: " << what.toStdString();
@@ -345,16 +366,21 @@ QJsonObject Scenario::waitForWindow(const QString &name)
         .value_or(QJsonObject());
 }
 
-void Scenario::clickInPage()
+QPoint Scenario::pointInPage()
 {
     const Snapshot s = waitFor([](const Snapshot &s) { return s.widget(isPageEditor).has_value(); },
                                QStringLiteral("the page editor is shown"));
     const auto viewport = s.widget([](const QJsonObject &w) {
         return w.value(QStringLiteral("path")).toString().endsWith(QLatin1String("srvText/qt_scrollarea_viewport"));
     });
-    ASSERT_TRUE(viewport.has_value());
-    const QRect r = rectOf(*viewport);
-    click(QPoint(r.center().x(), r.top() + 80));
+    EXPECT_TRUE(viewport.has_value());
+    const QRect r = viewport ? rectOf(*viewport) : QRect();
+    return QPoint(r.center().x(), r.top() + 80);
+}
+
+void Scenario::clickInPage()
+{
+    click(pointInPage());
     waitFor([](const Snapshot &s) { return s.focusIn(QStringLiteral("srvText")); },
             QStringLiteral("the page editor has the keyboard focus"));
 }

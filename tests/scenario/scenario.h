@@ -58,6 +58,8 @@ public:
     QString selectedTitle() const;
     // The line edit open over a tree item for in-place editing, if any.
     std::optional<QJsonObject> treeTitleEditor() const;
+    // The chapter tree's node of that title, with its "rect" when it is scrolled into view.
+    std::optional<QJsonObject> treeNode(const QString &title) const;
 
     QString summary() const;
 
@@ -87,6 +89,9 @@ protected:
 
     void click(const QPoint &screen, int button = 1);
     void doubleClick(const QPoint &screen);
+    // Clicks each point in turn, `pauseMs` between one click and the next, as one stroke of
+    // input: the pauses are the user's, not the test's.
+    void clickInTurn(const QList<QPoint> &points, int pauseMs);
     void clickWidget(const std::optional<QJsonObject> &widget, const QString &what);
     // xdotool key names: "ctrl+n", "Tab", "Return", "Escape".
     void key(const QString &keys);
@@ -99,6 +104,8 @@ protected:
 
     // The page editor's text area, waited for; a click there puts the caret into the page.
     void clickInPage();
+    // Where clickInPage() clicks.
+    QPoint pointInPage();
     // Waits until the page editor holds `text` and has the keyboard focus.
     void waitForEditorText(const QString &text);
 

@@ -122,4 +122,57 @@ TEST_F(ScreenshotTest, TheViewModesShowPagesOrOneContinuousDocument)
     shoot(QStringLiteral("web.png"));
 }
 
+// The same chapter in "Break Pages" with page numbers at the bottom centre and mirror margins
+// (35 mm inside, 10 mm outside), at half size: first the end of the first sheet and the second,
+// which lies under the text with its margins swapped, then the end of the second and the third.
+// The pictures are kept.
+TEST_F(ScreenshotTest, BreakPagesShowPageNumbersAndMirroredMargins)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    BookSettings settings;
+    settings.blNumb = true;
+    settings.numbValign = 1;
+    settings.numbAlign = 1;
+    settings.blMirror = true;
+    settings.mrgLeft = 35;
+    settings.mrgRight = 10;
+    BookData book = numberedBook({0}, settings);
+    book.chapters[0].content = threePages();
+    start({writeBook(QStringLiteral("Номера.qvb"), book)});
+    frm->resize(1409, 980);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
+    PageEditor &editor = *frm->srvText;
+    editor.setZoomPercent(50);
+    ASSERT_EQ(editor.pageCount(), 3);
+    const PageGeometry g = editor.pageLayout();
+    QScrollBar &scroll = *editor.verticalScrollBar();
+
+    // Where a sheet begins: the first white pixel of a row just inside its top or bottom edge.
+    const auto sheetLeft = [&](const QImage &shot, int index, bool atTop) {
+        const int top = g.paper.top() + index * g.pitch() - scroll.value();
+        const QPoint row = editor.mapTo(frm.get(), QPoint(0, atTop ? top + 3 : top + g.paper.height() - 3));
+        int x = row.x();
+        while (x < shot.width() && QColor(shot.pixel(x, row.y())) != Qt::white)
+            ++x;
+        return x;
+    };
+    const double swapped = 25 * editor.pixelsPerMillimetre();  // 35 mm less 10 mm
+    // The second sheet is the one with its margins swapped; each view shows where a sheet ends
+    // and the next begins.
+    const struct {
+        const char *picture;
+        int scrollTo;
+        int plain;  // the other sheet in view: the first (above the second) or the third (below)
+    } views[] = {{"break-pages-numbers.png", g.pitch() / 2, 0}, {"break-pages-numbers-end.png", scroll.maximum(), 2}};
+    for (const auto &view : views) {
+        SCOPED_TRACE(view.picture);
+        scroll.setValue(view.scrollTo);
+        QTest::qWait(200);
+        const QImage shot = windowShot(*frm);
+        EXPECT_TRUE(shot.save(artifactPath(QString::fromLatin1(view.picture))));
+        const bool secondBelow = view.plain == 0;
+        EXPECT_NEAR(sheetLeft(shot, 1, secondBelow) - sheetLeft(shot, view.plain, !secondBelow), swapped, 1.5);
+    }
+}
+
 } // namespace

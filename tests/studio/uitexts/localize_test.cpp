@@ -4,7 +4,9 @@
 #include "tests/studio/studiotesting.h"
 
 #include "platform/editing/editingactions.h"
+#include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
+#include "platform/ui/ribbonkeytips.h"
 #include "studio/window/localizemainform.h"
 #include "studio/window/uitexts.h"
 
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <ostream>
 
 using namespace qv;
@@ -115,6 +118,56 @@ TEST_F(LocalizeTest, AltAndAPageKeyTipBringsThePageForward)
                         Qt::AltModifier);
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Вставка"));
     EXPECT_EQ(tabs->tabToolTip(tabs->currentIndex()), QStringLiteral("Alt+В"));
+}
+
+// Alt pressed and released alone, or F10, shows the pages' key tips over the page the author
+// types in; a page's key then brings it forward, Escape takes the tips away.
+TEST_F(LocalizeTest, AltAloneOrF10ShowsThePagesKeyTips)
+{
+    start();
+    QApplication::setActiveWindow(frm.get());
+    QWidget *page = frm->srvText;
+    page->setFocus();
+    const QStringList tips{QStringLiteral("Г"), QStringLiteral("В")};
+    const struct {
+        const char *name;
+        std::function<void()> press;
+    } ways[] = {{"Alt", [page] { QTest::keyPress(page, Qt::Key_Alt, Qt::AltModifier);
+                                 QTest::keyRelease(page, Qt::Key_Alt); }},
+                {"F10", [page] { QTest::keyClick(page, Qt::Key_F10); }}};
+    RibbonKeyTips &keyTips = frm->ribbon1->keyTips();
+    QTabWidget *tabs = frm->ribbon1->tabs();
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        tabs->setCurrentIndex(tabs->count() - 1);
+        way.press();
+        EXPECT_EQ(keyTips.shownKeys(), tips);
+        QTest::keyClick(page, Qt::Key_Escape);
+        EXPECT_FALSE(keyTips.shown());
+        way.press();
+        QTest::sendKeyEvent(QTest::Click, page, Qt::Key(QChar(u'В').unicode()), QStringLiteral("в"), Qt::NoModifier);
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Вставка"));
+        EXPECT_FALSE(keyTips.shown());
+    }
+    EXPECT_EQ(frm->srvText->toPlainText(), QString()) << "the keys meant for the tips typed nothing";
+}
+
+// Alt with a letter no page claims types nothing, whether the tips are shown or not; the
+// letter alone still types.
+TEST_F(LocalizeTest, ALetterNoKeyTipClaimsTypesNothingWithAltOrWhileTheTipsShow)
+{
+    start();
+    QApplication::setActiveWindow(frm.get());
+    QWidget *page = frm->srvText;
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_X, Qt::AltModifier);
+    QTest::keyClick(page, Qt::Key_F10);
+    QTest::keyClick(page, Qt::Key_Q);
+    EXPECT_TRUE(frm->ribbon1->keyTips().shown());
+    EXPECT_EQ(frm->srvText->toPlainText(), QString());
+    QTest::keyClick(page, Qt::Key_Escape);
+    QTest::keyClick(page, Qt::Key_X);
+    EXPECT_EQ(frm->srvText->toPlainText(), QStringLiteral("x"));
 }
 
 struct LanguageCase {
