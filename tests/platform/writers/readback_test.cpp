@@ -33,7 +33,7 @@ namespace {
 const QString kMarkup = QStringLiteral("a<b & c>d");
 const QString kRtfSpecials = QStringLiteral("{x} \\y");
 const QString kOutsideCodePages = QStringLiteral("語");  // above U+7FFF, not in Windows-1251
-const QString kBookmark = QStringLiteral("m\"1&");
+const QString kBookmark = QStringLiteral("m\"1\\&");
 
 // Paragraphs: the three texts, a link "go" to the bookmark, a borderless table "t1" | "t2",
 // "after", and "here" carrying the bookmark.
@@ -115,13 +115,33 @@ private:
             QString instruction = plainUntilBrace();
             ++m_at;  // the end of the destination
             const QString prefix = QStringLiteral("HYPERLINK \\l \"");
-            if (instruction.startsWith(prefix) && instruction.endsWith(QLatin1Char('"')))
-                m_result.internalLinks << instruction.mid(prefix.size()).chopped(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            if (instruction.startsWith(prefix))
+                m_result.internalLinks << quotedArgument(instruction.mid(prefix.size()));
         } else {
             const bool noBodyText = rest.startsWith("\\*") || rest.startsWith("\\fonttbl") || rest.startsWith("\\colortbl")
                                     || rest.startsWith("\\pict") || rest.startsWith("\\header") || rest.startsWith("\\footer");
             group(skip || noBodyText);
         }
+    }
+
+    // A field's argument from after its opening quote: a backslash takes the next character as
+    // it is, the first other quote ends it, and nothing may follow.
+    QString quotedArgument(const QString &rest)
+    {
+        QString argument;
+        for (qsizetype k = 0; k < rest.size(); ++k) {
+            if (rest[k] == QLatin1Char('\\') && k + 1 < rest.size()) {
+                argument += rest[++k];
+            } else if (rest[k] == QLatin1Char('"')) {
+                if (k + 1 < rest.size())
+                    m_result.faults << QStringLiteral("text after a field's argument: ") + rest.mid(k + 1);
+                return argument;
+            } else {
+                argument += rest[k];
+            }
+        }
+        m_result.faults << QStringLiteral("a field's argument without its closing quote");
+        return argument;
     }
 
     bool consume(const QByteArray &start)
