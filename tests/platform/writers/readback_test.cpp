@@ -426,13 +426,21 @@ TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
     const QFont baseFont(QStringLiteral("Arial"), 10);
 
     QTemporaryDir dir;
-    RtfWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("book.rtf")));
-    DocxWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("book.docx")));
-    ASSERT_TRUE(convertWithOffice(soffice, dir, {QStringLiteral("book.rtf"), QStringLiteral("book.docx")}));
+    // Names of their own: both would be converted to the same "book.pdf".
+    RtfWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("rtfbook.rtf")));
+    DocxWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("docxbook.docx")));
+    ASSERT_TRUE(convertWithOffice(soffice, dir, {QStringLiteral("rtfbook.rtf"), QStringLiteral("docxbook.docx")}));
 
-    for (const char *pdf : {"book.rtf", "book.docx"}) {
-        SCOPED_TRACE(pdf);
-        const QStringList pages = pdfPages(dir.filePath(QString::fromLatin1(pdf).section('.', 0, 0) + ".pdf"),
+    struct Printed {
+        const char *file;
+        QString second;  // the second page's number; empty: any, the next pages counting on
+    };
+    // LibreOffice's RTF import counts from 1 whatever the section's first number says
+    // (\pgnstarts, which the RTF tests check is written).
+    const Printed printed[] = {{"rtfbook.rtf", {}}, {"docxbook.docx", QStringLiteral("6")}};
+    for (const Printed &p : printed) {
+        SCOPED_TRACE(p.file);
+        const QStringList pages = pdfPages(dir.filePath(QString::fromLatin1(p.file).section('.', 0, 0) + ".pdf"),
                                            {QStringLiteral("-layout")});
         ASSERT_EQ(pages.size(), 3);
         auto numbers = [](const QString &text) {
@@ -444,9 +452,15 @@ TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
             return found;
         };
         EXPECT_EQ(numbers(pages[0]), QStringList());
-        EXPECT_EQ(numbers(pages[1]), QStringList({"6"}));
-        EXPECT_EQ(numbers(pages[2]), QStringList({"7"}));
+        const QStringList second = numbers(pages[1]);
+        ASSERT_EQ(second.size(), 1);
+        if (!p.second.isEmpty())
+            EXPECT_EQ(second[0], p.second);
+        EXPECT_EQ(numbers(pages[2]), QStringList({QString::number(second[0].toInt() + 1)}));
         EXPECT_TRUE(pages[1].contains(QStringLiteral("Second page")));
+        EXPECT_GT(pages[1].indexOf(QRegularExpression(QStringLiteral("\\b%1\\b").arg(second[0]))),
+                  pages[1].indexOf(QStringLiteral("Second page")))
+            << "the number is in the footer, below the text";
     }
 }
 

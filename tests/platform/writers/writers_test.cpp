@@ -430,6 +430,72 @@ TEST_F(RtfTest, TableRowsWithMergedCells)
     EXPECT_TRUE(rtf.contains("\\intbl\\ql {\\f0\\fs20 A1}\\cell"));
 }
 
+// The group that opens with `start` ("{\header\", ...), braces balanced; empty when none does.
+QByteArray rtfGroup(const QByteArray &rtf, const QByteArray &start)
+{
+    const qsizetype from = rtf.indexOf(start);
+    if (from < 0)
+        return {};
+    int depth = 0;
+    for (qsizetype i = from; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\')
+            ++i;
+        else if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth == 0)
+            return rtf.mid(from, i + 1 - from);
+    }
+    return {};
+}
+
+TEST_F(WriterTest, RtfPageNumberIsInTheHeaderOrFooterThePageSays)
+{
+    using V = PageProperties::VAlign;
+    using H = PageProperties::HAlign;
+    struct Case {
+        const char *name;
+        V place;
+        H alignment;
+        bool titlePage;
+        const char *numbered;  // the group holding the PAGE field
+        const char *other;     // the group there must not be
+        const char *align;
+        const char *distance;  // from the paper's edge: half the margin
+    };
+    const Case cases[] = {
+        {"top left", V::Up, H::Left, false, "{\\header\\", "{\\footer", "\\ql", "\\headery567"},
+        {"top right", V::Up, H::Right, false, "{\\header\\", "{\\footer", "\\qr", "\\headery567"},
+        {"bottom centre", V::Down, H::Center, false, "{\\footer\\", "{\\header", "\\qc", "\\footery567"},
+        {"bottom, title page", V::Down, H::Right, true, "{\\footer\\", "{\\header", "\\qr", "\\footery567"},
+        {"top, title page", V::Up, H::Center, true, "{\\header\\", "{\\footer", "\\qc", "\\headery567"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        page.pageNoVisible = true;
+        page.pageNoFirst = 5;
+        page.pageNoVAlign = c.place;
+        page.pageNoHAlign = c.alignment;
+        page.titlePage = c.titlePage;
+        const QByteArray rtf = RtfWriter(page, baseFont).bytes(doc);
+        const QByteArray numbered = rtfGroup(rtf, c.numbered);
+        EXPECT_TRUE(numbered.contains("{\\field{\\*\\fldinst PAGE }{\\fldrslt 5}}")) << numbered.constData();
+        EXPECT_TRUE(numbered.contains(QByteArray("\\pard\\plain") + c.align + "{")) << numbered.constData();
+        EXPECT_FALSE(rtf.contains(c.other));
+        EXPECT_TRUE(rtf.contains(c.distance));
+        EXPECT_TRUE(rtf.contains("\\pgnrestart\\pgnstarts5"));
+        // The title page's own header or footer, in the same place, is empty.
+        const QByteArray title = rtfGroup(rtf, QByteArray(c.numbered).chopped(1) + "f\\");
+        EXPECT_EQ(title.isEmpty(), !c.titlePage);
+        EXPECT_FALSE(title.contains("PAGE"));
+        EXPECT_EQ(rtf.contains("\\titlepg"), c.titlePage);
+    }
+    page.pageNoVisible = false;
+    const QByteArray unnumbered = RtfWriter(page, baseFont).bytes(doc);
+    EXPECT_FALSE(unnumbered.contains("{\\header"));
+    EXPECT_FALSE(unnumbered.contains("{\\footer"));
+    EXPECT_FALSE(unnumbered.contains("PAGE"));
+}
+
 // ---- Plain text ----
 
 TEST(TextWriterTest, WritesTheTextInTheAnsiCodePage)
