@@ -8,6 +8,7 @@
 #include "platform/content/contentstream.h"
 #include "platform/content/documentbackground.h"
 #include "platform/content/picture.h"
+#include "platform/editing/tableedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -433,6 +434,20 @@ const CommandCase kCases[] = {
          EXPECT_EQ(table->columns(), 4);
          EXPECT_EQ(t.editor.textCursor().currentTable(), table);
          EXPECT_TRUE(table->format().borderCollapse());
+     }},
+    {"tallest_table_the_dialog_offers", "rvActionInsertTable1",
+     [](EditingTest &t) { t.answers.tableSize = TableSize{editing::kMaxTableRows, 2}; },
+     [](EditingTest &t) {
+         QTextTable *table = t.firstTable();
+         ASSERT_NE(table, nullptr);
+         EXPECT_EQ(table->rows(), editing::kMaxTableRows);
+     }},
+    {"widest_table_the_dialog_offers", "rvActionInsertTable1",
+     [](EditingTest &t) { t.answers.tableSize = TableSize{2, editing::kMaxTableColumns}; },
+     [](EditingTest &t) {
+         QTextTable *table = t.firstTable();
+         ASSERT_NE(table, nullptr);
+         EXPECT_EQ(table->columns(), editing::kMaxTableColumns);
      }},
     {"table_too_large_is_refused", "rvActionInsertTable1",
      [](EditingTest &t) { t.answers.tableSize = TableSize{100000, 100000}; },
