@@ -486,6 +486,22 @@ const CommandCase kCases[] = {
          EXPECT_FALSE(all[3].blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
          EXPECT_EQ(t.editor.textCursor().block(), all[3]);
      }},
+    {"horizontal_line_in_a_list_item_leaves_the_list", "rvActionInsertHLine1",
+     [](EditingTest &t) {
+         t.select(kSecond, kThird + 1);
+         t.act("rvActionParaNumbering1")->trigger();
+         t.placeCaret(kSecond + 6);
+     },
+     [](EditingTest &t) {
+         const QList<QTextBlock> all = blocks(t);
+         ASSERT_EQ(all.size(), 5);
+         EXPECT_TRUE(all[2].blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
+         EXPECT_EQ(all[2].textList(), nullptr);
+         ASSERT_NE(all[1].textList(), nullptr);
+         EXPECT_EQ(all[3].textList(), all[1].textList());
+         EXPECT_EQ(all[4].textList(), all[1].textList());
+         EXPECT_EQ(all[3].textList()->itemText(all[3]), QStringLiteral("2."));
+     }},
     {"horizontal_line_at_paragraph_start", "rvActionInsertHLine1", [](EditingTest &t) { t.placeCaret(kSecond); },
      [](EditingTest &t) {
          const QList<QTextBlock> all = blocks(t);
