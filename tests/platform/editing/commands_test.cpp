@@ -550,7 +550,11 @@ const CommandCase kCases[] = {
          selectCells(t, 0, 0, 1, 0);
      },
      [](EditingTest &t) {
+         // Below the whole selection: the selected rows stay together.
          EXPECT_EQ(t.firstTable()->rows(), 5);
+         EXPECT_EQ(cellText(t, 1, 0), QStringLiteral("1,0"));
+         EXPECT_EQ(cellText(t, 2, 0), QString());
+         EXPECT_EQ(cellText(t, 3, 0), QString());
          EXPECT_EQ(cellText(t, 4, 0), QStringLiteral("2,0"));
      }},
     {"column_left", "rvActionTableInsertColLeft1", tableAtEnd,
