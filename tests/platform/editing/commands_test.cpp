@@ -791,6 +791,19 @@ const CommandCase kCases[] = {
          EXPECT_EQ(all[4].textList(), nullptr);
          EXPECT_EQ(all[5].textList(), nullptr);
      }},
+    {"paste_html_lone_heading_into_a_list_item_becomes_a_heading", "rvActionPaste1",
+     [](EditingTest &t) {
+         putHtmlOnClipboard(QStringLiteral("<h2>HTML heading</h2>"));
+         placeInNewListItem(t);
+     },
+     [](EditingTest &t) {
+         const QList<QTextBlock> all = blocks(t);
+         ASSERT_EQ(all.size(), 5);
+         EXPECT_NE(all[3].textList(), nullptr);
+         EXPECT_EQ(all[4].text(), QStringLiteral("HTML heading"));
+         EXPECT_EQ(all[4].blockFormat().headingLevel(), 2);
+         EXPECT_EQ(all[4].textList(), nullptr);
+     }},
     {"paste_html_words_into_a_list_item_become_its_text", "rvActionPaste1",
      [](EditingTest &t) {
          putHtmlOnClipboard(QStringLiteral("<span>a few <b>words</b></span>"));
