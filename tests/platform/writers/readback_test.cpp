@@ -12,6 +12,7 @@
 #include "platform/writers/rtfwriter.h"
 #include "platform/writers/rvfwriter.h"
 #include "platform/writers/textwriter.h"
+#include "tests/support/filebytes.h"
 
 #include <QDir>
 #include <QProcess>
@@ -506,7 +507,7 @@ TEST(WritersReadBackTest, OfficeSuiteNumbersHtmlListsAsTheEditorDoes)
         SCOPED_TRACE(name);
         QStringList lines;
         QList<qsizetype> indents;
-        for (const QString &line : QString::fromUtf8(readFile(dir.filePath(QString::fromLatin1(name)))).split(QLatin1Char('\n'))) {
+        for (const QString &line : QString::fromUtf8(fileBytes(dir.filePath(QString::fromLatin1(name)))).split(QLatin1Char('\n'))) {
             const QString text = line.trimmed().remove(QChar(0xFEFF));
             if (text.isEmpty())
                 continue;

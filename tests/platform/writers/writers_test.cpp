@@ -12,6 +12,7 @@
 #include "platform/writers/rtfwriter.h"
 #include "platform/writers/rvfwriter.h"
 #include "platform/writers/textwriter.h"
+#include "tests/support/filebytes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -561,7 +562,7 @@ TEST_F(WriterTest, TextOfTheSampleLeavesPicturesOut)
                                 "--------------------------------------------------------------------------------\r\n"
                                 "A1\r\nC1\r\nA2\r\nB2\r\nC2\r\nA3\r\nB3\r\n\r\n\r\n";
     TextWriter(80).save(doc, path(QStringLiteral("a.txt")));
-    EXPECT_EQ(readFile(path(QStringLiteral("a.txt"))), expected);
+    EXPECT_EQ(fileBytes(path(QStringLiteral("a.txt"))), expected);
 }
 
 // ---- HTML ----
@@ -706,10 +707,10 @@ TEST_F(WriterTest, HtmlPicturesGoBesideThePageWithoutOverwritingFiles)
     other.close();
 
     HtmlWriter(HtmlWriter::Kind::StyleSheet, QStringLiteral("t"), baseFont).save(doc, path(QStringLiteral("page.htm")));
-    EXPECT_EQ(readFile(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
-    EXPECT_EQ(readFile(path(QStringLiteral("img2.png"))), samplePng());
-    EXPECT_EQ(readFile(path(QStringLiteral("img3.jpg"))), sampleJpeg());
-    EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("img2.png"))), samplePng());
+    EXPECT_EQ(fileBytes(path(QStringLiteral("img3.jpg"))), sampleJpeg());
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
 }
 
 // Regression: every export of a page into the same folder wrote new copies of its pictures and
@@ -724,8 +725,8 @@ TEST_F(WriterTest, HtmlPageExportedAgainReplacesItsOwnPicturesOnly)
 
     writer.save(doc, path(QStringLiteral("page.htm")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), files);
-    EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img1.png\""));
-    EXPECT_TRUE(readFile(path(QStringLiteral("other.htm"))).contains("<img src=\"img2.png\""));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("page.htm"))).contains("<img src=\"img1.png\""));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("other.htm"))).contains("<img src=\"img2.png\""));
 }
 
 TEST_F(WriterTest, HtmlPageWrittenOverKeepsThePicturesItShowedUnlessThisWriterWroteIt)
@@ -739,8 +740,8 @@ TEST_F(WriterTest, HtmlPageWrittenOverKeepsThePicturesItShowedUnlessThisWriterWr
     write("page.htm", "<html><body><img src=\"img1.png\"></body></html>");
 
     HtmlWriter(HtmlWriter::Kind::Simple, QStringLiteral("t"), baseFont).save(doc, path(QStringLiteral("page.htm")));
-    EXPECT_EQ(readFile(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
-    EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
 }
 
 // ---- Content stream, PDF, failures ----
@@ -749,7 +750,7 @@ TEST_F(WriterTest, ContentStreamFileLoadsBackUnchanged)
 {
     RvfWriter().save(doc, path(QStringLiteral("c.rvf")));
     QTextDocument loaded;
-    ASSERT_TRUE(LoadRVFFromStream(loaded, readFile(path(QStringLiteral("c.rvf")))));
+    ASSERT_TRUE(LoadRVFFromStream(loaded, fileBytes(path(QStringLiteral("c.rvf")))));
     EXPECT_EQ(SaveRVFToStream(loaded), SaveRVFToStream(doc));
 }
 
@@ -761,7 +762,7 @@ TEST_F(WriterTest, PdfHoldsWhatWasPainted)
         device.newPage();
         painter.drawText(QPointF(100, 100), QStringLiteral("Second page"));
     });
-    ASSERT_TRUE(readFile(path(QStringLiteral("a.pdf"))).startsWith("%PDF-"));
+    ASSERT_TRUE(fileBytes(path(QStringLiteral("a.pdf"))).startsWith("%PDF-"));
     if (!canReadPdfText())
         GTEST_SKIP() << "pdftotext is not installed";
     const QString text = pdfText(path(QStringLiteral("a.pdf")));
@@ -772,7 +773,7 @@ TEST_F(WriterTest, PdfHoldsWhatWasPainted)
 TEST_F(WriterTest, PdfOfNothingPaintedIsStillAPdf)
 {
     savePdf(path(QStringLiteral("empty.pdf")), QString(), [](QPagedPaintDevice &) {});
-    EXPECT_TRUE(readFile(path(QStringLiteral("empty.pdf"))).startsWith("%PDF-"));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("empty.pdf"))).startsWith("%PDF-"));
 }
 
 TEST_F(WriterTest, FailedSaveLeavesThePreviousFileAndSaysWhy)
@@ -785,7 +786,7 @@ TEST_F(WriterTest, FailedSaveLeavesThePreviousFileAndSaysWhy)
     } catch (const FileError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("File access denied"));
     }
-    EXPECT_EQ(readFile(target), QByteArray("previous"));
+    EXPECT_EQ(fileBytes(target), QByteArray("previous"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary file left
 }
 
