@@ -2,6 +2,7 @@
 
 #include "book/bookfile.h"
 #include "platform/core/errors.h"
+#include "tests/support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 
 using namespace qv;
+using qv::test::fileBytes;
 
 namespace {
 
@@ -28,11 +30,6 @@ protected:
         return book;
     }
     QString path(const QString &name) const { return m_dir.filePath(name); }
-    static QByteArray contents(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
     static void makeReadOnly(const QString &path)
     {
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
@@ -58,7 +55,7 @@ TEST_F(BookFileDiskTest, SavedBookOpensAgain)
 {
     const BookData book = sampleBook(200000);
     saveBookFile(path("book.qvb"), book);
-    EXPECT_EQ(contents(path("book.qvb")), encodeBook(book));
+    EXPECT_EQ(fileBytes(path("book.qvb")), encodeBook(book));
     const BookData back = loadBookFile(path("book.qvb"), BookSettings{});
     EXPECT_EQ(back.settings, book.settings);
     EXPECT_EQ(back.chapters, book.chapters);
@@ -85,10 +82,10 @@ TEST_F(BookFileDiskTest, OpeningACutFileFailsLikeTheBytes)
 TEST_F(BookFileDiskTest, SavingOverAReadOnlyFileFailsAndKeepsIt)
 {
     saveBookFile(path("book.qvb"), sampleBook(10));
-    const QByteArray before = contents(path("book.qvb"));
+    const QByteArray before = fileBytes(path("book.qvb"));
     makeReadOnly(path("book.qvb"));
     EXPECT_EQ(failure([&] { saveBookFile(path("book.qvb"), sampleBook(20)); }), text::fileAccessDenied);
-    EXPECT_EQ(contents(path("book.qvb")), before);
+    EXPECT_EQ(fileBytes(path("book.qvb")), before);
     EXPECT_EQ(entries(), QStringList{"book.qvb"});
 }
 
@@ -96,7 +93,7 @@ TEST_F(BookFileDiskTest, SavingOverAReadOnlyFileFailsAndKeepsIt)
 TEST_F(BookFileDiskTest, DiskFullKeepsThePreviousFile)
 {
     saveBookFile(path("book.qvb"), sampleBook(10));
-    const QByteArray before = contents(path("book.qvb"));
+    const QByteArray before = fileBytes(path("book.qvb"));
 
     const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit previousLimit;
@@ -109,7 +106,7 @@ TEST_F(BookFileDiskTest, DiskFullKeepsThePreviousFile)
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_EQ(message, text::diskFull);
-    EXPECT_EQ(contents(path("book.qvb")), before);
+    EXPECT_EQ(fileBytes(path("book.qvb")), before);
     EXPECT_EQ(entries(), QStringList{"book.qvb"});
 }
 

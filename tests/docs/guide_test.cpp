@@ -9,6 +9,7 @@
 #include "formula/objects/exprcomma.h"
 #include "formula/objects/exprparent.h"
 #include "platform/content/contentstream.h"
+#include "tests/support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,14 +25,8 @@ namespace {
 const QString kHelpFile = QStringLiteral(QV_BUILD_DIR "/help.pdf");
 const QString kReadmeFile = QStringLiteral(QV_BUILD_DIR "/readme.rvf");
 
-QByteArray readAll(const QString &fileName)
-{
-    QFile file(fileName);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << fileName.toStdString();
-    return file.readAll();
-}
 
-BookData guide() { return decodeBook(readAll(QStringLiteral(QV_GUIDE_BOOK)), BookSettings()); }
+BookData guide() { return decodeBook(fileBytes(QStringLiteral(QV_GUIDE_BOOK)), BookSettings()); }
 
 TEST(HelpFileTest, HoldsEveryChapterTitleOfTheGuide)
 {
@@ -81,7 +76,7 @@ using ReadmeFileTest = StudioTest;
 
 TEST_F(ReadmeFileTest, IsTheWelcomeChapterAndStartUpEndsOnChapterZero)
 {
-    const QByteArray readme = readAll(kReadmeFile);
+    const QByteArray readme = fileBytes(kReadmeFile);
     QTextDocument welcome;
     ASSERT_TRUE(LoadRVFFromStream(welcome, readme));
     EXPECT_EQ(welcome.toPlainText(), plainText(guide().chapters.first().content));

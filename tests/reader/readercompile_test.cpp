@@ -15,6 +15,7 @@
 #include "reader/tform1.h"
 #include "studio/compile/readercompiler.h"
 #include "studio/window/tfrmmain.h"
+#include "tests/support/filebytes.h"
 
 #include <QAction>
 #include <QDir>
@@ -43,11 +44,6 @@ QByteArray testBook(const QString &title)
     return bookFile(numberedChapters({0, 1, 0}), s);
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class CompileCommands : public testing::Test {
 protected:
@@ -95,9 +91,9 @@ TEST_F(CompileCommands, ACompiledReaderIsTheReaderProgramPlusItsBook)
     answer = target();
     w->action("rvActionExportEXE")->trigger();
 
-    const QByteArray book = contents(ReaderCompiler::temporaryBookFile());
+    const QByteArray book = fileBytes(ReaderCompiler::temporaryBookFile());
     EXPECT_EQ(book, testBook("Книга"));
-    EXPECT_EQ(contents(target()), compiledWith(kStandInReader, book));
+    EXPECT_EQ(fileBytes(target()), compiledWith(kStandInReader, book));
     EXPECT_EQ(started, QStringList{target()});
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
@@ -109,7 +105,7 @@ TEST_F(CompileCommands, CompilingOntoAnEarlierCompiledReaderLeavesOneBlockWithTh
     studio(dir, "Первая")->action("rvActionExportEXE")->trigger();
     studio(dir, "Вторая")->action("rvActionExportEXE")->trigger();
 
-    EXPECT_EQ(contents(target()), compiledWith(kStandInReader, testBook("Вторая")));
+    EXPECT_EQ(fileBytes(target()), compiledWith(kStandInReader, testBook("Вторая")));
 }
 
 TEST_F(CompileCommands, CancellingLeavesAFreshTemporaryBookAndNothingElse)
@@ -154,8 +150,8 @@ TEST_F(CompileCommands, OpenInReaderShowsNoDialogAndStartsTheTemporaryCopy)
     EXPECT_EQ(dialogs, 0);
     EXPECT_EQ(w->sd.filter(), "untouched");
     EXPECT_EQ(ReaderCompiler::temporaryReaderCopy(), QDir(userTempFolder()).filePath("QVMS/QVMR"));
-    EXPECT_EQ(contents(ReaderCompiler::temporaryReaderCopy()),
-              compiledWith(kStandInReader, contents(ReaderCompiler::temporaryBookFile())));
+    EXPECT_EQ(fileBytes(ReaderCompiler::temporaryReaderCopy()),
+              compiledWith(kStandInReader, fileBytes(ReaderCompiler::temporaryBookFile())));
     EXPECT_EQ(started, QStringList{ReaderCompiler::temporaryReaderCopy()});
 }
 
@@ -175,7 +171,7 @@ TEST_F(CompileCommands, AMissingReaderProgramShowsTheErrorAndLeavesAnOldTargetAl
     }
     w->action("Action5")->trigger();
     EXPECT_FALSE(QFile::exists(target("new.exe")));
-    EXPECT_EQ(contents(target("old.exe")), old);
+    EXPECT_EQ(fileBytes(target("old.exe")), old);
     EXPECT_FALSE(QFile::exists(ReaderCompiler::temporaryReaderCopy()));
     EXPECT_TRUE(started.isEmpty());
 }
@@ -192,7 +188,7 @@ TEST_F(CompileCommands, ATemporaryFolderDeletedWhileTheStudioRunsIsMadeAgain)
     w->action("Action5")->trigger();
 
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(contents(ReaderCompiler::temporaryBookFile()), testBook("Книга"));
+    EXPECT_EQ(fileBytes(ReaderCompiler::temporaryBookFile()), testBook("Книга"));
     EXPECT_EQ(started, QStringList({target(), ReaderCompiler::temporaryReaderCopy()}));
 }
 
@@ -242,7 +238,7 @@ TEST_F(CompileCommands, AnotherUsersLinkOrFolderIsRefusedAndNothingBehindItIsTou
             EXPECT_EQ(messages, QStringList{c.message});
             EXPECT_TRUE(started.isEmpty());
         }
-        EXPECT_EQ(contents(letter), "dear diary");
+        EXPECT_EQ(fileBytes(letter), "dear diary");
         EXPECT_EQ(QDir(victim).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"letter.txt"});
     }
 
@@ -276,7 +272,7 @@ TEST_F(CompileCommands, AnUnreadableTemporaryBookShowsTheOpenErrorAndStartsNothi
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(ReaderCompiler::temporaryBookFile())))
             << e.message().toStdString();
     }
-    EXPECT_EQ(contents(target()), kStandInReader);  // what the copy gave it, and no book
+    EXPECT_EQ(fileBytes(target()), kStandInReader);  // what the copy gave it, and no book
     EXPECT_TRUE(started.isEmpty());
 }
 
@@ -297,8 +293,8 @@ TEST_F(CompileCommands, TheCompiledReaderRunsAndShowsTheBook)
     ASSERT_TRUE(process.waitForStarted());
     // It found its book in its own program file: the copy it leaves is the book compiled in.
     const QString copy = QDir(userTempFolder()).filePath("QVMS/1.txt");
-    const QByteArray book = contents(ReaderCompiler::temporaryBookFile());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return contents(copy) == book; }, 10000));
+    const QByteArray book = fileBytes(ReaderCompiler::temporaryBookFile());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fileBytes(copy) == book; }, 10000));
     // Its window is up and stays up.
     EXPECT_FALSE(process.waitForFinished(500)) << "the compiled reader ended: " << process.readAllStandardError().toStdString();
     process.kill();

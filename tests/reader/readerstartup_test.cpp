@@ -118,6 +118,19 @@ QByteArray damagedBlock(const std::function<void(QByteArray &)> &damage)
     return program;
 }
 
+// The three-chapter book with one bit changed in the first byte of one of its pieces: 0 holds the
+// header and the first record's head, then each chapter's content and the next record's head.
+QByteArray damagedPiece(int piece)
+{
+    const QByteArray book = threeChapters();
+    const QList<qint64> cuts = chapterContentCuts(book);
+    QByteArray program = compiledProgram(book);
+    const qint64 blockStart = qFromLittleEndian<qint64>(program.constData() + program.size() - kTrailerSize);
+    const qint64 at = blockStart + (piece == 0 ? 0 : cuts.at(piece - 1));
+    program[at] = char(program[at] ^ 0x01);
+    return program;
+}
+
 const DamagedCase kDamaged[] = {
     {"no_block", [] { return QByteArray("\x7f" "ELF reader without a book"); }, 0, kDefaultTitle},
     {"bad_magic", [] { return damagedBlock([](QByteArray &p) { p[p.size() - 2] = '?'; }); }, 0, kDefaultTitle},
@@ -127,6 +140,8 @@ const DamagedCase kDamaged[] = {
               qToLittleEndian<quint32>(0x7FFFFFFF, p.data() + p.size() - kTrailerSize + 16); }); },
      0, kDefaultTitle},
     {"bad_crc", [] { return damagedBlock([](QByteArray &p) { p[60] = char(p[60] ^ 0x20); }); }, 0, kDefaultTitle},
+    {"bad_crc_in_the_second_record_head", [] { return damagedPiece(2); }, 0, kDefaultTitle},
+    {"bad_crc_in_the_last_record_head", [] { return damagedPiece(4); }, 0, kDefaultTitle},
     {"book_cut_in_third_record",
      [] { QByteArray b = threeChapters(); return compiledProgram(b.left(b.size() - 5)); },
      3, QStringLiteral("Книга")},

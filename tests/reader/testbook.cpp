@@ -1,24 +1,15 @@
 #include "testbook.h"
 #include "../support/testapplication.h"
 
-#include "platform/content/contentstream.h"
 #include "platform/resources/resourceblock.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTextDocument>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace qv::test {
-
-QByteArray chapterContent(const QString &text)
-{
-    QTextDocument doc;
-    doc.setPlainText(text);
-    return SaveRVFToStream(doc);
-}
 
 QByteArray bookFile(const QList<Chapter> &chapters, const BookSettings &settings)
 {

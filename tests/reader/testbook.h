@@ -2,6 +2,7 @@
 // Books and compiled program files made for the reader's tests.
 
 #include "book/bookfile.h"
+#include "tests/support/contentfixtures.h"
 #include "tests/support/owntemppath.h"
 
 #include <QByteArray>
@@ -16,9 +17,6 @@ struct Chapter {
     QString title;
     QString text;  // the chapter's content: one paragraph of this text
 };
-
-// A chapter's content stream holding one paragraph of text.
-QByteArray chapterContent(const QString &text);
 
 // The book file of a book with the given texts and chapters (ids 0, 1, 2...).
 QByteArray bookFile(const QList<Chapter> &chapters, const BookSettings &settings = {});

@@ -6,6 +6,7 @@
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
 #include "platform/ui/treeview.h"
+#include "tests/support/filebytes.h"
 
 #include "studio/studiotexts.h"
 #include "tests/support/markuptext.h"
@@ -35,11 +36,6 @@ const QString kBookFilter = QStringLiteral("Quirevane Format Files (*.qvb)|*.qvb
 
 class FileCommandsTest : public StudioTest {
 protected:
-    QByteArray fileBytes(const QString &file) const
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     QString missingFolderPath() const { return path(QStringLiteral("no such folder/book.qvb")); }
 };
 

@@ -4,6 +4,7 @@
 // beside it and the studio goes on running with the author's work.
 
 #include "studiotesting.h"
+#include "tests/support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,11 +43,6 @@ void pressKeys(const QString &window, const QString &keys)
     xdotool({QStringLiteral("key"), keys});
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 TEST(FileSizeLimit, SavingPastTheLimitSaysDiskFullAndTheStudioLivesOn)
 {
@@ -56,7 +52,7 @@ TEST(FileSizeLimit, SavingPastTheLimitSaysDiskFullAndTheStudioLivesOn)
     BookData data = numberedBook({0, 1});
     data.chapters[1].content = chapterContent(QString(60000, QLatin1Char('x')));  // far past the limit
     saveBookFile(book, data);
-    const QByteArray before = contents(book);
+    const QByteArray before = fileBytes(book);
     constexpr rlim_t kLimit = 16 * 1024;
     ASSERT_GT(before.size(), qsizetype(kLimit));
 
@@ -90,7 +86,7 @@ TEST(FileSizeLimit, SavingPastTheLimitSaysDiskFullAndTheStudioLivesOn)
     ASSERT_EQ(studio.state(), QProcess::Running) << "the studio ended: exit " << studio.exitCode();
     EXPECT_FALSE(box.isEmpty());
 
-    EXPECT_EQ(contents(book), before);
+    EXPECT_EQ(fileBytes(book), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"book.qvb"});
     EXPECT_EQ(studio.state(), QProcess::Running);
     studio.kill();

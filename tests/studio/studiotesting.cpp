@@ -14,13 +14,6 @@
 
 namespace qv::test {
 
-QByteArray chapterContent(const QString &text)
-{
-    QTextDocument doc;
-    doc.setPlainText(text);
-    return SaveRVFToStream(doc);
-}
-
 void typeInto(QWidget *widget, const QString &text)
 {
     // Key events carrying each character, so letters outside ASCII are typed too.

@@ -5,6 +5,7 @@
 #include "book/bookfile.h"
 #include "platform/ui/messagebox.h"
 #include "studio/window/tfrmmain.h"
+#include "tests/support/contentfixtures.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,8 +18,6 @@
 
 namespace qv::test {
 
-// A chapter's content stream holding one paragraph of text.
-QByteArray chapterContent(const QString &text);
 // Types the text into the widget as key presses.
 void typeInto(QWidget *widget, const QString &text);
 // The plain text of a content stream.

@@ -94,6 +94,8 @@ const ParseCase kFactors[] = {
     {"NumberWithExponent", "1.5e3", "Number \"1500\""},
     {"ExponentLetterWithoutDigits", "0.5e", "Number \"0.5\""},
     {"PointWithoutDigits", "1.x", "Number \"1\""},
+    {"PointBeforeExponentEndsNumber", "2.e3", "Number \"2\""},
+    {"PointBeforeOperatorEndsNumber", "2.*x", "Number \"2\""},
     {"TinyNumberIsZero", "1e-5000", "Number \"0\""},
     {"BlankEndsFormula", "a +b", "Var \"a\""},
     {"JuxtapositionNeedsOperator", "2x", "Number \"2\""},

@@ -513,6 +513,16 @@ INSTANTIATE_TEST_SUITE_P(ContentDamage, HostileRecords,
                     w.u32(12);
                 });
             }},
+        HostileCase{"list_id_equal_to_the_list_count",  // one list declared, id 1 named
+            [](Craft &c) {
+                c.format(QTextFormat::ListFormat);
+                c.record(TagList, [](RecordWriter &w) { w.u32(2); });
+                c.record(TagBlock, [](RecordWriter &w) {
+                    w.u32(0);
+                    w.u32(1);
+                    w.u32(1);
+                });
+            }},
         HostileCase{"garbage_after_the_last_record", [](Craft &c) { c.w.raw("xyz"); }}),
     [](const auto &info) { return std::string(info.param.name); });
 

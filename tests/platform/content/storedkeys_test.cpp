@@ -6,6 +6,7 @@
 #include "platform/content/picture.h"
 #include "sampledocument.h"
 #include "structuredump.h"
+#include "tests/support/filebytes.h"
 
 #include <QFile>
 #include <QSet>
@@ -15,6 +16,8 @@
 #include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
+
+using qv::test::fileBytes;
 
 namespace {
 
@@ -204,12 +207,6 @@ TEST(StoredNumbers, EveryStoredPropertyIsPinned)
     }
 }
 
-QByteArray storedFile(const char *name)
-{
-    QFile file(QStringLiteral(QV_TEST_DATA "/stored/") + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
-}
 
 QTextBlock blockStartingWith(const QTextDocument &doc, const QString &text)
 {
@@ -233,8 +230,8 @@ QTextCharFormat formatOf(const QTextDocument &doc, const QString &text)
 TEST(StoredChapter, LoadsToTheSameDocument)
 {
     QTextDocument doc;
-    ASSERT_TRUE(qv::LoadRVFFromStream(doc, storedFile("every-feature.qvcs")));
-    EXPECT_EQ(dumpStructure(doc).toStdString(), QString::fromUtf8(storedFile("every-feature.txt")).toStdString());
+    ASSERT_TRUE(qv::LoadRVFFromStream(doc, fileBytes(QStringLiteral(QV_TEST_DATA "/stored/every-feature.qvcs"))));
+    EXPECT_EQ(dumpStructure(doc).toStdString(), QString::fromUtf8(fileBytes(QStringLiteral(QV_TEST_DATA "/stored/every-feature.txt"))).toStdString());
 
     const QTextCharFormat bold = formatOf(doc, QStringLiteral("bold italic serif"));
     EXPECT_EQ(bold.fontWeight(), QFont::Bold);

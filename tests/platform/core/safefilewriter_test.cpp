@@ -1,5 +1,6 @@
 #include "platform/core/errors.h"
 #include "platform/core/safefilewriter.h"
+#include "tests/support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 using namespace qv;
+using qv::test::fileBytes;
 
 namespace {
 
@@ -27,11 +29,6 @@ protected:
     static void write(const QString &path, const QByteArray &bytes)
     {
         writeFileSafely(path, [&](ByteSink &sink) { sink.write(bytes.constData(), bytes.size()); });
-    }
-    static QByteArray contents(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     static mode_t permissions(const QString &path)
     {
@@ -48,7 +45,7 @@ TEST_F(SafeFileWriterTest, CreatesANewFileWithTheUsualPermissions)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     write(path("book.qvb"), "abc");
-    EXPECT_EQ(contents(path("book.qvb")), "abc");
+    EXPECT_EQ(fileBytes(path("book.qvb")), "abc");
     EXPECT_EQ(permissions(path("book.qvb")), 0666 & ~mask);
     EXPECT_EQ(entries(), QStringList{"book.qvb"});
 }
@@ -58,7 +55,7 @@ TEST_F(SafeFileWriterTest, ReplacesAFileAndKeepsItsPermissions)
     write(path("book.qvb"), "old contents, longer");
     ASSERT_EQ(::chmod(QFile::encodeName(path("book.qvb")).constData(), 0640), 0);
     write(path("book.qvb"), "new");
-    EXPECT_EQ(contents(path("book.qvb")), "new");
+    EXPECT_EQ(fileBytes(path("book.qvb")), "new");
     EXPECT_EQ(permissions(path("book.qvb")), 0640u);
 }
 
@@ -71,7 +68,7 @@ TEST_F(SafeFileWriterTest, AFailingProducerLeavesThePreviousFileAndNoTemporary)
                                      throw Error(QStringLiteral("stop"));
                                  }),
                  Error);
-    EXPECT_EQ(contents(path("book.qvb")), "previous");
+    EXPECT_EQ(fileBytes(path("book.qvb")), "previous");
     EXPECT_EQ(entries(), QStringList{"book.qvb"});
 }
 
@@ -81,7 +78,7 @@ TEST_F(SafeFileWriterTest, ASymbolicLinkStaysALink)
     ASSERT_TRUE(QFile::link(path("real.qvb"), path("link.qvb")));
     write(path("link.qvb"), "new");
     EXPECT_TRUE(QFileInfo(path("link.qvb")).isSymLink());
-    EXPECT_EQ(contents(path("real.qvb")), "new");
+    EXPECT_EQ(fileBytes(path("real.qvb")), "new");
 }
 
 // Every link of a chain stays as it was; the file at its end gets the bytes, created when the
@@ -175,7 +172,7 @@ TEST_F(SafeFileWriterTest, LeftoversOfKilledSavesGoWithTheNextSaveOfTheSameFile)
     kept.sort();
     EXPECT_EQ(kept, QStringList({".book.qvb.0123abcde.tmp", ".book.qvb.0123abcg.tmp", ".book.qvb.89abcdef.tmp",
                                  ".book.qvb.aaaaaaaa.tmp", ".other.qvb.0123abcd.tmp", "book.qvb"}));
-    EXPECT_EQ(contents(path("book.qvb")), "new");
+    EXPECT_EQ(fileBytes(path("book.qvb")), "new");
 }
 
 // Saves killed at random points, each followed by a whole save in a new process: the file is
@@ -205,7 +202,7 @@ TEST_F(SafeFileWriterTest, KilledSavesLeaveTheFileWholeAndTheirLeftoversGoWithTh
         ::usleep(std::uniform_int_distribution<useconds_t>(0, 20000)(random));
         ::kill(killed, SIGKILL);
         ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
-        const QByteArray afterKill = contents(path("book.qvb"));
+        const QByteArray afterKill = fileBytes(path("book.qvb"));
         EXPECT_TRUE(afterKill == versions[0] || afterKill == versions[1]);
         leftovers += int(entries().size()) - 1;
 
@@ -215,7 +212,7 @@ TEST_F(SafeFileWriterTest, KilledSavesLeaveTheFileWholeAndTheirLeftoversGoWithTh
         ASSERT_EQ(::waitpid(next, &status, 0), next);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         EXPECT_EQ(entries(), QStringList{"book.qvb"});
-        EXPECT_TRUE(contents(path("book.qvb")) == versions[round % 2]);
+        EXPECT_TRUE(fileBytes(path("book.qvb")) == versions[round % 2]);
     }
     RecordProperty("leftovers", leftovers);  // how many kills landed inside a save
 }

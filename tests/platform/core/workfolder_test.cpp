@@ -1,5 +1,6 @@
 #include "platform/core/workfolder.h"
 
+#include "tests/support/filebytes.h"
 #include "tests/support/owntemppath.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 using namespace qv;
+using qv::test::fileBytes;
 
 namespace {
 
@@ -26,11 +28,6 @@ protected:
     {
         struct stat st {};
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode : 0;
-    }
-    static QByteArray contents(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
     static void write(const QString &path, const QByteArray &bytes)
     {
@@ -51,7 +48,7 @@ protected:
     {
         const QString dir = inTemp(QStringLiteral("victim"));
         EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"letter.txt"});
-        EXPECT_EQ(contents(QDir(dir).filePath("letter.txt")), "dear diary");
+        EXPECT_EQ(fileBytes(QDir(dir).filePath("letter.txt")), "dear diary");
         EXPECT_EQ(mode(dir) & 07777, 0755u);
     }
     static QString refusal(const QString &name)
@@ -173,7 +170,7 @@ TEST_F(WorkFolderTest, AFileInPlaceOfTheFolderIsRefused)
     QDir().mkpath(userFolder());
     write(qvms(), "not a folder");
     EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderNotFolderFormat.arg(qvms())).message());
-    EXPECT_EQ(contents(qvms()), "not a folder");
+    EXPECT_EQ(fileBytes(qvms()), "not a folder");
 }
 
 TEST_F(WorkFolderTest, AMissingFolderIsNotMadeWhenItMustExist)
@@ -214,7 +211,7 @@ TEST_F(WorkFolderTest, ANewFileReplacesAPlantedLinkInsteadOfWritingThroughIt)
     writeNewFile(file, "the book");
     EXPECT_TRUE(S_ISREG(mode(file)));
     EXPECT_EQ(mode(file) & 07777, 0600u);
-    EXPECT_EQ(contents(file), "the book");
+    EXPECT_EQ(fileBytes(file), "the book");
     expectVictimUntouched();
 }
 

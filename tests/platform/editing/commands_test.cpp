@@ -8,6 +8,7 @@
 #include "platform/content/contentstream.h"
 #include "platform/content/documentbackground.h"
 #include "platform/content/picture.h"
+#include "platform/editing/tableedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -434,6 +435,20 @@ const CommandCase kCases[] = {
          EXPECT_EQ(t.editor.textCursor().currentTable(), table);
          EXPECT_TRUE(table->format().borderCollapse());
      }},
+    {"tallest_table_the_dialog_offers", "rvActionInsertTable1",
+     [](EditingTest &t) { t.answers.tableSize = TableSize{editing::kMaxTableRows, 2}; },
+     [](EditingTest &t) {
+         QTextTable *table = t.firstTable();
+         ASSERT_NE(table, nullptr);
+         EXPECT_EQ(table->rows(), editing::kMaxTableRows);
+     }},
+    {"widest_table_the_dialog_offers", "rvActionInsertTable1",
+     [](EditingTest &t) { t.answers.tableSize = TableSize{2, editing::kMaxTableColumns}; },
+     [](EditingTest &t) {
+         QTextTable *table = t.firstTable();
+         ASSERT_NE(table, nullptr);
+         EXPECT_EQ(table->columns(), editing::kMaxTableColumns);
+     }},
     {"table_too_large_is_refused", "rvActionInsertTable1",
      [](EditingTest &t) { t.answers.tableSize = TableSize{100000, 100000}; },
      [](EditingTest &t) {
@@ -470,6 +485,22 @@ const CommandCase kCases[] = {
          EXPECT_EQ(all[3].text(), QStringLiteral(" line"));
          EXPECT_FALSE(all[3].blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
          EXPECT_EQ(t.editor.textCursor().block(), all[3]);
+     }},
+    {"horizontal_line_in_a_list_item_leaves_the_list", "rvActionInsertHLine1",
+     [](EditingTest &t) {
+         t.select(kSecond, kThird + 1);
+         t.act("rvActionParaNumbering1")->trigger();
+         t.placeCaret(kSecond + 6);
+     },
+     [](EditingTest &t) {
+         const QList<QTextBlock> all = blocks(t);
+         ASSERT_EQ(all.size(), 5);
+         EXPECT_TRUE(all[2].blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
+         EXPECT_EQ(all[2].textList(), nullptr);
+         ASSERT_NE(all[1].textList(), nullptr);
+         EXPECT_EQ(all[3].textList(), all[1].textList());
+         EXPECT_EQ(all[4].textList(), all[1].textList());
+         EXPECT_EQ(all[3].textList()->itemText(all[3]), QStringLiteral("2."));
      }},
     {"horizontal_line_at_paragraph_start", "rvActionInsertHLine1", [](EditingTest &t) { t.placeCaret(kSecond); },
      [](EditingTest &t) {
@@ -519,7 +550,11 @@ const CommandCase kCases[] = {
          selectCells(t, 0, 0, 1, 0);
      },
      [](EditingTest &t) {
+         // Below the whole selection: the selected rows stay together.
          EXPECT_EQ(t.firstTable()->rows(), 5);
+         EXPECT_EQ(cellText(t, 1, 0), QStringLiteral("1,0"));
+         EXPECT_EQ(cellText(t, 2, 0), QString());
+         EXPECT_EQ(cellText(t, 3, 0), QString());
          EXPECT_EQ(cellText(t, 4, 0), QStringLiteral("2,0"));
      }},
     {"column_left", "rvActionTableInsertColLeft1", tableAtEnd,
@@ -755,6 +790,19 @@ const CommandCase kCases[] = {
          EXPECT_EQ(all[4].blockFormat().headingLevel(), 2);
          EXPECT_EQ(all[4].textList(), nullptr);
          EXPECT_EQ(all[5].textList(), nullptr);
+     }},
+    {"paste_html_lone_heading_into_a_list_item_becomes_a_heading", "rvActionPaste1",
+     [](EditingTest &t) {
+         putHtmlOnClipboard(QStringLiteral("<h2>HTML heading</h2>"));
+         placeInNewListItem(t);
+     },
+     [](EditingTest &t) {
+         const QList<QTextBlock> all = blocks(t);
+         ASSERT_EQ(all.size(), 5);
+         EXPECT_NE(all[3].textList(), nullptr);
+         EXPECT_EQ(all[4].text(), QStringLiteral("HTML heading"));
+         EXPECT_EQ(all[4].blockFormat().headingLevel(), 2);
+         EXPECT_EQ(all[4].textList(), nullptr);
      }},
     {"paste_html_words_into_a_list_item_become_its_text", "rvActionPaste1",
      [](EditingTest &t) {

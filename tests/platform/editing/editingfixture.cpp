@@ -1,6 +1,8 @@
 #include "editingfixture.h"
 
-#include <QBuffer>
+#include "platform/content/picture.h"
+#include "tests/support/filebytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -88,19 +90,14 @@ QByteArray pictureBytes(const char *format, QSize size)
 {
     if (qstrcmp(format, "gif") == 0) {
         // Qt reads GIF but does not write it: a 12 x 8 picture made for the tests.
-        QFile file(QStringLiteral(QV_TEST_DATA "/picture.gif"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return fileBytes(QStringLiteral(QV_TEST_DATA "/picture.gif"));
     }
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.fillRect(QRect(QPoint(0, 0), size / 2), QColor(200, 40, 40));
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return encodePicture(image, format).bytes;
 }
 
 QString writeTempFile(const QString &name, const QByteArray &bytes)

@@ -4,10 +4,10 @@
 
 #include "editingfixture.h"
 
+#include "platform/content/picture.h"
 #include "tests/support/artifacts.h"
 #include "tests/support/windowshot.h"
 
-#include <QBuffer>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QGuiApplication>
@@ -70,11 +70,7 @@ QByteArray drawnPicture()
     painter.setBrush(QColor(60, 140, 60));
     painter.drawRect(0, 70, 160, 20);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return encodePicture(image, "png").bytes;
 }
 
 TEST_F(ScreenshotTest, ChapterBuiltWithTheCommands)

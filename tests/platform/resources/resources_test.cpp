@@ -5,6 +5,7 @@
 #include "platform/resources/resourceblock.h"
 #include "platform/resources/resources.h"
 #include "platform/resources/systemerror.h"
+#include "tests/support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 
 using namespace qv;
+using qv::test::fileBytes;
 
 namespace {
 
@@ -27,11 +29,6 @@ protected:
         const QString p = path(name);
         replaceProgramFile(p, bytes, mode);
         return p;
-    }
-    static QByteArray contents(const QString &p)
-    {
-        QFile f(p);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static mode_t mode(const QString &p)
     {
@@ -52,7 +49,7 @@ TEST_F(ProgramFileTest, AResourceIsAppendedAsOneBlockAfterTheProgram)
     const QString exe = writeProgram("reader", program);
     updateResource(exe, RT_RCDATA, "qvm_info", 0, "the book");
 
-    const QByteArray bytes = contents(exe);
+    const QByteArray bytes = fileBytes(exe);
     EXPECT_EQ(bytes.left(program.size()), program);
     EXPECT_EQ(bytes.mid(program.size()),
               encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, "the book"}}));
@@ -67,7 +64,7 @@ TEST_F(ProgramFileTest, UpdatingReplacesTheSameResourceAndKeepsTheOthers)
     updateResource(exe, RT_RCDATA, "qvm_info", 0, "first book");
     updateResource(exe, RT_RCDATA, "QVM_INFO", 0, "second, longer book");
 
-    EXPECT_EQ(contents(exe),
+    EXPECT_EQ(fileBytes(exe),
               program + encodeResourceBlock(program.size(),
                                             {{RT_RCDATA, "icon", 0, "picture"},
                                              {RT_RCDATA, "QVM_INFO", 0, "second, longer book"}}));
@@ -95,7 +92,7 @@ TEST_F(ProgramFileTest, CopyReplacesTheTargetWithTheSourceAndItsPermissions)
     const QString source = writeProgram("reader", program, 0755);
     const QString target = writeProgram("old", "an older compiled reader", 0600);
     copyProgramFile(source, target);
-    EXPECT_EQ(contents(target), program);
+    EXPECT_EQ(fileBytes(target), program);
     EXPECT_EQ(mode(target), 0755u);
 }
 
@@ -135,7 +132,7 @@ TEST_F(ProgramFileTest, AFileWithADamagedBlockIsLeftAlone)
     } catch (const SystemError &e) {
         EXPECT_EQ(e.code(), ENOEXEC);
     }
-    EXPECT_EQ(contents(exe), damaged);
+    EXPECT_EQ(fileBytes(exe), damaged);
 }
 
 TEST_F(ProgramFileTest, ANameLongerThanTheBlockAllowsIsRefused)
@@ -143,7 +140,7 @@ TEST_F(ProgramFileTest, ANameLongerThanTheBlockAllowsIsRefused)
     const QString exe = writeProgram("reader", program);
     EXPECT_THROW(updateResource(exe, RT_RCDATA, QString(kMaxNameLength + 1, 'n'), 0, "x"),
                  SystemError);
-    EXPECT_EQ(contents(exe), program);
+    EXPECT_EQ(fileBytes(exe), program);
 }
 
 // A resource whose bytes come a part at a time: the target holds exactly what one write of them

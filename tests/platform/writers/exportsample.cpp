@@ -1,10 +1,9 @@
 #include "exportsample.h"
 
 #include "platform/content/picture.h"
+#include "tests/support/contentfixtures.h"
 
-#include <QBuffer>
 #include <QFile>
-#include <QImage>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -16,13 +15,6 @@
 namespace qv::test {
 
 namespace {
-
-QByteArray encoded(QSize size, QColor colour, const char *format)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    return encodePicture(image, format).bytes;
-}
 
 void addFormattedRuns(QTextCursor &c)
 {
@@ -104,13 +96,13 @@ void addPictures(QTextCursor &c, QTextDocument &doc)
 
 QByteArray samplePng()
 {
-    static const QByteArray bytes = encoded(QSize(4, 3), Qt::green, "png");
+    static const QByteArray bytes = solidPicture(QSize(4, 3), Qt::green);
     return bytes;
 }
 
 QByteArray sampleJpeg()
 {
-    static const QByteArray bytes = encoded(QSize(2, 2), Qt::blue, "jpeg");
+    static const QByteArray bytes = solidPicture(QSize(2, 2), Qt::blue, "jpeg");
     return bytes;
 }
 
@@ -131,12 +123,6 @@ void buildExportSample(QTextDocument &doc)
     bookmark.setAnchor(true);
     bookmark.setAnchorNames({QStringLiteral("m1")});
     c.insertBlock(QTextBlockFormat(), bookmark);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeReadOnlyFile(const QString &path, const QByteArray &bytes)

@@ -29,8 +29,6 @@ QByteArray sampleJpeg();
 //  an empty last paragraph carrying the bookmark "m1"
 void buildExportSample(QTextDocument &doc);
 
-// A file's bytes; empty when it cannot be read.
-QByteArray readFile(const QString &path);
 // Writes the bytes to a new file and takes away every right to write it.
 void writeReadOnlyFile(const QString &path, const QByteArray &bytes);
 

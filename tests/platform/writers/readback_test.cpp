@@ -12,6 +12,7 @@
 #include "platform/writers/rtfwriter.h"
 #include "platform/writers/rvfwriter.h"
 #include "platform/writers/textwriter.h"
+#include "tests/support/filebytes.h"
 
 #include <QDir>
 #include <QProcess>
@@ -33,7 +34,7 @@ namespace {
 const QString kMarkup = QStringLiteral("a<b & c>d");
 const QString kRtfSpecials = QStringLiteral("{x} \\y");
 const QString kOutsideCodePages = QStringLiteral("語");  // above U+7FFF, not in Windows-1251
-const QString kBookmark = QStringLiteral("m\"1&");
+const QString kBookmark = QStringLiteral("m\"1\\&");
 
 // Paragraphs: the three texts, a link "go" to the bookmark, a borderless table "t1" | "t2",
 // "after", and "here" carrying the bookmark.
@@ -115,13 +116,33 @@ private:
             QString instruction = plainUntilBrace();
             ++m_at;  // the end of the destination
             const QString prefix = QStringLiteral("HYPERLINK \\l \"");
-            if (instruction.startsWith(prefix) && instruction.endsWith(QLatin1Char('"')))
-                m_result.internalLinks << instruction.mid(prefix.size()).chopped(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+            if (instruction.startsWith(prefix))
+                m_result.internalLinks << quotedArgument(instruction.mid(prefix.size()));
         } else {
             const bool noBodyText = rest.startsWith("\\*") || rest.startsWith("\\fonttbl") || rest.startsWith("\\colortbl")
                                     || rest.startsWith("\\pict") || rest.startsWith("\\header") || rest.startsWith("\\footer");
             group(skip || noBodyText);
         }
+    }
+
+    // A field's argument from after its opening quote: a backslash takes the next character as
+    // it is, the first other quote ends it, and nothing may follow.
+    QString quotedArgument(const QString &rest)
+    {
+        QString argument;
+        for (qsizetype k = 0; k < rest.size(); ++k) {
+            if (rest[k] == QLatin1Char('\\') && k + 1 < rest.size()) {
+                argument += rest[++k];
+            } else if (rest[k] == QLatin1Char('"')) {
+                if (k + 1 < rest.size())
+                    m_result.faults << QStringLiteral("text after a field's argument: ") + rest.mid(k + 1);
+                return argument;
+            } else {
+                argument += rest[k];
+            }
+        }
+        m_result.faults << QStringLiteral("a field's argument without its closing quote");
+        return argument;
     }
 
     bool consume(const QByteArray &start)
@@ -406,13 +427,21 @@ TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
     const QFont baseFont(QStringLiteral("Arial"), 10);
 
     QTemporaryDir dir;
-    RtfWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("book.rtf")));
-    DocxWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("book.docx")));
-    ASSERT_TRUE(convertWithOffice(soffice, dir, {QStringLiteral("book.rtf"), QStringLiteral("book.docx")}));
+    // Names of their own: both would be converted to the same "book.pdf".
+    RtfWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("rtfbook.rtf")));
+    DocxWriter(page, baseFont).save(doc, dir.filePath(QStringLiteral("docxbook.docx")));
+    ASSERT_TRUE(convertWithOffice(soffice, dir, {QStringLiteral("rtfbook.rtf"), QStringLiteral("docxbook.docx")}));
 
-    for (const char *pdf : {"book.rtf", "book.docx"}) {
-        SCOPED_TRACE(pdf);
-        const QStringList pages = pdfPages(dir.filePath(QString::fromLatin1(pdf).section('.', 0, 0) + ".pdf"),
+    struct Printed {
+        const char *file;
+        QString second;  // the second page's number; empty: any, the next pages counting on
+    };
+    // LibreOffice's RTF import counts from 1 whatever the section's first number says
+    // (\pgnstarts, which the RTF tests check is written).
+    const Printed printed[] = {{"rtfbook.rtf", {}}, {"docxbook.docx", QStringLiteral("6")}};
+    for (const Printed &p : printed) {
+        SCOPED_TRACE(p.file);
+        const QStringList pages = pdfPages(dir.filePath(QString::fromLatin1(p.file).section('.', 0, 0) + ".pdf"),
                                            {QStringLiteral("-layout")});
         ASSERT_EQ(pages.size(), 3);
         auto numbers = [](const QString &text) {
@@ -424,9 +453,15 @@ TEST(WritersReadBackTest, OfficeSuitePrintsPageNumbersFromTheSecondPage)
             return found;
         };
         EXPECT_EQ(numbers(pages[0]), QStringList());
-        EXPECT_EQ(numbers(pages[1]), QStringList({"6"}));
-        EXPECT_EQ(numbers(pages[2]), QStringList({"7"}));
+        const QStringList second = numbers(pages[1]);
+        ASSERT_EQ(second.size(), 1);
+        if (!p.second.isEmpty())
+            EXPECT_EQ(second[0], p.second);
+        EXPECT_EQ(numbers(pages[2]), QStringList({QString::number(second[0].toInt() + 1)}));
         EXPECT_TRUE(pages[1].contains(QStringLiteral("Second page")));
+        EXPECT_GT(pages[1].indexOf(QRegularExpression(QStringLiteral("\\b%1\\b").arg(second[0]))),
+                  pages[1].indexOf(QStringLiteral("Second page")))
+            << "the number is in the footer, below the text";
     }
 }
 
@@ -472,7 +507,7 @@ TEST(WritersReadBackTest, OfficeSuiteNumbersHtmlListsAsTheEditorDoes)
         SCOPED_TRACE(name);
         QStringList lines;
         QList<qsizetype> indents;
-        for (const QString &line : QString::fromUtf8(readFile(dir.filePath(QString::fromLatin1(name)))).split(QLatin1Char('\n'))) {
+        for (const QString &line : QString::fromUtf8(fileBytes(dir.filePath(QString::fromLatin1(name)))).split(QLatin1Char('\n'))) {
             const QString text = line.trimmed().remove(QChar(0xFEFF));
             if (text.isEmpty())
                 continue;

@@ -12,6 +12,7 @@
 #include "platform/writers/rtfwriter.h"
 #include "platform/writers/rvfwriter.h"
 #include "platform/writers/textwriter.h"
+#include "tests/support/filebytes.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -430,6 +431,72 @@ TEST_F(RtfTest, TableRowsWithMergedCells)
     EXPECT_TRUE(rtf.contains("\\intbl\\ql {\\f0\\fs20 A1}\\cell"));
 }
 
+// The group that opens with `start` ("{\header\", ...), braces balanced; empty when none does.
+QByteArray rtfGroup(const QByteArray &rtf, const QByteArray &start)
+{
+    const qsizetype from = rtf.indexOf(start);
+    if (from < 0)
+        return {};
+    int depth = 0;
+    for (qsizetype i = from; i < rtf.size(); ++i) {
+        if (rtf[i] == '\\')
+            ++i;
+        else if (rtf[i] == '{')
+            ++depth;
+        else if (rtf[i] == '}' && --depth == 0)
+            return rtf.mid(from, i + 1 - from);
+    }
+    return {};
+}
+
+TEST_F(WriterTest, RtfPageNumberIsInTheHeaderOrFooterThePageSays)
+{
+    using V = PageProperties::VAlign;
+    using H = PageProperties::HAlign;
+    struct Case {
+        const char *name;
+        V place;
+        H alignment;
+        bool titlePage;
+        const char *numbered;  // the group holding the PAGE field
+        const char *other;     // the group there must not be
+        const char *align;
+        const char *distance;  // from the paper's edge: half the margin
+    };
+    const Case cases[] = {
+        {"top left", V::Up, H::Left, false, "{\\header\\", "{\\footer", "\\ql", "\\headery567"},
+        {"top right", V::Up, H::Right, false, "{\\header\\", "{\\footer", "\\qr", "\\headery567"},
+        {"bottom centre", V::Down, H::Center, false, "{\\footer\\", "{\\header", "\\qc", "\\footery567"},
+        {"bottom, title page", V::Down, H::Right, true, "{\\footer\\", "{\\header", "\\qr", "\\footery567"},
+        {"top, title page", V::Up, H::Center, true, "{\\header\\", "{\\footer", "\\qc", "\\headery567"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        page.pageNoVisible = true;
+        page.pageNoFirst = 5;
+        page.pageNoVAlign = c.place;
+        page.pageNoHAlign = c.alignment;
+        page.titlePage = c.titlePage;
+        const QByteArray rtf = RtfWriter(page, baseFont).bytes(doc);
+        const QByteArray numbered = rtfGroup(rtf, c.numbered);
+        EXPECT_TRUE(numbered.contains("{\\field{\\*\\fldinst PAGE }{\\fldrslt 5}}")) << numbered.constData();
+        EXPECT_TRUE(numbered.contains(QByteArray("\\pard\\plain") + c.align + "{")) << numbered.constData();
+        EXPECT_FALSE(rtf.contains(c.other));
+        EXPECT_TRUE(rtf.contains(c.distance));
+        EXPECT_TRUE(rtf.contains("\\pgnrestart\\pgnstarts5"));
+        // The title page's own header or footer, in the same place, is empty.
+        const QByteArray title = rtfGroup(rtf, QByteArray(c.numbered).chopped(1) + "f\\");
+        EXPECT_EQ(title.isEmpty(), !c.titlePage);
+        EXPECT_FALSE(title.contains("PAGE"));
+        EXPECT_EQ(rtf.contains("\\titlepg"), c.titlePage);
+    }
+    page.pageNoVisible = false;
+    const QByteArray unnumbered = RtfWriter(page, baseFont).bytes(doc);
+    EXPECT_FALSE(unnumbered.contains("{\\header"));
+    EXPECT_FALSE(unnumbered.contains("{\\footer"));
+    EXPECT_FALSE(unnumbered.contains("PAGE"));
+}
+
 // ---- Plain text ----
 
 TEST(TextWriterTest, WritesTheTextInTheAnsiCodePage)
@@ -495,7 +562,7 @@ TEST_F(WriterTest, TextOfTheSampleLeavesPicturesOut)
                                 "--------------------------------------------------------------------------------\r\n"
                                 "A1\r\nC1\r\nA2\r\nB2\r\nC2\r\nA3\r\nB3\r\n\r\n\r\n";
     TextWriter(80).save(doc, path(QStringLiteral("a.txt")));
-    EXPECT_EQ(readFile(path(QStringLiteral("a.txt"))), expected);
+    EXPECT_EQ(fileBytes(path(QStringLiteral("a.txt"))), expected);
 }
 
 // ---- HTML ----
@@ -640,10 +707,10 @@ TEST_F(WriterTest, HtmlPicturesGoBesideThePageWithoutOverwritingFiles)
     other.close();
 
     HtmlWriter(HtmlWriter::Kind::StyleSheet, QStringLiteral("t"), baseFont).save(doc, path(QStringLiteral("page.htm")));
-    EXPECT_EQ(readFile(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
-    EXPECT_EQ(readFile(path(QStringLiteral("img2.png"))), samplePng());
-    EXPECT_EQ(readFile(path(QStringLiteral("img3.jpg"))), sampleJpeg());
-    EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("img2.png"))), samplePng());
+    EXPECT_EQ(fileBytes(path(QStringLiteral("img3.jpg"))), sampleJpeg());
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
 }
 
 // Regression: every export of a page into the same folder wrote new copies of its pictures and
@@ -658,8 +725,8 @@ TEST_F(WriterTest, HtmlPageExportedAgainReplacesItsOwnPicturesOnly)
 
     writer.save(doc, path(QStringLiteral("page.htm")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), files);
-    EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img1.png\""));
-    EXPECT_TRUE(readFile(path(QStringLiteral("other.htm"))).contains("<img src=\"img2.png\""));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("page.htm"))).contains("<img src=\"img1.png\""));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("other.htm"))).contains("<img src=\"img2.png\""));
 }
 
 TEST_F(WriterTest, HtmlPageWrittenOverKeepsThePicturesItShowedUnlessThisWriterWroteIt)
@@ -673,8 +740,8 @@ TEST_F(WriterTest, HtmlPageWrittenOverKeepsThePicturesItShowedUnlessThisWriterWr
     write("page.htm", "<html><body><img src=\"img1.png\"></body></html>");
 
     HtmlWriter(HtmlWriter::Kind::Simple, QStringLiteral("t"), baseFont).save(doc, path(QStringLiteral("page.htm")));
-    EXPECT_EQ(readFile(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
-    EXPECT_TRUE(readFile(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
+    EXPECT_EQ(fileBytes(path(QStringLiteral("img1.png"))), QByteArray("someone else's picture"));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("page.htm"))).contains("<img src=\"img2.png\""));
 }
 
 // ---- Content stream, PDF, failures ----
@@ -683,7 +750,7 @@ TEST_F(WriterTest, ContentStreamFileLoadsBackUnchanged)
 {
     RvfWriter().save(doc, path(QStringLiteral("c.rvf")));
     QTextDocument loaded;
-    ASSERT_TRUE(LoadRVFFromStream(loaded, readFile(path(QStringLiteral("c.rvf")))));
+    ASSERT_TRUE(LoadRVFFromStream(loaded, fileBytes(path(QStringLiteral("c.rvf")))));
     EXPECT_EQ(SaveRVFToStream(loaded), SaveRVFToStream(doc));
 }
 
@@ -695,7 +762,7 @@ TEST_F(WriterTest, PdfHoldsWhatWasPainted)
         device.newPage();
         painter.drawText(QPointF(100, 100), QStringLiteral("Second page"));
     });
-    ASSERT_TRUE(readFile(path(QStringLiteral("a.pdf"))).startsWith("%PDF-"));
+    ASSERT_TRUE(fileBytes(path(QStringLiteral("a.pdf"))).startsWith("%PDF-"));
     if (!canReadPdfText())
         GTEST_SKIP() << "pdftotext is not installed";
     const QString text = pdfText(path(QStringLiteral("a.pdf")));
@@ -706,7 +773,7 @@ TEST_F(WriterTest, PdfHoldsWhatWasPainted)
 TEST_F(WriterTest, PdfOfNothingPaintedIsStillAPdf)
 {
     savePdf(path(QStringLiteral("empty.pdf")), QString(), [](QPagedPaintDevice &) {});
-    EXPECT_TRUE(readFile(path(QStringLiteral("empty.pdf"))).startsWith("%PDF-"));
+    EXPECT_TRUE(fileBytes(path(QStringLiteral("empty.pdf"))).startsWith("%PDF-"));
 }
 
 TEST_F(WriterTest, FailedSaveLeavesThePreviousFileAndSaysWhy)
@@ -719,7 +786,7 @@ TEST_F(WriterTest, FailedSaveLeavesThePreviousFileAndSaysWhy)
     } catch (const FileError &e) {
         EXPECT_EQ(e.message(), QStringLiteral("File access denied"));
     }
-    EXPECT_EQ(readFile(target), QByteArray("previous"));
+    EXPECT_EQ(fileBytes(target), QByteArray("previous"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary file left
 }
 

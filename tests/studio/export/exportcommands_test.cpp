@@ -14,6 +14,7 @@
 #include "studio/export/chapterexport.h"
 #include "studio/export/wholebookexport.h"
 #include "studio/print/wholebookassembly.h"
+#include "tests/support/filebytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,7 +94,7 @@ TEST_P(WholeBookExportTest, SetsTheDialogWritesTheBookAndOpensIt)
     EXPECT_EQ(saveAsked[0].fileName(), QStringLiteral("default"));
     EXPECT_EQ(saveAsked[0].filter(), QString::fromUtf8(c.filter));
     const QString file = path(QStringLiteral("whole.") + QString::fromLatin1(c.extension));
-    EXPECT_TRUE(readFile(file).startsWith(c.signature));
+    EXPECT_TRUE(fileBytes(file).startsWith(c.signature));
     EXPECT_EQ(opened, QStringList({file}));  // once, PDF included
     EXPECT_TRUE(boxes.isEmpty());
     // The dialog keeps what the command set for whoever uses it next.
@@ -139,7 +140,7 @@ TEST_F(ExportCommandTest, UnwritableTargetShowsTheErrorAndOpensNothing)
     EXPECT_EQ(boxes[0].text, QStringLiteral("File access denied."));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_EQ(readFile(target), QByteArray("previous"));
+    EXPECT_EQ(fileBytes(target), QByteArray("previous"));
 }
 
 TEST_F(ExportCommandTest, TextIsTheChaptersInTreeOrderInTheAnsiCodePage)
@@ -150,7 +151,7 @@ TEST_F(ExportCommandTest, TextIsTheChaptersInTreeOrderInTheAnsiCodePage)
     QByteArray expected;
     for (int k = 0; k < 5; ++k)
         expected += "\xd2\xe5\xea\xf1\xf2 " + QByteArray::number(k) + "\r\n" + (k < 4 ? "\r\n" : "");
-    EXPECT_EQ(readFile(path(QStringLiteral("book.txt"))), expected);
+    EXPECT_EQ(fileBytes(path(QStringLiteral("book.txt"))), expected);
 }
 
 TEST_F(ExportCommandTest, RtfHasThePolicysBreaksAndEndsWithTheCheckpoint)
@@ -158,7 +159,7 @@ TEST_F(ExportCommandTest, RtfHasThePolicysBreaksAndEndsWithTheCheckpoint)
     openNestedBook(BreakBeforeTopLevel);
     saveAnswer = path(QStringLiteral("book.rtf"));
     run("rvActionExportRTF");
-    const QByteArray rtf = readFile(path(QStringLiteral("book.rtf")));
+    const QByteArray rtf = fileBytes(path(QStringLiteral("book.rtf")));
     EXPECT_EQ(rtf.count("\\pagebb"), 1);
     EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart m1}"));
     EXPECT_EQ(frm->srvTemp->document()->lastBlock().charFormat().anchorNames(), QStringList({QStringLiteral("m1")}));
@@ -173,7 +174,7 @@ TEST_F(ExportCommandTest, DocxHasThePolicysBreaksAndTheBookPage)
     start({writeBook(QStringLiteral("book.qvb"), numberedBook({0, 1, 1, 0, 1}, settings))});
     saveAnswer = path(QStringLiteral("book.docx"));
     run("rvActionExportDOCX");
-    const auto body = parseXml(unzip(readFile(path(QStringLiteral("book.docx")))).value(QStringLiteral("word/document.xml")));
+    const auto body = parseXml(unzip(fileBytes(path(QStringLiteral("book.docx")))).value(QStringLiteral("word/document.xml")));
     ASSERT_TRUE(body);
     EXPECT_EQ(body->all(QStringLiteral("w:pageBreakBefore")).size(), 4);
     const XmlNode *section = body->all(QStringLiteral("w:sectPr")).value(0);
@@ -233,7 +234,7 @@ TEST(WholeBookExportWithoutWindowTest, TheBookIsWrittenInTreeOrderWhereTheDialog
     PageEditor assembly;
 
     exportWholeBook(bookWithSlotsOutOfTreeOrder(), assembly, sd, nullptr, txtExport());
-    EXPECT_EQ(readFile(target), QByteArray("A text\r\n\r\nA.1 text\r\n\r\nB text\r\n"));
+    EXPECT_EQ(fileBytes(target), QByteArray("A text\r\n\r\nA.1 text\r\n\r\nB text\r\n"));
     EXPECT_EQ(opened, QStringList({target}));
     EXPECT_EQ(sd.filter(), text::txtFilter);
 }
@@ -275,7 +276,7 @@ TEST_P(ChapterExportTest, SavesTheShownChapterAsTheChosenType)
     EXPECT_EQ(saveAsked[0].fileName(), QStringLiteral("left by the last command"));
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_TRUE(opened.isEmpty());
-    c.check(readFile(path(QString::fromLatin1(c.written))));
+    c.check(fileBytes(path(QString::fromLatin1(c.written))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -314,7 +315,7 @@ TEST_F(ChapterExportTest, ContentStreamFileLoadsBackIntoTheEditorUnchanged)
     run("rvActionExportRazdel");
     const QByteArray shown = frm->srvText->saveContent();
     PageEditor editor;
-    ASSERT_TRUE(editor.loadContent(readFile(path(QStringLiteral("chapter.rvf")))));
+    ASSERT_TRUE(editor.loadContent(fileBytes(path(QStringLiteral("chapter.rvf")))));
     EXPECT_EQ(editor.saveContent(), shown);
 }
 
@@ -363,7 +364,7 @@ TEST_F(ChapterExportTest, FailuresShowTheOneMessage)
         EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
     }
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.abc"))));
-    EXPECT_EQ(readFile(path(QStringLiteral("locked.rtf"))), QByteArray());
+    EXPECT_EQ(fileBytes(path(QStringLiteral("locked.rtf"))), QByteArray());
 }
 
 TEST_F(ChapterExportTest, CancelSavesNothing)

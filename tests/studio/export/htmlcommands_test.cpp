@@ -324,7 +324,7 @@ TEST_F(HtmlCommandsTest, RealCompilerMakesTheHelpFileOfEveryChapter)
     if (chmcmd.isEmpty())
         GTEST_SKIP() << "chmcmd (fp-utils) is not installed";
     BookData book = numberedBook({0, 1, 0});
-    book.chapters[1].content = chapterWithPicture(QStringLiteral("Текст 1"), pngFile(qRgb(0, 128, 0)));
+    book.chapters[1].content = chapterWithPicture(QStringLiteral("Текст 1"), solidPicture({1, 1}, qRgb(0, 128, 0)));
     start({writeBook(QStringLiteral("book.qvb"), book)});
     saveAnswer = path("book.chm");
     frm->action("Action4")->trigger();

@@ -49,8 +49,8 @@ protected:
     QString file(const QString &name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
-    const QByteArray red = pngFile(qRgb(255, 0, 0));
-    const QByteArray blue = pngFile(qRgb(0, 0, 255));
+    const QByteArray red = solidPicture({1, 1}, qRgb(255, 0, 0));
+    const QByteArray blue = solidPicture({1, 1}, qRgb(0, 0, 255));
     QList<ChapterRecord> book;
 };
 

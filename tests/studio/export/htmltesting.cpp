@@ -4,28 +4,14 @@
 #include "platform/content/picture.h"
 #include "platform/core/ansicodepage.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace qv::test {
-
-QByteArray pngFile(QRgb colour)
-{
-    QImage image(1, 1, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 QByteArray chapterWithPicture(const QString &text, const QByteArray &png)
 {
@@ -114,12 +100,6 @@ bool leadsSomewhere(const QString &folder, const PageLink &link)
         }
     }
     return false;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList filesIn(const QString &folder)

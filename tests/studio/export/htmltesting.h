@@ -2,6 +2,8 @@
 // Books with pictures for the HTML tests, and what the tests read back from a folder.
 
 #include "book/bookfile.h"
+#include "tests/support/contentfixtures.h"
+#include "tests/support/filebytes.h"
 #include "tests/support/printtext.h"
 
 #include <QByteArray>
@@ -11,8 +13,6 @@
 
 namespace qv::test {
 
-// A PNG file of one pixel of the colour.
-QByteArray pngFile(QRgb colour);
 // A chapter's content stream: a paragraph of text, then the picture when one is given.
 QByteArray chapterWithPicture(const QString &text, const QByteArray &png);
 // Chapters of the given levels, ids and titles, each with the text "Текст <id>".
@@ -33,7 +33,6 @@ QList<PageLink> localLinks(const QString &folder);
 // of that name on that page, as a browser reads the pages.
 bool leadsSomewhere(const QString &folder, const PageLink &link);
 
-QByteArray fileBytes(const QString &path);
 // The names of the files in the folder, sorted.
 QStringList filesIn(const QString &folder);
 // An HTML page's text, decoded by the charset it declares (UTF-8 or Windows-1251).

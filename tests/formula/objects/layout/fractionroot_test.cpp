@@ -108,6 +108,42 @@ TEST(ExprRoot, SquareRootSignAroundTheRadicand)
               QStringList{"Polygon 1,6 5,6 5,18 14,1 31,1 31,3 31,3 31,1 14,1 4,23 4,6 1,6"});
 }
 
+// The rising stroke is (radicand height + WY) / 2 wide, halves to even: the width of the sign
+// at each rule thickness for heights that round down, up and to a whole.
+struct RootWidthCase {
+    const char *name;
+    int fontHeight;
+    int wy;
+    int radicandHeight;
+    int width;  // 15 of radicand, 8 rules, the stroke
+    friend void PrintTo(const RootWidthCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class RootWidth : public testing::TestWithParam<RootWidthCase> {};
+
+TEST_P(RootWidth, StrokeIsHalfTheHeightAndARuleRoundedToEven)
+{
+    const RootWidthCase &c = GetParam();
+    FakeCanvas canvas;
+    TExprRoot root(Box(15, c.radicandHeight), nullptr);
+    Place(root, canvas, c.fontHeight);
+    ASSERT_EQ(root.WY, c.wy);
+    ASSERT_EQ(root.WX, c.wy);
+    EXPECT_EQ(root.Width(), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, RootWidth,
+                         testing::Values(RootWidthCase{"h19_wy1_whole", -13, 1, 19, 15 + 8 + 10},
+                                         RootWidthCase{"h20_wy1_half_down", -13, 1, 20, 15 + 8 + 10},
+                                         RootWidthCase{"h21_wy1_whole", -13, 1, 21, 15 + 8 + 11},
+                                         RootWidthCase{"h19_wy2_half_down", -24, 2, 19, 15 + 16 + 10},
+                                         RootWidthCase{"h20_wy2_whole", -24, 2, 20, 15 + 16 + 11},
+                                         RootWidthCase{"h21_wy2_half_up", -24, 2, 21, 15 + 16 + 12},
+                                         RootWidthCase{"h19_wy3_whole", -36, 3, 19, 15 + 24 + 11},
+                                         RootWidthCase{"h20_wy3_half_up", -36, 3, 20, 15 + 24 + 12},
+                                         RootWidthCase{"h21_wy3_whole", -36, 3, 21, 15 + 24 + 12}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // Kept on purpose: the foot of the sign (point 9) lies one row below the box.
 TEST(ExprRoot, FootReachesOneRowBelowTheBox)
 {
