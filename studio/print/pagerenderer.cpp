@@ -24,6 +24,7 @@ namespace {
 
 constexpr double kLayoutDpi = kPageLayoutDpi;
 constexpr double kMillimetresPerInch = 25.4;
+constexpr double kPointsPerInch = 72.0;  // a PDF file places its jumps in points
 constexpr double kBoundaryDots = 1.0;
 
 QPageSize pageSizeOf(PageProperties::Format format)

@@ -111,7 +111,7 @@ TEST_F(SafeFileWriterTest, AChainOfLinksIsFollowedToTheFileAtItsEnd)
 
         write(path("book.qvb"), "new");
 
-        EXPECT_EQ(contents(path(c.end)), "new");
+        EXPECT_EQ(fileBytes(path(c.end)), "new");
         EXPECT_FALSE(QFileInfo(path(c.end)).isSymLink());
         for (const auto &[link, to] : c.links) {
             char target[4096] = {};

@@ -162,11 +162,11 @@ TEST_F(ProgramFileTest, AResourceReadAPartAtATimeIsWrittenWholeOrNotAtAll)
     const ProgramFile reader{program, 0755};
 
     EXPECT_THROW(writeProgramWithResource(reader, target, head, partsOf(6000)), SystemError);
-    EXPECT_EQ(contents(target), "an earlier compiled reader");
+    EXPECT_EQ(fileBytes(target), "an earlier compiled reader");
     EXPECT_EQ(filesInFolder(), QStringList{"book.exe"});
 
     writeProgramWithResource(reader, target, head, partsOf(book.size()));
-    EXPECT_EQ(contents(target), program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book, cuts}}));
+    EXPECT_EQ(fileBytes(target), program + encodeResourceBlock(program.size(), {{RT_RCDATA, "qvm_info", 0, book, cuts}}));
     EXPECT_EQ(mode(target), mode_t(0755));
     EXPECT_EQ(filesInFolder(), QStringList{"book.exe"});
 }

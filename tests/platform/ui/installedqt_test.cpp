@@ -6,6 +6,7 @@
 #include "platform/content/contentstream.h"
 #include "platform/resources/embeddedbookresource.h"
 #include "platform/resources/resourceblock.h"
+#include "tests/support/filebytes.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -20,14 +21,9 @@
 namespace {
 
 using namespace qv;
+using test::fileBytes;
 
 const QString kChapterTitle = QStringLiteral("Глава о чужих модулях");
-
-QByteArray contents(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes, QFile::Permissions permissions = {})
 {
@@ -53,8 +49,8 @@ QByteArray book()
 // The plugins a stranger leaves in `pluginFolder`, as Qt would look for them there.
 void plantPlugins(const QString &pluginFolder)
 {
-    writeFile(pluginFolder + QStringLiteral("/imageformats/libqjpeg.so"), contents(QStringLiteral(QV_STRANGER_IMAGEFORMAT)));
-    writeFile(pluginFolder + QStringLiteral("/platformthemes/libqvmark.so"), contents(QStringLiteral(QV_STRANGER_PLATFORMTHEME)));
+    writeFile(pluginFolder + QStringLiteral("/imageformats/libqjpeg.so"), fileBytes(QStringLiteral(QV_STRANGER_IMAGEFORMAT)));
+    writeFile(pluginFolder + QStringLiteral("/platformthemes/libqvmark.so"), fileBytes(QStringLiteral(QV_STRANGER_PLATFORMTHEME)));
 }
 
 struct ProgramCase {
@@ -104,7 +100,7 @@ TEST_P(StrangersPlugins, AreNeitherLoadedFromBesideTheProgramNorThroughItsQtConf
     for (QDeadlineTimer deadline(60000); reportsWithTheBook < 3 && !deadline.hasExpired();) {
         if (process.state() != QProcess::Running)
             break;
-        if (QString::fromUtf8(contents(report)).contains(kChapterTitle)) {
+        if (QString::fromUtf8(fileBytes(report)).contains(kChapterTitle)) {
             ++reportsWithTheBook;
             QFile::remove(report);  // the probe writes it again
         }
@@ -112,7 +108,7 @@ TEST_P(StrangersPlugins, AreNeitherLoadedFromBesideTheProgramNorThroughItsQtConf
     }
     EXPECT_EQ(reportsWithTheBook, 3) << "the program did not show its book: "
                                      << process.readAllStandardError().toStdString();
-    EXPECT_EQ(contents(mark), QByteArray()) << "a stranger's plugin was loaded";
+    EXPECT_FALSE(QFile::exists(mark)) << "a stranger's plugin was loaded: " << fileBytes(mark).toStdString();
     process.kill();
     process.waitForFinished();
 }
@@ -122,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ProgramCase{"compiled_reader",
                     [](const QString &folder) {
-                        const QByteArray reader = contents(QStringLiteral(QV_READER_PROGRAM));
+                        const QByteArray reader = fileBytes(QStringLiteral(QV_READER_PROGRAM));
                         const QByteArray carried = book();
                         const QString path = QDir(folder).filePath(QStringLiteral("book.exe"));
                         writeFile(path,
@@ -135,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramCase{"studio",
                     [](const QString &folder) {
                         const QString path = QDir(folder).filePath(QStringLiteral("quirevane"));
-                        writeFile(path, contents(QStringLiteral(QV_STUDIO_PROGRAM)),
+                        writeFile(path, fileBytes(QStringLiteral(QV_STUDIO_PROGRAM)),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
                         const QString bookFile = QDir(folder).filePath(QStringLiteral("book.qvb"));
                         writeFile(bookFile, book());
