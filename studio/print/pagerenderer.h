@@ -59,8 +59,6 @@ public:
     int pageCount() const;
     // The page (0 is the first sheet) that shows the text at `position` of the document.
     int pageOf(int position) const;
-    // The number printed on the page at `index` (0 is the first sheet).
-    int pageNumber(int index) const { return m_page.pageNoFirst + index; }
     // The sheet: paper size and orientation, no margins (the pages carry their own).
     QPageLayout pageLayout() const;
     // Where the links to bookmarks jump, in the order of LinkAddresses::jump: the page of the
