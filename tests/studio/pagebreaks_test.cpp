@@ -1,14 +1,18 @@
 // "Break Pages": the page editor lays a chapter out on pages as print lays it out, so the author
-// sees the same page count and each paragraph on the page that print preview shows it on; the
-// scroll hint names the page at the top of the view.
-
-#include "studiotesting.h"
+// sees the same page count and each paragraph on the page that print preview shows it on, and
+// each sheet with its number and margins where print puts them; the scroll hint names the page
+// at the top of the view.
 
 #include "platform/content/contentstream.h"
+#include "platform/core/pageframe.h"
 #include "platform/ui/pageeditor.h"
 #include "studio/print/pagerenderer.h"
+#include "tests/support/inkbox.h"
+#include "tests/support/keytyping.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -16,6 +20,7 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QToolTip>
+#include <gtest/gtest.h>
 
 using namespace qv;
 using namespace qv::test;
@@ -154,6 +159,76 @@ TEST_F(PageBreaksTest, UndoAndRedoReachTheTypingAcrossAZoom)
     QCoreApplication::processEvents();
     const PageGeometry g = editor.pageLayout();
     EXPECT_EQ(editor.document()->rootFrame()->frameFormat().topMargin(), g.text.top() - editor.contentsRect().top());
+}
+
+// A chapter of three pages, each starting with a page break, its lines at the text's edges.
+QByteArray threeShortPages()
+{
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    for (int k = 0; k < 3; ++k) {
+        if (k > 0) {
+            QTextBlockFormat breakBefore;
+            breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            cursor.insertBlock(breakBefore);
+        }
+        cursor.insertText(QStringLiteral("Страница %1").arg(k + 1));
+    }
+    return SaveRVFToStream(doc);
+}
+
+// In page view each sheet shows its number as print shows it, counted on from the first number,
+// and with mirror margins every second sheet lies under the text with its margins swapped.
+TEST(PageEditorTest, SheetsShowTheirNumbersAndMirroredMarginsAsPrintDoes)
+{
+    PageProperties page;
+    page.pageNoVisible = true;
+    page.pageNoFirst = 5;
+    page.pageNoVAlign = PageProperties::VAlign::Down;
+    page.pageNoHAlign = PageProperties::HAlign::Center;
+    page.leftMargin = 3.0;
+    page.rightMargin = 1.0;
+    page.mirrorMargins = true;
+    PageEditor editor;
+    editor.resize(1000, 1250);
+    editor.setPageProperties(page);
+    editor.loadContent(threeShortPages());
+    editor.show();
+    ASSERT_EQ(editor.pageCount(), 3);
+    const PageGeometry g = editor.pageLayout();
+    const PageFrame frame = pageFrame(page, kPageLayoutDpi);
+    ASSERT_EQ(g.paper.size(), QSize(frame.paperWidth, frame.paperHeight));
+    const PageRenderer print(editor);
+    const QRect bottomMargin(0, frame.paperHeight - frame.bottom, frame.paperWidth, frame.bottom);
+
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        editor.verticalScrollBar()->setValue(index * g.pitch());  // as far as the view goes
+        const int top = g.paper.top() + index * g.pitch() - editor.verticalScrollBar()->value();
+        const QImage shot = editor.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The sheet begins at the first white pixel of a row near its bottom edge.
+        const int row = top + frame.paperHeight - 3;
+        int sheetLeft = 0;
+        while (sheetLeft < shot.width() && QColor(shot.pixel(sheetLeft, row)) != Qt::white)
+            ++sheetLeft;
+        const int leftMargin = index % 2 == 1 ? frame.right : frame.left;
+        EXPECT_EQ(g.text.left() - sheetLeft, leftMargin);
+
+        QImage printed(frame.paperWidth, frame.paperHeight, QImage::Format_RGB32);
+        printed.fill(Qt::white);
+        QPainter painter(&printed);
+        print.paintPage(painter, index, printed.rect());
+        painter.end();
+        const QImage sheet = shot.copy(QRect(QPoint(sheetLeft, top), g.paper.size()));
+        const QRect shown = inkBox(sheet.copy(bottomMargin));
+        const QRect printedNumber = inkBox(printed.copy(bottomMargin));
+        ASSERT_FALSE(printedNumber.isEmpty());
+        EXPECT_FALSE(shown.isEmpty()) << "the sheet shows its number";
+        EXPECT_NEAR(shown.left(), printedNumber.left(), 1);
+        EXPECT_NEAR(shown.right(), printedNumber.right(), 1);
+        EXPECT_NEAR(shown.top(), printedNumber.top(), 1);
+        EXPECT_NEAR(shown.bottom(), printedNumber.bottom(), 1);
+    }
 }
 
 } // namespace

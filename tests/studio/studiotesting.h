@@ -6,6 +6,7 @@
 #include "platform/ui/messagebox.h"
 #include "studio/window/tfrmmain.h"
 #include "tests/support/contentfixtures.h"
+#include "tests/support/keytyping.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,8 +19,6 @@
 
 namespace qv::test {
 
-// Types the text into the widget as key presses.
-void typeInto(QWidget *widget, const QString &text);
 // The plain text of a content stream.
 QString plainText(const QByteArray &content);
 // A book whose chapters have the given levels, titles "Глава k", ids k and texts "Текст k".

@@ -2,9 +2,11 @@
 // colour inheritance, font and canvas passing, units, ownership.
 
 #include "fixedbox.h"
+#include "guiapp.h"
 #include "formula/objects/exprbigparent.h"
 #include "formula/objects/exprchain.h"
 #include "formula/objects/reducedfont.h"
+#include "platform/canvas/imagecanvas.h"
 #include "tests/support/fakecanvas.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +291,22 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitsCase{"two_and_a_half_rounds_to_two", -60, 96, 192, 5, 2},
                     UnitsCase{"large_font", -26, 96, 96, 2, 2}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The same units from the painter canvas's own metrics of the formula face.
+TEST(ImageCanvasTest, UnitsAtTenPointsAndNinetySixDpi)
+{
+    test::EnsureGuiApplication();
+    QImage image(120, 80, QImage::Format_RGB32);
+    ImageCanvas canvas(&image);
+    FixedBox box(1, 1);
+    box.Font().SetSize(10);
+    box.SetCanvas(&canvas);
+    EXPECT_EQ(box.Font().Height(), -13);
+    EXPECT_EQ(box.RWX, 15 / 27.6L);
+    EXPECT_EQ(box.RWY, box.RWX);
+    EXPECT_EQ(box.WY, 1);
+    EXPECT_EQ(box.WX, 1);
+}
 
 struct ReduceCase {
     const char *name;

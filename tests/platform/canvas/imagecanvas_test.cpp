@@ -1,8 +1,6 @@
 // The painter canvas: whole-pixel text metrics of the formula face at 10 points and 96 dpi, whole
 // pixel advances, pixel coverage of shapes, even-odd fills, turned text, missing characters.
 
-#include "guiapp.h"
-#include "fixedbox.h"
 #include "platform/canvas/imagecanvas.h"
 #include "tests/support/inkbox.h"
 
@@ -14,7 +12,6 @@ namespace {
 
 class ImageCanvasTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { test::EnsureGuiApplication(); }
     void SetUp() override { image.fill(Qt::white); }
 
     void SelectFormulaFont(int height)
@@ -40,18 +37,6 @@ TEST_F(ImageCanvasTest, TenPointFormulaFontMetrics)
     GlyphBox underscore;
     ASSERT_TRUE(canvas.GetGlyphBox(u'_', underscore));
     EXPECT_EQ(underscore.blackBoxY, 1);
-}
-
-TEST_F(ImageCanvasTest, UnitsAtTenPointsAndNinetySixDpi)
-{
-    test::FixedBox box(1, 1);
-    box.Font().SetSize(10);
-    box.SetCanvas(&canvas);
-    EXPECT_EQ(box.Font().Height(), -13);
-    EXPECT_EQ(box.RWX, 15 / 27.6L);
-    EXPECT_EQ(box.RWY, box.RWX);
-    EXPECT_EQ(box.WY, 1);
-    EXPECT_EQ(box.WX, 1);
 }
 
 TEST_F(ImageCanvasTest, TextHeightIsTheSameForEveryString)

@@ -1,13 +1,12 @@
 // The dialog state objects, the handler guard, the ribbon's captions and dialogs wide enough for
 // their caption.
 
-#include "studiotesting.h"
-
 #include "platform/core/errors.h"
 #include "platform/ui/applicationmenu.h"
 #include "platform/ui/captionfit.h"
 #include "platform/ui/filedialogstate.h"
 #include "platform/ui/handlerguard.h"
+#include "platform/ui/messagebox.h"
 #include "platform/ui/ribbon.h"
 
 #include <QAction>
@@ -20,10 +19,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <gtest/gtest.h>
 #include <ostream>
 
 using namespace qv;
-using namespace qv::test;
 
 namespace {
 
@@ -93,7 +92,21 @@ INSTANTIATE_TEST_SUITE_P(Table, HandlerTextTest,
                                          HandlerTextCase{"empty", "", ""}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-class HandlerGuardTest : public StudioTest {};
+// Message boxes recorded and answered OK, under the program's name as the application's.
+class HandlerGuardTest : public testing::Test {
+protected:
+    HandlerGuardTest() { QApplication::setApplicationDisplayName(QStringLiteral("Quirevane")); }
+    ~HandlerGuardTest() override { QApplication::setApplicationDisplayName(m_displayName); }
+
+    QList<MessageBoxRequest> boxes;
+
+private:
+    const QString m_displayName = QApplication::applicationDisplayName();
+    MessageBoxAnswerer m_answerer{[this](const MessageBoxRequest &request) {
+        boxes << request;
+        return QMessageBox::Ok;
+    }};
+};
 
 TEST_F(HandlerGuardTest, AnEscapingErrorIsShownAndWhatTheHandlerDidStays)
 {
