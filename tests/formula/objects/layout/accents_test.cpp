@@ -20,7 +20,7 @@ using namespace qv::test;
 
 namespace {
 
-LayoutBox *Letter(int width, int capDY, int left = 0, int right = 0)
+FixedBox *Letter(int width, int capDY, int left = 0, int right = 0)
 {
     auto *b = Box(width, 20);
     b->capDY = capDY;

@@ -239,9 +239,9 @@ TEST(ExprBracketed, RemovedBracketsLeaveThePaddedRow)
 }
 
 // A head whose answer to ArgNeedBrackets is fixed by the test.
-class Head : public LayoutBox {
+class Head : public FixedBox {
 public:
-    explicit Head(bool needs) : LayoutBox(6, 10), needs(needs) {}
+    explicit Head(bool needs) : FixedBox(6, 10), needs(needs) {}
     bool needs;
     bool ArgNeedBrackets() override { return needs; }
 };

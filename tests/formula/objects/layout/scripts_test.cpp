@@ -15,7 +15,7 @@ using namespace qv::test;
 
 namespace {
 
-LayoutBox *Base()
+FixedBox *Base()
 {
     auto *b = Box(10, 20);
     b->powerX = 10;
