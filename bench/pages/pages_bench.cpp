@@ -11,9 +11,9 @@
 #include "bench/realisticbook/realisticbook.h"
 #include "bench/benchsetup.h"
 #include "bench/roundtimes.h"
+#include "bench/studiostart/studiostart.h"
 #include "book/bookfile.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/window/studiowindows.h"
 #include "studio/window/tfrmmain.h"
 #include "studio/window/viewmodes.h"
 
@@ -59,12 +59,7 @@ int main(int argc, char *argv[])
     BookData book;
     book.chapters = {{0, 0, QStringLiteral("Длинная"), bench::realisticChapter(0, {1, pages * kCharactersPerPage})}};
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("pages.qvb"));
-    saveBookFile(file, book);
-    const auto frm = createStudioWindows({file}, dir.path());
-    frm->resize(1409, 850);
-    frm->show();
-    QApplication::processEvents();
+    const auto frm = bench::startStudio(book, dir.path());
     PageEditor &editor = *frm->srvText;
 
     const auto settle = [&editor] {

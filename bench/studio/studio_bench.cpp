@@ -12,12 +12,12 @@
 #include "bench/realisticbook/realisticbook.h"
 #include "bench/benchsetup.h"
 #include "bench/roundtimes.h"
+#include "bench/studiostart/studiostart.h"
 #include "book/bookfile.h"
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/treeview.h"
-#include "studio/window/studiowindows.h"
 #include "studio/window/tfrmmain.h"
 
 #include <QApplication>
@@ -65,12 +65,7 @@ int main(int argc, char *argv[])
                      {0, 1, QStringLiteral("Вторая"), bench::realisticChapter(1, shape)},
                      {0, 2, QStringLiteral("Третья"), bench::realisticChapter(2, shape)}};
     QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("bench.qvb"));
-    saveBookFile(file, book);
-    const auto frm = createStudioWindows({file}, dir.path());
-    frm->resize(1409, 850);
-    frm->show();
-    QApplication::processEvents();
+    const auto frm = bench::startStudio(book, dir.path());
     PageEditor &editor = *frm->srvText;
     std::printf("realistic chapters of %lld characters and a picture, %lld bytes stored; min / median of %d rounds\n",
                 qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[0].content.size()), rounds);
