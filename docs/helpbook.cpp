@@ -9,6 +9,7 @@
 #include "platform/ui/pageeditor.h"
 #include "studio/export/chapterexport.h"
 #include "studio/export/wholebookexport.h"
+#include "studio/print/assembledbook.h"
 #include "studio/print/wholebookassembly.h"
 
 #include <QApplication>
@@ -27,11 +28,11 @@ qv::BookData readBook(const QString &fileName)
     return qv::decodeBook(file.readAll(), qv::BookSettings());
 }
 
-// The book put together as the studio puts it together in its hidden editor.
-void assemble(qv::PageEditor &editor, const qv::BookData &book, const qv::AssemblyOptions &options)
+// The book put together as the studio puts it together for its whole-book output.
+void assemble(qv::AssembledBook &assembled, const qv::BookData &book, const qv::AssemblyOptions &options)
 {
-    qv::setUpAssemblyEditor(editor, book.settings);
-    qv::assembleBook(editor, book.chapters, book.settings.numbPageBreak, options);
+    assembled.setUp(book.settings);
+    qv::assembleBook(assembled, book.chapters, book.settings.numbPageBreak, options);
 }
 
 void writeWelcome(qv::PageEditor &editor, const qv::ChapterRecord &chapter, const QString &fileName)
@@ -57,11 +58,12 @@ int main(int argc, char *argv[])
     try {
         const qv::BookData book = readBook(file);
         const qv::WholeBookExport &pdf = qv::pdfExport();
-        qv::PageEditor editor;
-        assemble(editor, book, pdf.assembly);
+        qv::AssembledBook assembled;
+        assemble(assembled, book, pdf.assembly);
         file = args[2];
-        pdf.save(editor, book.settings, file);
+        pdf.save(assembled, book.settings, file);
         file = args[3];
+        qv::PageEditor editor;
         writeWelcome(editor, book.chapters.first(), file);
     } catch (const qv::Error &e) {
         std::fprintf(stderr, "helpbook: %s: %s\n", qPrintable(file), e.what());

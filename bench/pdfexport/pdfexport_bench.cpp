@@ -14,10 +14,10 @@
 #include "bench/benchsetup.h"
 #include "bench/realisticbook/realisticbook.h"
 #include "bench/roundtimes.h"
-#include "platform/ui/pageeditor.h"
 #include "platform/writers/docxwriter.h"
 #include "studio/export/wholebookexport.h"
 #include "studio/normaltext.h"
+#include "studio/print/assembledbook.h"
 #include "studio/print/pagerenderer.h"
 
 #include <QApplication>
@@ -39,7 +39,7 @@ namespace {
 constexpr int kChapters = 100;
 
 // What the PDF export does once the user has chosen the file.
-void exportPdf(const QList<ChapterRecord> &chapters, PageEditor &srvTemp, const QString &file, QByteArray *breaks)
+void exportPdf(const QList<ChapterRecord> &chapters, AssembledBook &srvTemp, const QString &file, QByteArray *breaks)
 {
     BookSettings settings;
     settings.infTitle = QStringLiteral("Bench");
@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     const QList<ChapterRecord> chapters = bench::realisticBook(shape).chapters;
 
     QTemporaryDir dir;
-    PageEditor srvTemp;
+    AssembledBook srvTemp;
     PageProperties page;
     page.pageNoVisible = true;
     page.pageNoVAlign = PageProperties::VAlign::Down;

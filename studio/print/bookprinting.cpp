@@ -1,6 +1,7 @@
 #include "studio/print/bookprinting.h"
 
 #include "book/openbook.h"
+#include "studio/print/assembledbook.h"
 #include "studio/print/pagerenderer.h"
 #include "studio/print/printer.h"
 #include "studio/print/tfrmpreview.h"
@@ -14,7 +15,7 @@ namespace {
 
 // The print dialog, then every page as one job. The pages of `assembly` are laid out once the
 // dialog is confirmed, unless a preview did already.
-void printStep(const OpenBook &book, const PageEditor &assembly, QWidget *parent, const PageRenderer *laidOut = nullptr)
+void printStep(const OpenBook &book, const AssembledBook &assembly, QWidget *parent, const PageRenderer *laidOut = nullptr)
 {
     Printer &printer = currentPrinter();
     if (!printer.execDialog(parent))
@@ -27,7 +28,7 @@ void printStep(const OpenBook &book, const PageEditor &assembly, QWidget *parent
 }
 
 // A preview window of its own for each preview; printing from it prints the pages it showed.
-void previewStep(const OpenBook &book, const PageEditor &assembly, QWidget *parent)
+void previewStep(const OpenBook &book, const AssembledBook &assembly, QWidget *parent)
 {
     const PageRenderer pages(assembly);
     TfrmPreview preview(parent);
@@ -39,7 +40,7 @@ void previewStep(const OpenBook &book, const PageEditor &assembly, QWidget *pare
 }
 
 // Fills `assembly` with the slot as it is. False when the slot was never handed out.
-bool fillWithChapter(const OpenBook &book, qint32 slot, PageEditor &assembly)
+bool fillWithChapter(const OpenBook &book, qint32 slot, AssembledBook &assembly)
 {
     if (!book.isHandedOut(slot))
         return false;
@@ -51,25 +52,25 @@ bool fillWithChapter(const OpenBook &book, qint32 slot, PageEditor &assembly)
 
 } // namespace
 
-void printBook(const OpenBook &book, PageEditor &assembly, QWidget *parent)
+void printBook(const OpenBook &book, AssembledBook &assembly, QWidget *parent)
 {
     assembleBook(assembly, book, kPrintAssembly);
     printStep(book, assembly, parent);
 }
 
-void previewBook(const OpenBook &book, PageEditor &assembly, QWidget *parent)
+void previewBook(const OpenBook &book, AssembledBook &assembly, QWidget *parent)
 {
     assembleBook(assembly, book, kPrintAssembly);
     previewStep(book, assembly, parent);
 }
 
-void printChapter(const OpenBook &book, qint32 slot, PageEditor &assembly, QWidget *parent)
+void printChapter(const OpenBook &book, qint32 slot, AssembledBook &assembly, QWidget *parent)
 {
     if (fillWithChapter(book, slot, assembly))
         printStep(book, assembly, parent);
 }
 
-void previewChapter(const OpenBook &book, qint32 slot, PageEditor &assembly, QWidget *parent)
+void previewChapter(const OpenBook &book, qint32 slot, AssembledBook &assembly, QWidget *parent)
 {
     if (fillWithChapter(book, slot, assembly))
         previewStep(book, assembly, parent);

@@ -3,9 +3,9 @@
 #include "platform/content/contentstream.h"
 #include "platform/core/errors.h"
 #include "platform/core/pageframe.h"
-#include "platform/ui/pageeditor.h"
 #include "platform/ui/pagenumber.h"
 #include "platform/ui/pageview.h"
+#include "studio/print/assembledbook.h"
 #include "studio/print/printtexts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -79,8 +79,8 @@ PageRenderer::PageRenderer(const QTextDocument &document, const PageProperties &
     findContinuedParagraphs();
 }
 
-PageRenderer::PageRenderer(const PageEditor &editor, const std::optional<LinkAddresses> &links)
-    : PageRenderer(*editor.document(), editor.pageProperties(), editor.baseFont(), links)
+PageRenderer::PageRenderer(const AssembledBook &book, const std::optional<LinkAddresses> &links)
+    : PageRenderer(*book.document(), book.pageProperties(), book.baseFont(), links)
 {
 }
 

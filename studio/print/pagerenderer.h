@@ -33,7 +33,7 @@ class QTextDocument;
 
 namespace qv {
 
-class PageEditor;
+class AssembledBook;
 
 class PageRenderer {
 public:
@@ -49,8 +49,8 @@ public:
     // Without `links` links are painted with the addresses they hold.
     PageRenderer(const QTextDocument &document, const PageProperties &page, const QFont &defaultFont,
                  const std::optional<LinkAddresses> &links = std::nullopt);
-    // The pages of what the page editor holds, with its page properties and font.
-    explicit PageRenderer(const PageEditor &editor, const std::optional<LinkAddresses> &links = std::nullopt);
+    // The pages of the assembled book, with its page properties and font.
+    explicit PageRenderer(const AssembledBook &book, const std::optional<LinkAddresses> &links = std::nullopt);
     ~PageRenderer();
     PageRenderer(PageRenderer &&) noexcept;
     PageRenderer &operator=(PageRenderer &&) noexcept;

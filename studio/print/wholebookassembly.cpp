@@ -1,13 +1,12 @@
 #include "studio/print/wholebookassembly.h"
 
-#include "book/pageproperties.h"
 #include "platform/content/contentstream.h"
-#include "platform/ui/pageeditor.h"
-#include "studio/normaltext.h"
+#include "studio/print/assembledbook.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <memory>
 
 namespace qv {
 
@@ -76,21 +75,11 @@ void markEnd(QTextDocument &doc, const QString &name)
 
 } // namespace
 
-void setUpAssemblyEditor(PageEditor &editor, const BookSettings &settings)
-{
-    editor.setBaseFont(normalTextFont());
-    PageProperties page = editor.pageProperties();
-    changeProperties(settings, page);
-    page.titlePage = true;
-    editor.setPageProperties(page);
-}
-
-void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint32 pageBreakPolicy,
+void assembleBook(AssembledBook &target, const QList<ChapterRecord> &chapters, qint32 pageBreakPolicy,
                   const AssemblyOptions &options)
 {
-    // Put together apart from the editor, which would lay the book out after every chapter; the
-    // exports and printing lay it out on their pages themselves.
-    auto *assembled = new QTextDocument(&target);
+    // The exports and printing lay the book out on their pages themselves.
+    auto assembled = std::make_unique<QTextDocument>();
     QTextDocument &doc = *assembled;
     if (!options.deleteUnusedStyles)
         doc.setResourceProvider(target.document()->resourceProvider());  // the last pictures stay
@@ -102,10 +91,13 @@ void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint
     }
     if (options.checkpointAtEnd)
         markEnd(doc, kAssemblyCheckpoint);
-    target.replaceContent(assembled);
+    doc.setModified(false);  // put together, not edited
+    if (doc.defaultFont() != target.baseFont())
+        doc.setDefaultFont(target.baseFont());
+    target.replaceContent(std::move(assembled));
 }
 
-void assembleBook(PageEditor &target, const OpenBook &book, const AssemblyOptions &options)
+void assembleBook(AssembledBook &target, const OpenBook &book, const AssemblyOptions &options)
 {
     assembleBook(target, book.bookData().chapters, book.settings.numbPageBreak, options);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The whole book in one document: every chapter in tree order, each starting a paragraph of its
-// own, put into the hidden page editor for the whole-book exports and printing. Each user of the
+// own, put into the assembled book the whole-book exports and printing lay out. Each user of the
 // assembly has its own options (see the constants below).
 
 #include "book/openbook.h"
@@ -10,8 +10,7 @@
 
 namespace qv {
 
-class PageEditor;
-struct BookSettings;
+class AssembledBook;
 
 struct AssemblyOptions {
     enum class PageBreaks {
@@ -40,20 +39,15 @@ inline const QString kAssemblyCheckpoint = QStringLiteral("m1");
 // Page-break policies of the book settings; any other value means no page breaks.
 enum PageBreakPolicy : qint32 { NoPageBreaks = 0, BreakBeforeTopLevel = 1, BreakBetweenAll = 2 };
 
-// Sets up the hidden page editor the whole book is put together in, as every whole-book export
-// and printing find it: the book's page settings, a first page without a number (the title
-// page), and the normal text font for text without a font of its own.
-void setUpAssemblyEditor(PageEditor &editor, const BookSettings &settings);
-
 // Replaces what `target` holds by the chapters (in tree order, as the book file lists them;
 // their levels and contents count), one after the other. Under `pageBreakPolicy`
 // (ByPolicy) a page break comes before a top-level chapter (1) or before every chapter (2), never
-// before the first. The editor gets the assembled book as a new document without raising its
-// change notice; it is laid out when its layout is first asked for.
-void assembleBook(PageEditor &target, const QList<ChapterRecord> &chapters, qint32 pageBreakPolicy,
+// before the first. `target` gets the assembled book as a new document, with its base font as
+// the document's default font.
+void assembleBook(AssembledBook &target, const QList<ChapterRecord> &chapters, qint32 pageBreakPolicy,
                   const AssemblyOptions &options);
 
 // The open book, every slot as it is, in tree order under its own page-break policy.
-void assembleBook(PageEditor &target, const OpenBook &book, const AssemblyOptions &options);
+void assembleBook(AssembledBook &target, const OpenBook &book, const AssemblyOptions &options);
 
 } // namespace qv

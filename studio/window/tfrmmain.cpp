@@ -18,7 +18,6 @@
 #include "studio/window/localizemainform.h"
 #include "studio/window/mainribbon.h"
 #include "studio/window/programfiles.h"
-#include "studio/print/wholebookassembly.h"
 #include "studio/window/tfrmproperties.h"
 
 #include <QCloseEvent>
@@ -76,9 +75,6 @@ void TfrmMain::createControls()
 
     srvText = new PageEditor;
     srvText->setObjectName(QStringLiteral("srvText"));
-    srvTemp = new PageEditor(this);
-    srvTemp->setObjectName(QStringLiteral("srvTemp"));
-    srvTemp->hide();
 
     rulerTop = new PageRuler(Qt::Horizontal, srvText);
     rulerTop->setObjectName(QStringLiteral("rulerTop"));
@@ -254,7 +250,7 @@ void TfrmMain::changeProperties()
     PageProperties page = srvText->pageProperties();
     qv::changeProperties(settings, page);
     srvText->setPageProperties(page);
-    setUpAssemblyEditor(*srvTemp, settings);
+    srvTemp.setUp(settings);
 }
 
 void TfrmMain::rvActionPropertiesExecute()

@@ -6,6 +6,7 @@
 #include "book/openbook.h"
 #include "platform/ui/filedialogstate.h"
 #include "studio/chapters/chaptertree.h"
+#include "studio/print/assembledbook.h"
 #include "studio/window/uitexts.h"
 
 #include <QHash>
@@ -45,7 +46,7 @@ public:
     Ribbon *ribbon1 = nullptr;
     ChapterTree *tvContent = nullptr;
     PageEditor *srvText = nullptr;
-    PageEditor *srvTemp = nullptr;  // hidden: whole-book output is assembled here
+    AssembledBook srvTemp;  // whole-book output and printing are assembled here
     PageRuler *rulerTop = nullptr;   // the two rulers of srvText
     PageRuler *rulerLeft = nullptr;
     QMenu *ppmContent = nullptr;

@@ -13,16 +13,17 @@
 #include "studio/export/helpproject.h"
 #include "studio/export/htmlsite.h"
 #include "studio/export/wholebookexport.h"
+#include "studio/window/wholebookcommand.h"
 #include "studio/studiotexts.h"
 
 #include <QTimer>
 
 namespace qv {
 
-void TfrmMain::Action3Execute() { exportWholeBook(book, *srvTemp, sd, this, pdfExport()); }
-void TfrmMain::rvActionExportDOCXExecute() { exportWholeBook(book, *srvTemp, sd, this, docxExport()); }
-void TfrmMain::rvActionExportRTFExecute() { exportWholeBook(book, *srvTemp, sd, this, rtfExport()); }
-void TfrmMain::rvActionExportTXTExecute() { exportWholeBook(book, *srvTemp, sd, this, txtExport()); }
+void TfrmMain::Action3Execute() { exportWholeBook(book, srvTemp, sd, this, pdfExport()); }
+void TfrmMain::rvActionExportDOCXExecute() { exportWholeBook(book, srvTemp, sd, this, docxExport()); }
+void TfrmMain::rvActionExportRTFExecute() { exportWholeBook(book, srvTemp, sd, this, rtfExport()); }
+void TfrmMain::rvActionExportTXTExecute() { exportWholeBook(book, srvTemp, sd, this, txtExport()); }
 
 void TfrmMain::rvActionExportHTMLExecute()
 {

@@ -1,5 +1,5 @@
 // Printing and print preview of the whole book and of the selected chapter, put together in the
-// hidden page editor `srvTemp` (studio/print/bookprinting.h).
+// assembled book `srvTemp` (studio/print/bookprinting.h).
 
 #include "studio/window/tfrmmain.h"
 
@@ -9,17 +9,17 @@
 
 namespace qv {
 
-void TfrmMain::rvActionPrint1Execute() { printBook(book, *srvTemp, this); }
-void TfrmMain::rvActionPrintPreview1Execute() { previewBook(book, *srvTemp, this); }
+void TfrmMain::rvActionPrint1Execute() { printBook(book, srvTemp, this); }
+void TfrmMain::rvActionPrintPreview1Execute() { previewBook(book, srvTemp, this); }
 
 void TfrmMain::rvActionPrintPreviewRazdelExecute()
 {
-    previewChapter(book, slotOf(tvContent->currentItem()), *srvTemp, this);
+    previewChapter(book, slotOf(tvContent->currentItem()), srvTemp, this);
 }
 
 void TfrmMain::rvActionPrintRazdelExecute()
 {
-    printChapter(book, slotOf(tvContent->currentItem()), *srvTemp, this);
+    printChapter(book, slotOf(tvContent->currentItem()), srvTemp, this);
 }
 
 } // namespace qv

@@ -336,7 +336,7 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     EXPECT_EQ(frm->tvContent->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Глава 2"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
     EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().topMargin, 2.5);
-    EXPECT_DOUBLE_EQ(frm->srvTemp->pageProperties().topMargin, 2.5);
+    EXPECT_DOUBLE_EQ(frm->srvTemp.pageProperties().topMargin, 2.5);
 }
 
 // A stranger's book titled with markup: the title row and the window title show it as text.

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(PageBreaksTest, PagesAndTheParagraphsOnThemAreThoseOfPrintPreview)
 {
-    const PageRenderer print(editor);
+    const PageRenderer print(*editor.document(), editor.pageProperties(), editor.baseFont());
     ASSERT_GE(print.pageCount(), 3);
     EXPECT_EQ(editor.pageCount(), print.pageCount());
     int mismatches = 0;
@@ -198,7 +198,7 @@ TEST(PageEditorTest, SheetsShowTheirNumbersAndMirroredMarginsAsPrintDoes)
     const PageGeometry g = editor.pageLayout();
     const PageFrame frame = pageFrame(page, kPageLayoutDpi);
     ASSERT_EQ(g.paper.size(), QSize(frame.paperWidth, frame.paperHeight));
-    const PageRenderer print(editor);
+    const PageRenderer print(*editor.document(), editor.pageProperties(), editor.baseFont());
     const QRect bottomMargin(0, frame.paperHeight - frame.bottom, frame.paperWidth, frame.bottom);
 
     for (int index = 0; index < 3; ++index) {

@@ -124,8 +124,7 @@ TEST_F(PropertiesTest, EditsTakenWithOkReachTheSettingsTheEditorsAndTheDocumentN
     EXPECT_EQ(frm->settings.infOpis, QStringLiteral("раз\r\nдва"));
     EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Новое имя"));
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Новое имя - Quirevane"));
-    for (PageEditor *editor : {frm->srvText, frm->srvTemp}) {
-        const PageProperties &page = editor->pageProperties();
+    for (const PageProperties &page : {frm->srvText->pageProperties(), frm->srvTemp.pageProperties()}) {
         EXPECT_DOUBLE_EQ(page.leftMargin, 2.5);
         EXPECT_DOUBLE_EQ(page.topMargin, -0.3);  // stored and applied unchanged
         EXPECT_EQ(page.pageFormat, PageProperties::Format::A5);
@@ -139,7 +138,7 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
 {
     start();
     const PageProperties pageBefore = frm->srvText->pageProperties();
-    const PageProperties tempPageBefore = frm->srvTemp->pageProperties();  // with its title page
+    const PageProperties tempPageBefore = frm->srvTemp.pageProperties();  // with its title page
     runDialog(
         [](TfrmProperties &d) {
             d.eTitle->setText(QStringLiteral("Не то"));
@@ -150,7 +149,7 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
 
     EXPECT_EQ(frm->settings, BookSettings());
     EXPECT_EQ(frm->srvText->pageProperties(), pageBefore);
-    EXPECT_EQ(frm->srvTemp->pageProperties(), tempPageBefore);
+    EXPECT_EQ(frm->srvTemp.pageProperties(), tempPageBefore);
     EXPECT_FALSE(frm->bookModified);
     EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Без названия"));
 }
@@ -171,7 +170,7 @@ TEST_F(PropertiesTest, AFormatOutsideTheListShowsNoItemAndKeepsTheEditorsFormat)
     EXPECT_EQ(shown, -1);
     EXPECT_EQ(frm->settings.numbFormat, -1);
     EXPECT_EQ(frm->srvText->pageProperties().pageFormat, PageProperties::Format::A5);
-    EXPECT_EQ(frm->srvTemp->pageProperties().pageFormat, PageProperties::Format::A5);
+    EXPECT_EQ(frm->srvTemp.pageProperties().pageFormat, PageProperties::Format::A5);
 }
 
 TEST_F(PropertiesTest, TheFirstPageIsBetween1And1000)

@@ -76,7 +76,7 @@ TEST_F(StartupTest, CommandLineBookAppliesItsPageSettings)
     start({writeBook(QStringLiteral("b.qvb"), numberedBook({0}, settings))});
 
     EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().leftMargin, 3.5);
-    EXPECT_EQ(frm->srvTemp->pageProperties().pageFormat, PageProperties::Format::A5);
+    EXPECT_EQ(frm->srvTemp.pageProperties().pageFormat, PageProperties::Format::A5);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Записки - Quirevane"));
 }
 

@@ -7,10 +7,9 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
-#include "platform/ui/pageeditor.h"
+#include "studio/print/assembledbook.h"
 #include "studio/print/wholebookassembly.h"
 
-#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -56,7 +55,7 @@ struct AssemblyCase {
 
 class AssemblyTest : public testing::TestWithParam<AssemblyCase> {
 protected:
-    PageEditor editor;
+    AssembledBook editor;
 };
 
 TEST_P(AssemblyTest, ChaptersInOrderWithTheirBreaks)
@@ -85,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AssemblyEdgeTest, OneChapterEndsWithAnEmptyParagraphAndNoBreak)
 {
     for (qint32 policy : {NoPageBreaks, BreakBeforeTopLevel, BreakBetweenAll}) {
-        PageEditor editor;
+        AssembledBook editor;
         assembleBook(editor, chapters({{0, "only"}}), policy, kDocumentAssembly);
         EXPECT_EQ(layout(*editor.document()), QStringList({"only", ""})) << "policy " << policy;
     }
@@ -93,7 +92,7 @@ TEST(AssemblyEdgeTest, OneChapterEndsWithAnEmptyParagraphAndNoBreak)
 
 TEST(AssemblyEdgeTest, EmptyChaptersKeepTheirPlace)
 {
-    PageEditor editor;
+    AssembledBook editor;
     QList<ChapterRecord> book = chapters({{0, ""}, {0, "second"}, {0, ""}});
     book[0].content.clear();  // a slot never written
     assembleBook(editor, book, BreakBetweenAll, kPrintAssembly);
@@ -102,7 +101,7 @@ TEST(AssemblyEdgeTest, EmptyChaptersKeepTheirPlace)
 
 TEST(AssemblyEdgeTest, RtfVariantEndsWithTheCheckpoint)
 {
-    PageEditor editor;
+    AssembledBook editor;
     assembleBook(editor, nestedBook(), NoPageBreaks, kRtfAssembly);
     const QTextBlock last = editor.document()->lastBlock();
     EXPECT_EQ(last.text(), QString());
@@ -113,7 +112,7 @@ TEST(AssemblyEdgeTest, RtfVariantEndsWithTheCheckpoint)
 
 TEST(AssemblyEdgeTest, NothingOfTheLastAssemblySurvives)
 {
-    PageEditor editor;
+    AssembledBook editor;
     assembleBook(editor, nestedBook(), BreakBetweenAll, kDocumentAssembly);
     assembleBook(editor, chapters({{0, "new"}}), NoPageBreaks, kRtfAssembly);
     EXPECT_EQ(layout(*editor.document()), QStringList({"new", ""}));
@@ -122,10 +121,9 @@ TEST(AssemblyEdgeTest, NothingOfTheLastAssemblySurvives)
 
 TEST(AssemblyEdgeTest, AssemblingRaisesNoChangeNotice)
 {
-    PageEditor editor;
-    QSignalSpy changed(&editor, &PageEditor::changed);
+    AssembledBook editor;
     assembleBook(editor, nestedBook(), BreakBetweenAll, kDocumentAssembly);
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(editor.document()->isModified());
 }
 
 // Regression: inserted after other text, a chapter's first paragraph took the format of the
@@ -152,7 +150,7 @@ TEST(AssemblyEdgeTest, ChaptersKeepTheFormatOfTheirFirstParagraph)
     QList<ChapterRecord> book = chapters({{0, "intro"}, {0, ""}, {0, ""}});
     book[1].content = SaveRVFToStream(centredDoc);
     book[2].content = SaveRVFToStream(listDoc);
-    PageEditor editor;
+    AssembledBook editor;
     assembleBook(editor, book, BreakBetweenAll, kDocumentAssembly);
 
     const QTextDocument &doc = *editor.document();
@@ -174,7 +172,7 @@ TEST(AssemblyEdgeTest, PicturesOfEveryChapterStay)
         QTextCursor(&chapter).insertImage(addPicture(chapter, {QByteArray(), bytes}));
         book.append({0, 0, QString(), SaveRVFToStream(chapter)});
     }
-    PageEditor editor;
+    AssembledBook editor;
     assembleBook(editor, book, NoPageBreaks, kDocumentAssembly);
     QList<QByteArray> bodies;
     for (QTextBlock b = editor.document()->begin(); b.isValid(); b = b.next()) {
@@ -191,7 +189,7 @@ TEST(OpenBookAssemblyTest, SubchaptersFollowTheirParentWhateverTheirSlots)
     OpenBook book = bookWithSlotsOutOfTreeOrder();
     book.settings.numbPageBreak = BreakBeforeTopLevel;
 
-    PageEditor editor;
+    AssembledBook editor;
     assembleBook(editor, book, kDocumentAssembly);
     EXPECT_EQ(layout(*editor.document()), QStringList({"A text", "", "A.1 text", "", "^B text", ""}));
     EXPECT_FALSE(book.bookModified);

@@ -9,10 +9,12 @@
 #include "platform/content/contentstream.h"
 #include "platform/ui/filedialogstate.h"
 #include "platform/ui/pageeditor.h"
+#include "studio/print/assembledbook.h"
 #include "platform/ui/shellopen.h"
 #include "platform/ui/treeview.h"
 #include "studio/export/chapterexport.h"
 #include "studio/export/wholebookexport.h"
+#include "studio/window/wholebookcommand.h"
 #include "studio/print/wholebookassembly.h"
 #include "tests/support/filebytes.h"
 
@@ -119,7 +121,7 @@ TEST_F(ExportCommandTest, CancelWritesAndOpensNothingButTheBookIsAssembled)
     run("rvActionExportDOCX");
     EXPECT_EQ(filesHere(), before);
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(frm->srvTemp->document()->toPlainText().startsWith(QStringLiteral("Текст 0")));
+    EXPECT_TRUE(frm->srvTemp.document()->toPlainText().startsWith(QStringLiteral("Текст 0")));
 
     frm->sd.setFileName(QStringLiteral("something else"));
     run("rvActionExportTXT");
@@ -162,7 +164,7 @@ TEST_F(ExportCommandTest, RtfHasThePolicysBreaksAndEndsWithTheCheckpoint)
     const QByteArray rtf = fileBytes(path(QStringLiteral("book.rtf")));
     EXPECT_EQ(rtf.count("\\pagebb"), 1);
     EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart m1}"));
-    EXPECT_EQ(frm->srvTemp->document()->lastBlock().charFormat().anchorNames(), QStringList({QStringLiteral("m1")}));
+    EXPECT_EQ(frm->srvTemp.document()->lastBlock().charFormat().anchorNames(), QStringList({QStringLiteral("m1")}));
 }
 
 TEST_F(ExportCommandTest, DocxHasThePolicysBreaksAndTheBookPage)
@@ -231,7 +233,7 @@ TEST(WholeBookExportWithoutWindowTest, TheBookIsWrittenInTreeOrderWhereTheDialog
     sd.setAnswerer([&target](const FileDialogState &) { return std::optional<QString>(target); });
     QStringList opened;
     const ShellOpenOverride opener([&opened](const QUrl &url) { opened << url.toLocalFile(); });
-    PageEditor assembly;
+    AssembledBook assembly;
 
     exportWholeBook(bookWithSlotsOutOfTreeOrder(), assembly, sd, nullptr, txtExport());
     EXPECT_EQ(fileBytes(target), QByteArray("A text\r\n\r\nA.1 text\r\n\r\nB text\r\n"));

@@ -8,9 +8,10 @@
 #include "book/openbook.h"
 #include "platform/content/contentstream.h"
 #include "platform/ui/filedialogstate.h"
-#include "platform/ui/pageeditor.h"
+#include "studio/print/assembledbook.h"
 #include "platform/ui/shellopen.h"
 #include "studio/export/wholebookexport.h"
+#include "studio/window/wholebookcommand.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -134,7 +135,7 @@ TEST(PdfLinkTest, WebAddressesAreWholeAndBookmarkLinksJumpToTheirPage)
     FileDialogState sd(FileDialogState::Kind::Save);
     sd.setAnswerer([&target](const FileDialogState &) { return std::optional<QString>(target); });
     const ShellOpenOverride opener([](const QUrl &) {});
-    PageEditor assembly;
+    AssembledBook assembly;
     exportWholeBook(book, assembly, sd, nullptr, pdfExport());
 
     // The web links, percent-encoded, and no others.
