@@ -7,6 +7,7 @@
 # - Any other folder (tests, benchmarks) may include those of the libraries its targets link,
 #   and any folder that belongs to no library (shared test helpers).
 # Each fault is printed as "file: includes header, ..." with what the file may include.
+# - A target held to no widgets (QV_NO_WIDGETS) links no Qt Widgets.
 cmake_minimum_required(VERSION 3.25)
 include(${ALLOWED})
 
@@ -53,6 +54,11 @@ foreach(_folder ${QV_STRICT_FOLDERS} ${QV_LOOSE_FOLDERS})
   endforeach()
 endforeach()
 
+foreach(_target ${QV_WIDGET_FAULTS})
+  message("${_target}: links Qt Widgets, directly or through what it links, though it is held to none")
+  math(EXPR _faults "${_faults} + 1")
+endforeach()
+
 if(_faults GREATER 0)
-  message(FATAL_ERROR "${_faults} includes cross the layers the build links")
+  message(FATAL_ERROR "${_faults} includes cross the layers the build links, or widgets are linked where none may be")
 endif()

@@ -2,7 +2,8 @@
 # folder whose code the file's target links. qv_library() registers each library; once the whole
 # build is configured, this writes what each source folder may include (taken from the targets'
 # own sources and link libraries, so it follows every change to them) and adds the `layers` test
-# that checks it (checklayers.cmake).
+# that checks it (checklayers.cmake). A target with the property QV_NO_WIDGETS must not link Qt
+# Widgets, directly or through anything it links; the same test reports one that does.
 
 # `dir` is the library's folder relative to the source root; a library holding only headers has
 # no sources to tell it.
@@ -44,8 +45,13 @@ function(_qv_source_folders target out)
   set(${out} ${_folders} PARENT_SCOPE)
 endfunction()
 
-# The project targets `target` links, directly or through other targets.
+# The project targets `target` links, directly or through other targets; with a third argument
+# WITH_IMPORTED, imported targets (Qt's modules) and what they link too.
 function(_qv_linked target out)
+  set(_with_imported FALSE)
+  if(ARGC GREATER 2 AND ARGV2 STREQUAL "WITH_IMPORTED")
+    set(_with_imported TRUE)
+  endif()
   set(_seen)
   set(_todo ${target})
   while(_todo)
@@ -62,7 +68,7 @@ function(_qv_linked target out)
       string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _l "${_l}")
       if(TARGET ${_l} AND NOT _l IN_LIST _seen)
         get_target_property(_imported ${_l} IMPORTED)
-        if(NOT _imported)
+        if(NOT _imported OR _with_imported)
           list(APPEND _seen ${_l})
           list(APPEND _todo ${_l})
         endif()
@@ -123,9 +129,21 @@ function(qv_write_layers)
     endforeach()
   endforeach()
   list(REMOVE_DUPLICATES _loose)
+  # Targets held to no widgets that link Qt Widgets all the same.
+  set(_widget_faults)
+  foreach(_t ${_targets})
+    get_target_property(_no_widgets ${_t} QV_NO_WIDGETS)
+    if(_no_widgets)
+      _qv_linked(${_t} _all WITH_IMPORTED)
+      if(Qt6::Widgets IN_LIST _all)
+        list(APPEND _widget_faults ${_t})
+      endif()
+    endif()
+  endforeach()
 
   set(_out "# Written by cmake/layers.cmake at configure time; read by cmake/checklayers.cmake.\n")
   string(APPEND _out "set(QV_STRICT_FOLDERS \"${_strict}\")\nset(QV_LOOSE_FOLDERS \"${_loose}\")\n")
+  string(APPEND _out "set(QV_WIDGET_FAULTS \"${_widget_faults}\")\n")
   foreach(_f ${_strict} ${_loose})
     string(MAKE_C_IDENTIFIER "${_f}" _id)
     set(_a ${_allow_${_f}})

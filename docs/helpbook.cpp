@@ -1,19 +1,20 @@
 // Makes the files that ship beside the studio from the user guide book:
 //     helpbook <guide.qvb> <help.pdf> <readme.rvf>
 // The whole guide becomes the PDF file through the studio's whole-book PDF export, and its first
-// chapter, the welcome, becomes the content stream file through the one-chapter export, so both
-// are exactly what the studio itself would write. No window is shown.
+// chapter, the welcome, becomes the content stream file the one-chapter export writes, so both
+// are exactly what the studio itself would write. It needs no window system.
 
 #include "book/bookfile.h"
+#include "platform/content/contentstream.h"
 #include "platform/core/errors.h"
-#include "platform/ui/pageeditor.h"
-#include "studio/export/chapterexport.h"
-#include "studio/export/wholebookexport.h"
-#include "studio/print/assembledbook.h"
-#include "studio/print/wholebookassembly.h"
+#include "platform/writers/rvfwriter.h"
+#include "studio/wholebook/assembledbook.h"
+#include "studio/wholebook/wholebookassembly.h"
+#include "studio/wholebook/wholebookexport.h"
 
-#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QTextDocument>
 
 #include <cstdio>
 
@@ -35,12 +36,11 @@ void assemble(qv::AssembledBook &assembled, const qv::BookData &book, const qv::
     qv::assembleBook(assembled, book.chapters, book.settings.numbPageBreak, options);
 }
 
-void writeWelcome(qv::PageEditor &editor, const qv::ChapterRecord &chapter, const QString &fileName)
+void writeWelcome(const qv::ChapterRecord &chapter, const QString &fileName)
 {
-    editor.loadContent(chapter.content);
-    constexpr int contentStreamEntry = 1;
-    if (!qv::saveChapter(editor, contentStreamEntry, fileName, chapter.title))
-        throw qv::Error(QStringLiteral("cannot be written"));
+    QTextDocument welcome;
+    qv::LoadRVFFromStream(welcome, chapter.content);
+    qv::RvfWriter().save(welcome, fileName);
 }
 
 } // namespace
@@ -48,8 +48,8 @@ void writeWelcome(qv::PageEditor &editor, const qv::ChapterRecord &chapter, cons
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
+    QGuiApplication app(argc, argv);
+    const QStringList args = QGuiApplication::arguments();
     if (args.size() != 4) {
         std::fprintf(stderr, "usage: helpbook <guide.qvb> <help.pdf> <readme.rvf>\n");
         return 2;
@@ -63,8 +63,7 @@ int main(int argc, char *argv[])
         file = args[2];
         pdf.save(assembled, book.settings, file);
         file = args[3];
-        qv::PageEditor editor;
-        writeWelcome(editor, book.chapters.first(), file);
+        writeWelcome(book.chapters.first(), file);
     } catch (const qv::Error &e) {
         std::fprintf(stderr, "helpbook: %s: %s\n", qPrintable(file), e.what());
         return 1;

@@ -15,10 +15,10 @@
 #include "bench/realisticbook/realisticbook.h"
 #include "bench/roundtimes.h"
 #include "platform/writers/docxwriter.h"
-#include "studio/export/wholebookexport.h"
 #include "studio/normaltext.h"
-#include "studio/print/assembledbook.h"
-#include "studio/print/pagerenderer.h"
+#include "studio/wholebook/assembledbook.h"
+#include "studio/wholebook/pagerenderer.h"
+#include "studio/wholebook/wholebookexport.h"
 
 #include <QApplication>
 #include <QFile>

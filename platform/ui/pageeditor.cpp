@@ -5,7 +5,7 @@
 #include "platform/core/pageframe.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/nestingguard.h"
-#include "platform/ui/pagenumber.h"
+#include "platform/pages/pagenumber.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QButtonGroup>

@@ -19,7 +19,7 @@
 // than 100 % a page may break a line earlier or later than print does.
 
 #include "platform/core/pageproperties.h"
-#include "platform/ui/pageview.h"
+#include "platform/pages/pageview.h"
 
 #include <QByteArray>
 #include <QFont>

@@ -1,11 +1,11 @@
 #include "studio/print/bookprinting.h"
 
 #include "book/openbook.h"
-#include "studio/print/assembledbook.h"
-#include "studio/print/pagerenderer.h"
+#include "studio/wholebook/assembledbook.h"
+#include "studio/wholebook/pagerenderer.h"
 #include "studio/print/printer.h"
 #include "studio/print/tfrmpreview.h"
-#include "studio/print/wholebookassembly.h"
+#include "studio/wholebook/wholebookassembly.h"
 
 #include <optional>
 

@@ -18,9 +18,6 @@ inline const QString previewPageFormat = QStringLiteral("%1 of %2");  // page sh
 inline const QString zoomOutOfRange = QStringLiteral("Please enter number from 10 to 500");
 inline const QString zoomCaption = QStringLiteral("Scale");
 
-// The class library's message when a print job cannot be started on the chosen printer.
-inline const QString printerNotValid = QStringLiteral("Printer selected is not valid");
-
 // Help commands and the about window.
 inline const QString helpFileName = QStringLiteral("help.pdf");
 inline const QString developersMailAddress = QStringLiteral("mailto:quirevane@example.org");

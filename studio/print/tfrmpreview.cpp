@@ -2,7 +2,7 @@
 
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/messagebox.h"
-#include "studio/print/pagerenderer.h"
+#include "studio/wholebook/pagerenderer.h"
 #include "studio/print/printtexts.h"
 
 #include <QComboBox>

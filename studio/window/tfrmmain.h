@@ -6,7 +6,7 @@
 #include "book/openbook.h"
 #include "platform/ui/filedialogstate.h"
 #include "studio/chapters/chaptertree.h"
-#include "studio/print/assembledbook.h"
+#include "studio/wholebook/assembledbook.h"
 #include "studio/window/uitexts.h"
 
 #include <QHash>

@@ -12,9 +12,9 @@
 #include "studio/export/helpcompiler.h"
 #include "studio/export/helpproject.h"
 #include "studio/export/htmlsite.h"
-#include "studio/export/wholebookexport.h"
-#include "studio/window/wholebookcommand.h"
 #include "studio/studiotexts.h"
+#include "studio/wholebook/wholebookexport.h"
+#include "studio/window/wholebookcommand.h"
 
 #include <QTimer>
 

@@ -3,7 +3,7 @@
 #include "book/openbook.h"
 #include "platform/ui/filedialogstate.h"
 #include "platform/ui/shellopen.h"
-#include "studio/export/wholebookexport.h"
+#include "studio/wholebook/wholebookexport.h"
 
 namespace qv {
 

@@ -6,7 +6,7 @@
 #include "platform/content/contentstream.h"
 #include "platform/core/pageframe.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/print/pagerenderer.h"
+#include "studio/wholebook/pagerenderer.h"
 #include "tests/support/inkbox.h"
 #include "tests/support/keytyping.h"
 

@@ -9,13 +9,13 @@
 #include "platform/content/contentstream.h"
 #include "platform/ui/filedialogstate.h"
 #include "platform/ui/pageeditor.h"
-#include "studio/print/assembledbook.h"
 #include "platform/ui/shellopen.h"
 #include "platform/ui/treeview.h"
 #include "studio/export/chapterexport.h"
-#include "studio/export/wholebookexport.h"
+#include "studio/wholebook/assembledbook.h"
+#include "studio/wholebook/wholebookassembly.h"
+#include "studio/wholebook/wholebookexport.h"
 #include "studio/window/wholebookcommand.h"
-#include "studio/print/wholebookassembly.h"
 #include "tests/support/filebytes.h"
 
 #include <QAction>

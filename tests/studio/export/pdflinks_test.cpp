@@ -8,9 +8,9 @@
 #include "book/openbook.h"
 #include "platform/content/contentstream.h"
 #include "platform/ui/filedialogstate.h"
-#include "studio/print/assembledbook.h"
 #include "platform/ui/shellopen.h"
-#include "studio/export/wholebookexport.h"
+#include "studio/wholebook/assembledbook.h"
+#include "studio/wholebook/wholebookexport.h"
 #include "studio/window/wholebookcommand.h"
 
 #include <QProcess>

@@ -5,7 +5,7 @@
 #include "tests/studio/studiotesting.h"
 
 #include "platform/ui/messagebox.h"
-#include "studio/print/pagerenderer.h"
+#include "studio/wholebook/pagerenderer.h"
 #include "studio/print/tfrmpreview.h"
 
 #include <QApplication>

@@ -6,11 +6,12 @@
 #include "tests/studio/studiotesting.h"
 
 #include "book/openbook.h"
-#include "studio/print/assembledbook.h"
 #include "platform/ui/treeview.h"
 #include "studio/print/bookprinting.h"
 #include "studio/print/printtexts.h"
 #include "studio/print/tfrmpreview.h"
+#include "studio/wholebook/assembledbook.h"
+#include "studio/wholebook/pagerenderer.h"
 
 #include <QAction>
 #include <QApplication>

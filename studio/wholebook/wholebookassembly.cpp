@@ -1,7 +1,7 @@
-#include "studio/print/wholebookassembly.h"
+#include "studio/wholebook/wholebookassembly.h"
 
 #include "platform/content/contentstream.h"
-#include "studio/print/assembledbook.h"
+#include "studio/wholebook/assembledbook.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

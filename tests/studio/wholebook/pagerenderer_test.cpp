@@ -2,10 +2,10 @@
 // pages), the page numbers with their first number, position and alignment, and pictures, read
 // back from PDF files and images.
 
-#include "printtesting.h"
+#include "tests/studio/print/printtesting.h"
 
 #include "platform/content/picture.h"
-#include "studio/print/pagerenderer.h"
+#include "studio/wholebook/pagerenderer.h"
 #include "tests/support/artifacts.h"
 
 #include <QDir>

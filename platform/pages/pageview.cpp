@@ -1,4 +1,4 @@
-#include "platform/ui/pageview.h"
+#include "platform/pages/pageview.h"
 
 #include "platform/core/pageframe.h"
 

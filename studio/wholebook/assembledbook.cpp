@@ -1,4 +1,4 @@
-#include "studio/print/assembledbook.h"
+#include "studio/wholebook/assembledbook.h"
 
 #include "book/pageproperties.h"
 #include "studio/normaltext.h"

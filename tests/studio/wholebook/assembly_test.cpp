@@ -7,8 +7,8 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
-#include "studio/print/assembledbook.h"
-#include "studio/print/wholebookassembly.h"
+#include "studio/wholebook/assembledbook.h"
+#include "studio/wholebook/wholebookassembly.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

@@ -1,12 +1,12 @@
-#include "studio/export/wholebookexport.h"
+#include "studio/wholebook/wholebookexport.h"
 
 #include "platform/writers/docxwriter.h"
 #include "platform/writers/pdflinks.h"
 #include "platform/writers/pdfwriter.h"
 #include "platform/writers/rtfwriter.h"
 #include "platform/writers/textwriter.h"
-#include "studio/print/assembledbook.h"
-#include "studio/print/pagerenderer.h"
+#include "studio/wholebook/assembledbook.h"
+#include "studio/wholebook/pagerenderer.h"
 
 #include <QTextDocument>
 

@@ -2,7 +2,7 @@
 // The four whole-book document exports (PDF, DOCX, RTF, TXT): how each assembles the book and
 // saves the assembled book in its format. A failed save raises its error.
 
-#include "studio/print/wholebookassembly.h"
+#include "studio/wholebook/wholebookassembly.h"
 
 #include <QString>
 #include <functional>

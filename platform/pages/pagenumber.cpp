@@ -1,4 +1,4 @@
-#include "platform/ui/pagenumber.h"
+#include "platform/pages/pagenumber.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -21,6 +21,7 @@
 #include <QMultiMap>
 #include <QPageLayout>
 #include <QSizeF>
+#include <QString>
 #include <QTextBlock>
 #include <functional>
 #include <memory>
@@ -34,6 +35,11 @@ class QTextDocument;
 namespace qv {
 
 class AssembledBook;
+
+namespace text {
+// The class library's message when a print job cannot be started on the chosen printer.
+inline const QString printerNotValid = QStringLiteral("Printer selected is not valid");
+} // namespace text
 
 class PageRenderer {
 public:

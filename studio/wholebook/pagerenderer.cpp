@@ -1,12 +1,11 @@
-#include "studio/print/pagerenderer.h"
+#include "studio/wholebook/pagerenderer.h"
 
 #include "platform/content/contentstream.h"
 #include "platform/core/errors.h"
 #include "platform/core/pageframe.h"
-#include "platform/ui/pagenumber.h"
-#include "platform/ui/pageview.h"
-#include "studio/print/assembledbook.h"
-#include "studio/print/printtexts.h"
+#include "platform/pages/pagenumber.h"
+#include "platform/pages/pageview.h"
+#include "studio/wholebook/assembledbook.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPagedPaintDevice>
