@@ -11,23 +11,25 @@
 #include "platform/writers/textwriter.h"
 
 #include <QApplication>
+#include <iterator>
 #include <memory>
 
 namespace qv {
 
 namespace {
 
-std::unique_ptr<DocumentWriter> writerFor(const PageEditor &editor, int filterIndex, const QString &title)
+std::unique_ptr<DocumentWriter> writerFor(const PageEditor &editor, ChapterFormat format, const QString &title)
 {
-    switch (filterIndex) {
-    case 1: return std::make_unique<RvfWriter>();
-    case 2: return std::make_unique<DocxWriter>(editor.pageProperties(), editor.baseFont());
-    case 3: return std::make_unique<RtfWriter>(editor.pageProperties(), editor.baseFont());
-    case 4: return std::make_unique<TextWriter>(kChapterTextLineWidth);
-    case 5: return std::make_unique<HtmlWriter>(HtmlWriter::Kind::StyleSheet, title, editor.baseFont());
-    case 6: return std::make_unique<HtmlWriter>(HtmlWriter::Kind::Simple, title, editor.baseFont());
-    default: return nullptr;
+    switch (format) {
+    case ChapterFormat::ContentStream: return std::make_unique<RvfWriter>();
+    case ChapterFormat::Docx: return std::make_unique<DocxWriter>(editor.pageProperties(), editor.baseFont());
+    case ChapterFormat::Rtf: return std::make_unique<RtfWriter>(editor.pageProperties(), editor.baseFont());
+    case ChapterFormat::Text: return std::make_unique<TextWriter>(kChapterTextLineWidth);
+    case ChapterFormat::StyledHtml:
+        return std::make_unique<HtmlWriter>(HtmlWriter::Kind::StyleSheet, title, editor.baseFont());
+    case ChapterFormat::SimpleHtml: break;
     }
+    return std::make_unique<HtmlWriter>(HtmlWriter::Kind::Simple, title, editor.baseFont());
 }
 
 // The hourglass for as long as the object lives.
@@ -41,13 +43,20 @@ public:
 
 } // namespace
 
-bool saveChapter(const PageEditor &editor, int filterIndex, const QString &fileName, const QString &title)
+std::optional<ChapterFormat> chapterFormatOfFilter(int filterIndex)
 {
-    const std::unique_ptr<DocumentWriter> writer = writerFor(editor, filterIndex, title);
-    if (!writer)
-        return false;
+    constexpr ChapterFormat kInFilterOrder[] = {ChapterFormat::ContentStream, ChapterFormat::Docx,
+                                                ChapterFormat::Rtf,           ChapterFormat::Text,
+                                                ChapterFormat::StyledHtml,    ChapterFormat::SimpleHtml};
+    if (filterIndex < 1 || filterIndex > int(std::size(kInFilterOrder)))
+        return std::nullopt;
+    return kInFilterOrder[filterIndex - 1];
+}
+
+bool saveChapter(const PageEditor &editor, ChapterFormat format, const QString &fileName, const QString &title)
+{
     try {
-        writer->save(*editor.document(), fileName);
+        writerFor(editor, format, title)->save(*editor.document(), fileName);
         return true;
     } catch (const Error &) {
         return false;  // the previous file, if any, is untouched
@@ -64,7 +73,8 @@ void exportChapter(const PageEditor &editor, const QString &title, FileDialogSta
     bool saved = false;
     {
         const BusyCursor busy;
-        saved = saveChapter(editor, sd.filterIndex(), sd.fileName(), title);
+        const std::optional<ChapterFormat> format = chapterFormatOfFilter(sd.filterIndex());
+        saved = format && saveChapter(editor, *format, sd.fileName(), title);
     }
     if (!saved)
         messageBox(parent, {text::savingFailed, text::savingFailedCaption, QMessageBox::NoIcon, QMessageBox::Ok});

@@ -5,8 +5,7 @@
 // not opened afterwards.
 
 #include <QString>
-
-class QTextDocument;
+#include <optional>
 
 class QWidget;
 
@@ -28,9 +27,14 @@ inline const QString savingFailedCaption = QStringLiteral("Error");
 // Line width of the chapter's text export: horizontal lines become this many hyphens.
 inline constexpr int kChapterTextLineWidth = 80;
 
-// Saves the editor's chapter as the filter entry `filterIndex` (1 to 6) says, with `title` as an
-// HTML page's title. False when the entry is none of them or the file could not be written.
-bool saveChapter(const PageEditor &editor, int filterIndex, const QString &fileName, const QString &title);
+enum class ChapterFormat { ContentStream, Docx, Rtf, Text, StyledHtml, SimpleHtml };
+
+// The format the entry `filterIndex` (1 to 6) of chapterExportFilter stands for; none for another.
+std::optional<ChapterFormat> chapterFormatOfFilter(int filterIndex);
+
+// Saves the editor's chapter in `format`, with `title` as an HTML page's title. False when the
+// file could not be written.
+bool saveChapter(const PageEditor &editor, ChapterFormat format, const QString &fileName, const QString &title);
 
 // The export command: saves the editor's chapter where the shared save dialog `sd`, shown over
 // `parent`, says, with `title` (the selected chapter's) as an HTML page's title.
