@@ -6,21 +6,13 @@
 // the tree's new shape back here, so exports, printing and compiling read the book from here.
 
 #include "book/bookfile.h"
+#include "book/chapternode.h"
 #include "book/chaptertable.h"
 
 #include <QList>
 #include <QString>
 
 namespace qv {
-
-// One chapter of the tree: its depth (0 = top level), the slot holding its content, its title.
-struct ChapterNode {
-    qint32 level = 0;
-    qint32 slot = 0;
-    QString title;
-
-    friend bool operator==(const ChapterNode &, const ChapterNode &) = default;
-};
 
 class OpenBook : public ChapterTable {
 public:

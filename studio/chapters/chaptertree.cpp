@@ -1,26 +1,15 @@
 #include "studio/chapters/chaptertree.h"
 
+#include "book/chaptertreerules.h"
+
 #include <QApplication>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace qv {
-
-namespace {
-
-void collectExpanded(QTreeWidgetItem *node, QList<QTreeWidgetItem *> &expanded)
-{
-    if (node->isExpanded())
-        expanded << node;
-    for (int k = 0; k < node->childCount(); ++k)
-        collectExpanded(node->child(k), expanded);
-}
-
-} // namespace
 
 ChapterTree::ChapterTree(QWidget *parent) : TreeView(parent), m_pendingTitleDelay(new QTimer(this))
 {
@@ -35,110 +24,6 @@ ChapterTree::ChapterTree(QWidget *parent) : TreeView(parent), m_pendingTitleDela
     // A double click expands or collapses, as in any tree; a second click on the selected
     // node or F2 edits its title.
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
-}
-
-QTreeWidgetItem *ChapterTree::parentOrRoot(const QTreeWidgetItem *node) const
-{
-    return node->parent() ? node->parent() : invisibleRootItem();
-}
-
-QTreeWidgetItem *ChapterTree::nodeBefore(const QTreeWidgetItem *node) const
-{
-    if (!node)
-        return nullptr;
-    QTreeWidgetItem *siblings = parentOrRoot(node);
-    const int index = siblings->indexOfChild(const_cast<QTreeWidgetItem *>(node));
-    if (index <= 0)
-        return node->parent();
-    QTreeWidgetItem *before = siblings->child(index - 1);
-    while (before->childCount() > 0)
-        before = before->child(before->childCount() - 1);
-    return before;
-}
-
-QTreeWidgetItem *ChapterTree::nodeAfter(const QTreeWidgetItem *node) const
-{
-    if (!node)
-        return nullptr;
-    if (node->childCount() > 0)
-        return node->child(0);
-    for (const QTreeWidgetItem *n = node; n; n = n->parent()) {
-        QTreeWidgetItem *siblings = parentOrRoot(n);
-        const int index = siblings->indexOfChild(const_cast<QTreeWidgetItem *>(n));
-        if (index + 1 < siblings->childCount())
-            return siblings->child(index + 1);
-    }
-    return nullptr;
-}
-
-QTreeWidgetItem *ChapterTree::lastNode() const
-{
-    QTreeWidgetItem *last = topLevelItem(topLevelItemCount() - 1);
-    while (last && last->childCount() > 0)
-        last = last->child(last->childCount() - 1);
-    return last;
-}
-
-int ChapterTree::levelOf(const QTreeWidgetItem *node)
-{
-    int level = 0;
-    for (const QTreeWidgetItem *p = node->parent(); p; p = p->parent())
-        ++level;
-    return level;
-}
-
-bool ChapterTree::isInSubtree(const QTreeWidgetItem *node, const QTreeWidgetItem *root)
-{
-    for (const QTreeWidgetItem *n = node; n; n = n->parent())
-        if (n == root)
-            return true;
-    return false;
-}
-
-bool ChapterTree::insertBefore(QTreeWidgetItem *node, QTreeWidgetItem *target)
-{
-    if (!node || !target || isInSubtree(target, node))
-        return false;
-    QTreeWidgetItem *from = parentOrRoot(node);
-    QTreeWidgetItem *to = parentOrRoot(target);
-    if (from == to && to->indexOfChild(target) == from->indexOfChild(node) + 1)
-        return false;  // already directly before it
-    relocate(node, to, target);
-    return true;
-}
-
-bool ChapterTree::makeLastChild(QTreeWidgetItem *node, QTreeWidgetItem *parent)
-{
-    if (!node || (parent && isInSubtree(parent, node)))
-        return false;
-    QTreeWidgetItem *to = parent ? parent : invisibleRootItem();
-    if (parentOrRoot(node) == to && to->indexOfChild(node) == to->childCount() - 1)
-        return false;
-    relocate(node, to, nullptr);
-    return true;
-}
-
-void ChapterTree::relocate(QTreeWidgetItem *node, QTreeWidgetItem *to, QTreeWidgetItem *before)
-{
-    // Taking a node out moves Qt's current item and forgets the subtree's expansion: both are
-    // put back, and no selection signal reaches the window meanwhile.
-    const QSignalBlocker quiet(this);
-    QTreeWidgetItem *selected = currentItem();
-    QList<QTreeWidgetItem *> expanded;
-    collectExpanded(node, expanded);
-
-    QTreeWidgetItem *from = parentOrRoot(node);
-    from->takeChild(from->indexOfChild(node));
-    to->insertChild(before ? to->indexOfChild(before) : to->childCount(), node);
-
-    for (QTreeWidgetItem *n : std::as_const(expanded))
-        n->setExpanded(true);
-    if (to != invisibleRootItem())
-        to->setExpanded(true);
-    if (selected) {
-        setCurrentItem(selected);
-        scrollToItem(selected);
-    }
 }
 
 void ChapterTree::selectNode(QTreeWidgetItem *node)
@@ -161,11 +46,6 @@ void ChapterTree::takeFocus()
 {
     if (state() != EditingState)
         setFocus();
-}
-
-bool ChapterTree::acceptsDrop(const QTreeWidgetItem *dragged, const QTreeWidgetItem *target)
-{
-    return dragged && target && dragged != target;
 }
 
 void ChapterTree::mousePressEvent(QMouseEvent *event)
@@ -215,7 +95,7 @@ QTreeWidgetItem *ChapterTree::dropTargetAt(const QDropEvent *event) const
     if (event->source() != this)
         return nullptr;
     QTreeWidgetItem *target = itemAt(event->position().toPoint());
-    return acceptsDrop(currentItem(), target) ? target : nullptr;
+    return acceptsDrop(absoluteIndex(currentItem()), absoluteIndex(target)) ? target : nullptr;
 }
 
 void ChapterTree::setDropTarget(QTreeWidgetItem *target)

@@ -10,8 +10,6 @@
 // - Titles are edited in place (a second click on the selected node, F2, or editTitle()). The
 //   second click opens the title only once it has turned out to be no double click; a press
 //   anywhere before then (the author went on to the page) keeps it closed.
-// - insertBefore() and makeLastChild() move a node with its whole subtree and keep every node's
-//   data, expansion and the selection, without raising selection signals.
 
 #include "platform/ui/treeview.h"
 
@@ -26,24 +24,6 @@ class ChapterTree : public TreeView {
 public:
     explicit ChapterTree(QWidget *parent = nullptr);
 
-    // Neighbours in tree order (pre-order over every node, collapsed ones included).
-    QTreeWidgetItem *nodeBefore(const QTreeWidgetItem *node) const;
-    QTreeWidgetItem *nodeAfter(const QTreeWidgetItem *node) const;
-    QTreeWidgetItem *firstNode() const { return topLevelItem(0); }
-    QTreeWidgetItem *lastNode() const;
-    // 0 for a top-level node, one more per parent.
-    static int levelOf(const QTreeWidgetItem *node);
-    // Whether `node` is `root` or lies inside its subtree.
-    static bool isInSubtree(const QTreeWidgetItem *node, const QTreeWidgetItem *root);
-
-    // Takes `node` with its subtree out and puts it into `target`'s parent, directly before
-    // `target`. Does nothing when `target` lies in `node`'s own subtree. True when the tree
-    // changed.
-    bool insertBefore(QTreeWidgetItem *node, QTreeWidgetItem *target);
-    // Makes `node` the last child of `parent`, or the last top-level node for nullptr. Does
-    // nothing when `parent` lies in `node`'s own subtree. True when the tree changed.
-    bool makeLastChild(QTreeWidgetItem *node, QTreeWidgetItem *parent);
-
     // Selects the node and shows it, expanding its ancestors.
     void selectNode(QTreeWidgetItem *node);
     // Starts in-place editing of the node's title.
@@ -51,13 +31,10 @@ public:
     // Gives the tree the keyboard focus; a title being edited keeps it, so the edit stays open.
     void takeFocus();
 
-    // The drop rule: a dragged chapter may be dropped on any other node.
-    static bool acceptsDrop(const QTreeWidgetItem *dragged, const QTreeWidgetItem *target);
-
 signals:
     // An in-place edit was confirmed with a title different from the one before.
     void titleEdited(QTreeWidgetItem *node);
-    // The selected (dragged) chapter was dropped on `target`, which acceptsDrop allowed.
+    // The selected (dragged) chapter was dropped on `target`, which the drop rule allowed.
     void chapterDropped(QTreeWidgetItem *target);
 
 protected:
@@ -77,10 +54,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QTreeWidgetItem *parentOrRoot(const QTreeWidgetItem *node) const;
-    // Puts `node` into `to` before `before` (at the end for nullptr), keeping the selection and
-    // the expansion of the moved subtree.
-    void relocate(QTreeWidgetItem *node, QTreeWidgetItem *to, QTreeWidgetItem *before);
     // The node under a drag, when the drag is ours and may be dropped there.
     QTreeWidgetItem *dropTargetAt(const QDropEvent *event) const;
     void setDropTarget(QTreeWidgetItem *target);

@@ -169,17 +169,18 @@ void ChapterTreeCommands::titleEdited()
 
 void ChapterTreeCommands::move(ChapterMove move)
 {
-    treeChanged(moveChapter(m_tree, m_tree.currentItem(), move));
+    treeChanged(moveSelectedChapter(m_tree, move));
 }
 
 void ChapterTreeCommands::drop(QTreeWidgetItem *target)
 {
-    treeChanged(m_tree.insertBefore(m_tree.currentItem(), target));
+    treeChanged(dropSelectedChapter(m_tree, target));
 }
 
 void ChapterTreeCommands::goTo(ChapterGoTo target)
 {
-    QTreeWidgetItem *node = goToTarget(m_tree, m_tree.currentItem(), target);
+    const qsizetype index = goToTarget(outlineOf(m_tree), m_tree.absoluteIndex(m_tree.currentItem()), target);
+    QTreeWidgetItem *node = m_tree.itemAtAbsoluteIndex(int(index));
     if (!node)
         return;
     m_tree.setFocus();

@@ -4,7 +4,7 @@
 // commands. They act on the selected chapter, which may differ from the chapter the editor
 // shows; the window lends its chapter switch operations for the steps that store or load.
 
-#include "studio/chapters/chaptertreerules.h"
+#include "book/chaptertreerules.h"
 
 #include <functional>
 

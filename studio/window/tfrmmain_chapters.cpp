@@ -5,6 +5,7 @@
 #include "studio/window/tfrmmain.h"
 
 #include "platform/ui/pageeditor.h"
+#include "studio/chapters/chapteroutline.h"
 #include "studio/chapters/chaptertreecommands.h"
 
 #include <QAction>
@@ -57,7 +58,7 @@ void TfrmMain::N10Click() { tvContent->collapseAll(); }
 
 void TfrmMain::ReloadButtons()
 {
-    for (const ChapterActionState &state : chapterActionStates(*tvContent, tvContent->currentItem()))
+    for (const ChapterActionState &state : chapterActionStates(outlineOf(*tvContent), tvContent->absoluteIndex(tvContent->currentItem())))
         action(QString::fromLatin1(state.action))->setEnabled(state.enabled);
 }
 

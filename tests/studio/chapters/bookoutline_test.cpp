@@ -17,15 +17,6 @@ using namespace qv::test;
 
 namespace {
 
-// The outline written as treeshape.h writes a tree: one dot per level before each title.
-QString shapeOfOutline(const QList<ChapterNode> &outline)
-{
-    QStringList words;
-    for (const ChapterNode &node : outline)
-        words << QString(node.level, QLatin1Char('.')) + node.title;
-    return words.join(QLatin1Char(' '));
-}
-
 using Act = std::function<void(TfrmMain &)>;
 
 struct OutlineCase {

@@ -1,8 +1,8 @@
 #pragma once
-// Chapter trees written as text: node names separated by blanks, each name preceded by one dot
-// per level. "A .A1 ..A11 B" is A with subchapter A1 (which has A11), then B.
+// The chapter tree on screen and books written in the notation of outlineshape.h.
 
 #include "book/bookfile.h"
+#include "tests/support/outlineshape.h"
 #include "tests/support/printtext.h"
 
 #include <QString>
