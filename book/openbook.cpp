@@ -4,6 +4,14 @@
 
 namespace qv {
 
+void OpenBook::setModified(bool modified)
+{
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit modifiedChanged(modified);
+}
+
 BookData OpenBook::bookData() const
 {
     BookData book;

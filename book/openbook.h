@@ -10,18 +10,23 @@
 #include "book/chaptertable.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 
 namespace qv {
 
-class OpenBook : public ChapterTable {
+class OpenBook : public QObject, public ChapterTable {
+    Q_OBJECT
 public:
     QList<ChapterNode> outline;  // tree order: a chapter, its subchapters, then its next sibling
     BookSettings settings;
     QString bookFileName;        // empty: the book has no file yet
     // The book file as it was opened or last saved; nothing for a new book.
     std::optional<FileStamp> bookFileStamp;
-    bool bookModified = false;
+
+    // Whether the book changed since it was opened, started or saved (`bookModified`).
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
 
     // The book as the book file holds it: the settings, then for each chapter in tree order its
     // depth, the id and content of its slot, its title. A node whose slot was never handed out
@@ -35,6 +40,12 @@ public:
 
     // A new book's chapters: one top-level chapter titled `title` in slot 0, every slot empty.
     void startNew(const QString &title);
+
+signals:
+    void modifiedChanged(bool modified);
+
+private:
+    bool m_modified = false;
 };
 
 } // namespace qv

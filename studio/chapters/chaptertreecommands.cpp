@@ -84,7 +84,7 @@ void ChapterTreeCommands::newChapter(ChapterPlace place)
     requireRoomForChapter(m_book);
     const bool focusTree = place == ChapterPlace::Sibling;
     m_window.store();
-    m_book.bookModified = true;
+    m_book.setModified(true);
     if (focusTree)
         m_tree.setFocus();
     addChapterNode(place);
@@ -105,7 +105,7 @@ void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
         cursor.removeSelectedText();  // an edit: the window stores the shown chapter
     m_window.store();
     m_tree.setFocus();
-    m_book.bookModified = true;
+    m_book.setModified(true);
     QTreeWidgetItem *node = addChapterNode(place);
     m_tree.takeFocus();
     m_book.arrRazdel[slotOf(node)] = fragment;
@@ -122,7 +122,7 @@ void ChapterTreeCommands::selectionToTitle()
         return;
     node->setText(0, selectedPlainText(m_editor.textCursor()));
     recordShape();
-    m_book.bookModified = true;
+    m_book.setModified(true);
 }
 
 void ChapterTreeCommands::rename()
@@ -130,7 +130,7 @@ void ChapterTreeCommands::rename()
     QTreeWidgetItem *node = m_tree.currentItem();
     if (!node)
         return;
-    m_book.bookModified = true;
+    m_book.setModified(true);
     m_tree.setFocus();
     m_tree.editTitle(node);
 }
@@ -140,7 +140,7 @@ void ChapterTreeCommands::deleteChapter()
     QTreeWidgetItem *node = m_tree.currentItem();
     if (!node || (!node->parent() && m_tree.topLevelItemCount() == 1))
         return;  // the book keeps at least one chapter
-    m_book.bookModified = true;
+    m_book.setModified(true);
     QTreeWidgetItem *parent = node->parent();
     m_window.store();
     delete node;  // its slots stay as they are, no longer in the book
@@ -158,13 +158,13 @@ void ChapterTreeCommands::treeChanged(bool changed)
     if (!changed)
         return;
     recordShape();
-    m_book.bookModified = true;
+    m_book.setModified(true);
 }
 
 void ChapterTreeCommands::titleEdited()
 {
     recordShape();
-    m_book.bookModified = true;
+    m_book.setModified(true);
 }
 
 void ChapterTreeCommands::move(ChapterMove move)

@@ -167,7 +167,7 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     } catch (const Error &) {
         // Nothing reported at start: the commands that use the folder make it again and say why not.
     }
-    bookModified = false;
+    book.setModified(false);
     srvText->setBaseFont(normalTextFont());
     settings = BookSettings();
     setDocumentName();
@@ -225,7 +225,7 @@ void TfrmMain::tvContentClick() { SwitchRazdel(); }
 void TfrmMain::srvTextChange()
 {
     StoreRVE();
-    bookModified = true;
+    book.setModified(true);
 }
 
 FileStamp TfrmMain::Save(const QString &fileName)
@@ -261,7 +261,7 @@ void TfrmMain::rvActionPropertiesExecute()
     frmProperties->readInto(settings);
     changeProperties();
     setDocumentName();
-    bookModified = true;
+    book.setModified(true);
 }
 
 void TfrmMain::setDocumentName() { ribbon1->setDocumentName(settings.infTitle); }
@@ -282,7 +282,7 @@ void TfrmMain::rvActionNew1Execute()
     // The new book has no file yet: the next save asks for one instead of overwriting the last.
     bookFileName.clear();
     book.bookFileStamp.reset();
-    bookModified = false;
+    book.setModified(false);
 }
 
 void TfrmMain::rvActionOpen1Execute()
@@ -301,7 +301,7 @@ void TfrmMain::rvActionOpen1Execute()
         bookFileName = previous;  // the previous book is still open: keep saving it where it was
         throw;
     }
-    bookModified = false;
+    book.setModified(false);
 }
 
 QString TfrmMain::askBookFileName()
@@ -330,7 +330,7 @@ void TfrmMain::saveBookAs(const QString &fileName)
         return;
     bookFileName = fileName;
     book.bookFileStamp = Save(fileName);
-    bookModified = false;
+    book.setModified(false);
 }
 
 void TfrmMain::rvActionSave1Execute()
@@ -349,13 +349,13 @@ void TfrmMain::rvActionSaveAs1Execute()
 
 bool TfrmMain::askToSaveChanges()
 {
-    if (!bookModified)
+    if (!book.isModified())
         return true;
     switch (messageBox(this, {text::saveChangesQuestion, text::programName, QMessageBox::Information,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel})) {
     case QMessageBox::Yes:
         rvActionSave1Execute();  // a failed write throws: the caller stops there
-        return !bookModified;    // still modified: the save dialog was cancelled
+        return !book.isModified();  // still modified: the save dialog was cancelled
     case QMessageBox::No:
         return true;
     default:

@@ -72,7 +72,6 @@ public:
     qint32 &curRazdel = book.curRazdel;
     BookSettings &settings = book.settings;
     QString &bookFileName = book.bookFileName;
-    bool &bookModified = book.bookModified;
     const QString programDir;
 
     // Start-up (runs from the constructor).

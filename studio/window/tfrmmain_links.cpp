@@ -47,7 +47,7 @@ void TfrmMain::RichViewEdit1KeyDown(QKeyEvent *event)
         key == Qt::Key_Tab || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (separator && !srvText->isReadOnly())
         TerminateHyperlink();
-    bookModified = true;
+    book.setModified(true);
 }
 
 // The text typed next at the caret stops being part of the link the caret stands right after.

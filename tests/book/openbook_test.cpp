@@ -3,6 +3,7 @@
 
 #include "book/openbook.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -17,7 +18,7 @@ TEST(OpenBookTest, InstalledChaptersComeBackInTreeOrderWithTheirDepths)
 {
     OpenBook book;
     book.settings.infTitle = QStringLiteral("kept");
-    book.bookModified = true;
+    book.setModified(true);
     book.curRazdel = 7;
     // Levels as a file written elsewhere may hold them: 5 and 4 each go one level deeper.
     book.installChapters({record(0, 4, "A"), record(5, 9, "B"), record(4, 2, "C"), record(1, 3, "D"), record(0, 1, "E")});
@@ -27,7 +28,7 @@ TEST(OpenBookTest, InstalledChaptersComeBackInTreeOrderWithTheirDepths)
     EXPECT_EQ(book.maxRazdelId, 9);
     EXPECT_EQ(book.curRazdel, 0);
     EXPECT_EQ(book.settings.infTitle, QStringLiteral("kept"));
-    EXPECT_TRUE(book.bookModified);
+    EXPECT_TRUE(book.isModified());
 
     const BookData data = book.bookData();
     EXPECT_EQ(data.settings.infTitle, QStringLiteral("kept"));
@@ -67,6 +68,19 @@ TEST(OpenBookTest, ANewBookOrAnEmptyFileLeavesNothingOfTheBookBefore)
     EXPECT_EQ(book.lastRazdel, 0);
     EXPECT_EQ(book.maxRazdelId, 0);
     EXPECT_TRUE(book.arrRazdel[0].isEmpty());
+}
+
+TEST(OpenBookTest, TheModifiedFlagReportsEachChangeOnce)
+{
+    OpenBook book;
+    QSignalSpy changes(&book, &OpenBook::modifiedChanged);
+    for (const bool modified : {true, true, false, false, true})
+        book.setModified(modified);
+    ASSERT_EQ(changes.size(), 3);
+    EXPECT_EQ(changes[0][0].toBool(), true);
+    EXPECT_EQ(changes[1][0].toBool(), false);
+    EXPECT_EQ(changes[2][0].toBool(), true);
+    EXPECT_TRUE(book.isModified());
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(ReadmeFileTest, IsTheWelcomeChapterAndStartUpEndsOnChapterZero)
     start();
     EXPECT_EQ(shownText(), QString());
     EXPECT_EQ(frm->curRazdel, 0);
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
     EXPECT_TRUE(plainText(frm->arrRazdel[0]).isEmpty());
 }
 

@@ -111,7 +111,7 @@ TEST_F(CompileCommands, CompilingOntoAnEarlierCompiledReaderLeavesOneBlockWithTh
 TEST_F(CompileCommands, CancellingLeavesAFreshTemporaryBookAndNothingElse)
 {
     const auto w = studio(standInProgramDir());
-    w->bookModified = true;
+    w->book.setModified(true);
     answer.reset();
     w->action("rvActionExportEXE")->trigger();
 
@@ -119,7 +119,7 @@ TEST_F(CompileCommands, CancellingLeavesAFreshTemporaryBookAndNothingElse)
     EXPECT_TRUE(QFile::exists(ReaderCompiler::temporaryBookFile()));
     EXPECT_FALSE(QFile::exists(target()));
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(w->bookModified);
+    EXPECT_TRUE(w->book.isModified());
     EXPECT_EQ(w->sd.filter(), "Исполняемые файлы (*.exe)|*.exe");
     EXPECT_EQ(w->sd.defaultExt(), "exe");
     EXPECT_EQ(w->sd.fileName(), "default");
@@ -130,13 +130,13 @@ TEST_F(CompileCommands, TheDialogKeepsTheCompileSettingsAndTheBookItsFlag)
     const auto w = studio(standInProgramDir());
     answer = target();
     for (const bool modified : {false, true}) {
-        w->bookModified = modified;
+        w->book.setModified(modified);
         w->action("rvActionExportEXE")->trigger();
-        EXPECT_EQ(w->bookModified, modified);
+        EXPECT_EQ(w->book.isModified(), modified);
         EXPECT_EQ(w->sd.filter(), "Исполняемые файлы (*.exe)|*.exe");
         EXPECT_EQ(w->sd.defaultExt(), "exe");
         w->action("Action5")->trigger();
-        EXPECT_EQ(w->bookModified, modified);
+        EXPECT_EQ(w->book.isModified(), modified);
     }
     EXPECT_EQ(w->bookFileName, QDir(m_dir.path()).filePath("book.qvb"));
 }

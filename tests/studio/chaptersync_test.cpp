@@ -42,7 +42,7 @@ TEST_F(ChapterSyncTest, EveryEditIsStoredIntoTheShownSlotAndMarksTheBook)
     clickChapter(2);
     type(QStringLiteral("+"));
     EXPECT_EQ(plainText(frm->arrRazdel[2]), QStringLiteral("+Текст 2"));
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
 
     frm->srvText->undo();  // undo is an edit too
     EXPECT_EQ(plainText(frm->arrRazdel[2]), QStringLiteral("Текст 2"));
@@ -72,7 +72,7 @@ TEST_F(ChapterSyncTest, ClickOnAnotherChapterShowsItAndChangesNoOtherSlot)
     EXPECT_EQ(plainText(frm->arrRazdel[0]), QStringLiteral("Текст 0"));
     EXPECT_EQ(frm->arrRazdel[1], before[1]);
     EXPECT_EQ(frm->arrRazdel[2], before[2]);
-    EXPECT_FALSE(frm->bookModified);  // loading a chapter is no change of the book
+    EXPECT_FALSE(frm->book.isModified());  // loading a chapter is no change of the book
     EXPECT_TRUE(frm->srvText->document()->availableUndoSteps() == 0);
 }
 

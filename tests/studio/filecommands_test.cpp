@@ -77,7 +77,7 @@ TEST_P(ClosePromptTest, ClosingAsksOnlyForAModifiedBookAndClosesOnlyWhenNothingI
     EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
     EXPECT_EQ(boxes[0].buttons, Yes | No | Cancel);
     EXPECT_EQ(QFile::exists(path(QStringLiteral("saved.qvb"))), c.save == SaveOutcome::Written);
-    EXPECT_EQ(frm->bookModified, c.save != SaveOutcome::Written);
+    EXPECT_EQ(frm->book.isModified(), c.save != SaveOutcome::Written);
     if (c.save == SaveOutcome::WriteFails) {
         ASSERT_EQ(boxes.size(), 2);  // the write error, then the window stays
         EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
@@ -116,7 +116,7 @@ TEST_F(FileCommandsTest, SaveWithoutANameAsksWithTheBookDialogAndCancelKeepsTheB
     EXPECT_EQ(saveAsked[0].fileName(), QStringLiteral("default"));
     EXPECT_EQ(saveAsked[0].defaultExt(), QStringLiteral("qvb"));
     EXPECT_EQ(saveAsked[0].filter(), kBookFilter);
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
     EXPECT_TRUE(frm->bookFileName.isEmpty());
 }
 
@@ -126,12 +126,12 @@ TEST_F(FileCommandsTest, SaveWithANameWritesWithoutAskingAndSaveAsAlwaysAsks)
     saveAnswer = path(QStringLiteral("first"));  // the dialog adds the default extension
     frm->rvActionSave1Execute();
     EXPECT_EQ(frm->bookFileName, path(QStringLiteral("first.qvb")));
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
 
     type(QStringLiteral("x"));
     frm->rvActionSave1Execute();
     EXPECT_EQ(saveAsked.size(), 1);
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
 
     saveAnswer = path(QStringLiteral("second.qvb"));
     frm->rvActionSaveAs1Execute();
@@ -148,7 +148,7 @@ TEST_F(FileCommandsTest, AFailedSaveShowsTheErrorAndKeepsTheBookModified)
     frm->action(QStringLiteral("rvActionSave1"))->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
 }
 
 // --- A book file changed by someone else ------------------------------------------------------
@@ -226,12 +226,12 @@ TEST_P(ChangedOnDiskTest, SavingOverItAsksAndOnlyYesOverwrites)
         EXPECT_EQ(boxes[0].text, text::bookFileChangedQuestion.arg(file));
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
         EXPECT_EQ(boxes[0].buttons, Yes | No);
-        EXPECT_EQ(frm->bookModified, answer != Yes);
+        EXPECT_EQ(frm->book.isModified(), answer != Yes);
         if (answer == Yes)
             EXPECT_EQ(plainText(loadBookFile(file, {}).chapters[0].content), QStringLiteral("mine Текст 0"));
         else
             EXPECT_EQ(fileBytes(file), theirs);
-        frm->bookModified = false;
+        frm->book.setModified(false);
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(FileCommandsTest, TheStudiosOwnSavesAndAnUntouchedFileAskNothing)
     type(QStringLiteral("c"));
     frm->rvActionSave1Execute();
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
     EXPECT_EQ(plainText(loadBookFile(file, {}).chapters[0].content), QStringLiteral("abcТекст 0"));
 }
 
@@ -271,7 +271,7 @@ TEST_F(FileCommandsTest, DecliningToOverwriteAtCloseKeepsTheStudioOpen)
     EXPECT_FALSE(frm->close());
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1].text, text::bookFileChangedQuestion.arg(file));
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
     EXPECT_EQ(loadBookFile(file, {}).chapters.size(), 2);
 }
 
@@ -327,7 +327,7 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     frm->rvActionOpen1Execute();
 
     EXPECT_EQ(frm->bookFileName, book);
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
     EXPECT_EQ(frm->settings, settings);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Открытая - Quirevane"));
     EXPECT_EQ(frm->lastRazdel, 4);
@@ -363,7 +363,7 @@ TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing)
     type(QStringLiteral("x"));
     answers = {No};
     frm->rvActionOpen1Execute();
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
     EXPECT_EQ(shownText(), QStringLiteral("x"));
 }
 

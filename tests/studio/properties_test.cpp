@@ -71,7 +71,7 @@ TEST_F(PropertiesTest, AllSeventeenSettingsMakeTheRoundTripThroughTheDialog)
 
     EXPECT_EQ(frm->settings, settings);
     EXPECT_EQ(frm->settings.infOpis, QStringLiteral("Первая строка\r\nВторая строка\r\n\r\nчетвёртая"));
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
 }
 
 // Line ends of a description that the author leaves alone stay as the book file gave them.
@@ -150,7 +150,7 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
     EXPECT_EQ(frm->settings, BookSettings());
     EXPECT_EQ(frm->srvText->pageProperties(), pageBefore);
     EXPECT_EQ(frm->srvTemp.pageProperties(), tempPageBefore);
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
     EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Без названия"));
 }
 

@@ -38,7 +38,7 @@ TEST_F(StartupTest, WithoutArgumentsTheDefaultBookIsOpen)
     EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Без названия"));
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Без названия - Quirevane"));
     EXPECT_TRUE(frm->bookFileName.isEmpty());
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
 
     EXPECT_TRUE(frm->close());  // nothing to save: no question
     EXPECT_TRUE(boxes.isEmpty());
@@ -63,7 +63,7 @@ TEST_F(StartupTest, CommandLineArgumentsAreJoinedWithSingleBlanks)
     EXPECT_EQ(frm->bookFileName, file);
     EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 2);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -99,7 +99,7 @@ TEST_P(ReadmeTest, ReadmeIsReplacedByChapterZeroOnceStartUpHasFinished)
 
     start();
     EXPECT_EQ(shownText(), QString());
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
     EXPECT_TRUE(plainText(frm->arrRazdel[0]).isEmpty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(StartupTest, EveryKeyInTheEditorMarksTheBookModified)
 {
     start();
     QTest::keyClick(frm->srvText, Qt::Key_Right);
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
 }
 
 } // namespace

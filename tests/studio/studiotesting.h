@@ -23,9 +23,9 @@ namespace qv::test {
 QString plainText(const QByteArray &content);
 // A book whose chapters have the given levels, titles "Глава k", ids k and texts "Текст k".
 BookData numberedBook(const QList<qint32> &levels, const BookSettings &settings = {});
-// An open book, no window, whose tree A, A.1, B has its slots handed out in another order: B (0),
-// A (1), A.1 (2); each chapter's text is its title and " text".
-OpenBook bookWithSlotsOutOfTreeOrder();
+// Makes a new open book, no window, one whose tree A, A.1, B has its slots handed out in another
+// order: B (0), A (1), A.1 (2); each chapter's text is its title and " text".
+void fillWithSlotsOutOfTreeOrder(OpenBook &book);
 
 class StudioTest : public testing::Test {
 protected:

@@ -81,7 +81,7 @@ TEST_P(SelectionToTitleTest, TheTitleIsTheSelectionAsPlainText)
     EXPECT_EQ(node(QStringLiteral("A"))->text(0), QStringLiteral("A"));
     EXPECT_EQ(frm->tvContent->itemAtAbsoluteIndex(1)->text(0), QString::fromUtf8(c.title));
     EXPECT_EQ(shownText(), contentBefore);
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +146,7 @@ TEST_P(SelectionToNewChapterTest, TheSelectionMovesWithItsFormattingIntoTheNewCh
     EXPECT_EQ(slotText(3), QStringLiteral("два три\nЧетыре"));
     EXPECT_EQ(slotText(0), QStringLiteral("Один "));  // the cut chapter was stored
     EXPECT_NE(titleEditor(), nullptr);
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
 
     const QTextDocument *doc = frm->srvText->document();
     QTextCursor at(doc->firstBlock());

@@ -42,7 +42,7 @@ TEST_F(TreeCommandsTest, NewChapterGoesAfterTheLastSiblingAndIsSelectedShownAndI
     EXPECT_EQ(slotText(0), QStringLiteral("+Текст A"));  // the shown chapter was stored first
     ASSERT_NE(titleEditor(), nullptr);
     EXPECT_EQ(titleEditor()->text(), QStringLiteral("Новый раздел"));
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
 }
 
 TEST_F(TreeCommandsTest, NewSubchapterGoesAfterTheLastSubchapter)
@@ -88,7 +88,7 @@ TEST_P(TitleEditTest, TheTitleIsWhatTheEditLeaves)
     QCoreApplication::processEvents();  // Enter commits through a queued call
 
     EXPECT_EQ(frm->tvContent->currentItem()->text(0), QString::fromUtf8(c.title));
-    EXPECT_EQ(frm->bookModified, c.modified);
+    EXPECT_EQ(frm->book.isModified(), c.modified);
     EXPECT_EQ(titleEditor(), nullptr);
 }
 
@@ -155,7 +155,7 @@ TEST_F(TreeCommandsTest, DeletingTheShownChapterShowsTheChapterSelectedInItsPlac
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст C"));
     EXPECT_EQ(frm->curRazdel, 2);
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
     type(QStringLiteral("x"));
     EXPECT_EQ(slotText(2), QStringLiteral("xТекст C"));
     EXPECT_EQ(slotText(1), QStringLiteral("yТекст B"));
@@ -199,7 +199,7 @@ TEST_F(TreeCommandsTest, TheOnlyTopLevelChapterIsNeverDeleted)
         frm->rvActionDelRazdelExecute();
         EXPECT_EQ(shape(), QString::fromUtf8(book));
         EXPECT_EQ(selectedName(), QStringLiteral("A"));
-        EXPECT_FALSE(frm->bookModified);
+        EXPECT_FALSE(frm->book.isModified());
         frm.reset();
     }
 }
@@ -225,7 +225,7 @@ protected:
         EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
         EXPECT_EQ(frm->arrRazdel.size(), kMaxChapters);
         EXPECT_EQ(frm->arrRazdelId.size(), kMaxChapters);
-        EXPECT_FALSE(frm->bookModified);
+        EXPECT_FALSE(frm->book.isModified());
         boxes.clear();
     }
 };
@@ -289,7 +289,7 @@ TEST_F(TreeCommandsTest, CommandsWithoutASelectedChapterDoNothing)
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
     EXPECT_EQ(frm->curRazdel, 0);
     EXPECT_EQ(frm->lastRazdel, 2);
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
     EXPECT_EQ(titleEditor(), nullptr);
 }
 
@@ -297,7 +297,7 @@ TEST_F(TreeCommandsTest, MovesChangeTheTreeOnlyAndMarkTheBookOnlyWhenItChanged)
 {
     openShape(QStringLiteral("A B C"));
     frm->rvActionRightExecute();  // the first chapter: enabled, but nothing moves
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
 
     select(QStringLiteral("C"));
     EXPECT_FALSE(frm->action(QStringLiteral("rvActionDown"))->isEnabled());
@@ -306,7 +306,7 @@ TEST_F(TreeCommandsTest, MovesChangeTheTreeOnlyAndMarkTheBookOnlyWhenItChanged)
     EXPECT_EQ(shape(), QStringLiteral("A C B"));
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
     EXPECT_TRUE(frm->action(QStringLiteral("rvActionDown"))->isEnabled());
-    EXPECT_TRUE(frm->bookModified);
+    EXPECT_TRUE(frm->book.isModified());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
     EXPECT_EQ(frm->curRazdel, 0);
     type(QStringLiteral("a"));

@@ -102,7 +102,7 @@ TEST_P(WholeBookExportTest, SetsTheDialogWritesTheBookAndOpensIt)
     // The dialog keeps what the command set for whoever uses it next.
     EXPECT_EQ(frm->sd.filter(), QString::fromUtf8(c.filter));
     EXPECT_EQ(frm->sd.defaultExt(), QString::fromLatin1(c.extension));
-    EXPECT_FALSE(frm->bookModified);
+    EXPECT_FALSE(frm->book.isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,8 +234,10 @@ TEST(WholeBookExportWithoutWindowTest, TheBookIsWrittenInTreeOrderWhereTheDialog
     QStringList opened;
     const ShellOpenOverride opener([&opened](const QUrl &url) { opened << url.toLocalFile(); });
     AssembledBook assembly;
+    OpenBook book;
+    fillWithSlotsOutOfTreeOrder(book);
 
-    exportWholeBook(bookWithSlotsOutOfTreeOrder(), assembly, sd, nullptr, txtExport());
+    exportWholeBook(book, assembly, sd, nullptr, txtExport());
     EXPECT_EQ(fileBytes(target), QByteArray("A text\r\n\r\nA.1 text\r\n\r\nB text\r\n"));
     EXPECT_EQ(opened, QStringList({target}));
     EXPECT_EQ(sd.filter(), text::txtFilter);

@@ -253,7 +253,8 @@ TEST(PrintWithoutWindowTest, TheBookPrintsAChapterASheetAndAChapterOnlyWhenItsSl
 {
     const QTemporaryDir dir;
     FakePrinter printer(dir.path());
-    OpenBook book = bookWithSlotsOutOfTreeOrder();
+    OpenBook book;
+    fillWithSlotsOutOfTreeOrder(book);
     book.settings.infTitle = kTitle;
     AssembledBook assembly;
 

@@ -186,13 +186,14 @@ TEST(AssemblyEdgeTest, PicturesOfEveryChapterStay)
 
 TEST(OpenBookAssemblyTest, SubchaptersFollowTheirParentWhateverTheirSlots)
 {
-    OpenBook book = bookWithSlotsOutOfTreeOrder();
+    OpenBook book;
+    fillWithSlotsOutOfTreeOrder(book);
     book.settings.numbPageBreak = BreakBeforeTopLevel;
 
     AssembledBook editor;
     assembleBook(editor, book, kDocumentAssembly);
     EXPECT_EQ(layout(*editor.document()), QStringList({"A text", "", "A.1 text", "", "^B text", ""}));
-    EXPECT_FALSE(book.bookModified);
+    EXPECT_FALSE(book.isModified());
     EXPECT_EQ(book.arrRazdel[0], chapterContent(QStringLiteral("B text")));
 }
 
