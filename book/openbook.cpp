@@ -54,4 +54,35 @@ void OpenBook::startNew(const QString &title)
     outline = {{0, 0, title}};
 }
 
+qsizetype OpenBook::addChapter(qsizetype selected, ChapterPlace place, qint32 slot, const QString &title)
+{
+    const bool known = selected >= 0 && selected < outline.size();
+    const qsizetype parent = !known ? -1 : place == ChapterPlace::Child ? selected : parentOf(outline, selected);
+    const qsizetype at = parent < 0 ? outline.size() : subtreeEnd(outline, parent);
+    outline.insert(at, {parent < 0 ? 0 : outline[parent].level + 1, slot, title});
+    return at;
+}
+
+void OpenBook::removeChapter(qsizetype node)
+{
+    if (node >= 0 && node < outline.size())
+        outline.remove(node, subtreeEnd(outline, node) - node);
+}
+
+void OpenBook::renameChapter(qsizetype node, const QString &title)
+{
+    if (node >= 0 && node < outline.size())
+        outline[node].title = title;
+}
+
+std::optional<qsizetype> OpenBook::moveChapter(qsizetype node, ChapterMove move)
+{
+    return qv::moveChapter(outline, node, move);
+}
+
+std::optional<qsizetype> OpenBook::dropChapter(qsizetype node, qsizetype target)
+{
+    return acceptsDrop(node, target) ? insertBefore(outline, node, target) : std::nullopt;
+}
+
 } // namespace qv

@@ -6,14 +6,17 @@
 // the tree's new shape back here, so exports, printing and compiling read the book from here.
 
 #include "book/bookfile.h"
-#include "book/chapternode.h"
 #include "book/chaptertable.h"
+#include "book/chaptertreerules.h"
 
 #include <QList>
 #include <QObject>
 #include <QString>
 
 namespace qv {
+
+// Where a new chapter goes: after the selected one's last sibling, or after its last child.
+enum class ChapterPlace { Sibling, Child };
 
 class OpenBook : public QObject, public ChapterTable {
     Q_OBJECT
@@ -40,6 +43,18 @@ public:
 
     // A new book's chapters: one top-level chapter titled `title` in slot 0, every slot empty.
     void startNew(const QString &title);
+
+    // The tree's changes, its chapters named by their position in `outline`. A new chapter with
+    // `slot` and `title` goes after the last sibling or the last child of `selected` (at the end
+    // of the top level for -1); returns its position.
+    qsizetype addChapter(qsizetype selected, ChapterPlace place, qint32 slot, const QString &title);
+    // Takes the chapter out with its subchapters; their slots stay as they are.
+    void removeChapter(qsizetype node);
+    void renameChapter(qsizetype node, const QString &title);
+    // A move command, or a drop before `target`, as chaptertreerules.h says: the chapter's new
+    // position, or nothing when the tree did not change.
+    std::optional<qsizetype> moveChapter(qsizetype node, ChapterMove move);
+    std::optional<qsizetype> dropChapter(qsizetype node, qsizetype target);
 
 signals:
     void modifiedChanged(bool modified);

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <functional>
 
 namespace qv {
 
@@ -32,67 +31,6 @@ QList<QTreeWidgetItem *> childrenOf(const QTreeWidgetItem *node)
     for (int k = 0; k < node->childCount(); ++k)
         children << node->child(k);
     return children;
-}
-
-// Puts the tree's nodes into the order of `shape`, whose entries name, in place of a slot, the
-// position each node had before. Only the nodes whose children change give them up and take
-// them back, so a move in a long book touches few nodes.
-void followShape(ChapterTree &tree, const QList<QTreeWidgetItem *> &nodes, const QList<ChapterNode> &shape,
-                 qsizetype moved)
-{
-    QTreeWidgetItem *root = tree.invisibleRootItem();
-    QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> wanted;  // each parent's children, in order
-    QList<QTreeWidgetItem *> path;                               // path[d]: the last node at depth d
-    for (const ChapterNode &chapter : shape) {
-        QTreeWidgetItem *node = nodes[chapter.slot];
-        const qsizetype depth = std::min<qsizetype>(chapter.level, path.size());
-        wanted[depth == 0 ? root : path[depth - 1]].append(node);
-        path.resize(depth);
-        path.append(node);
-    }
-    QList<QTreeWidgetItem *> parents = nodes;
-    parents << root;
-    QList<QTreeWidgetItem *> changed;
-    for (QTreeWidgetItem *parent : std::as_const(parents))
-        if (childrenOf(parent) != wanted.value(parent))
-            changed << parent;
-
-    // Taking nodes out moves Qt's current item and forgets their subtrees' expansion: both are
-    // put back, and no selection signal reaches the window meanwhile.
-    const QSignalBlocker quiet(&tree);
-    QTreeWidgetItem *selected = tree.currentItem();
-    QList<QTreeWidgetItem *> expanded;
-    for (QTreeWidgetItem *parent : std::as_const(changed))
-        for (QTreeWidgetItem *child : childrenOf(parent))
-            collectExpanded(child, expanded);
-    for (QTreeWidgetItem *parent : std::as_const(changed))
-        parent->takeChildren();
-    for (QTreeWidgetItem *parent : std::as_const(changed))
-        parent->addChildren(wanted.value(parent));
-
-    for (QTreeWidgetItem *node : std::as_const(expanded))
-        node->setExpanded(true);
-    if (QTreeWidgetItem *parent = nodes[shape[moved].slot]->parent())
-        parent->setExpanded(true);
-    if (selected) {
-        tree.setCurrentItem(selected);
-        tree.scrollToItem(selected);
-    }
-}
-
-using Rule = std::function<std::optional<qsizetype>(QList<ChapterNode> &shape, qsizetype selected)>;
-
-bool rearrange(ChapterTree &tree, const Rule &rule)
-{
-    const QList<QTreeWidgetItem *> nodes = tree.itemsInTreeOrder();
-    QList<ChapterNode> shape = outlineOf(tree);
-    for (qsizetype k = 0; k < shape.size(); ++k)
-        shape[k].slot = qint32(k);  // which node each entry is, wherever the rule puts it
-    const std::optional<qsizetype> moved = rule(shape, nodes.indexOf(tree.currentItem()));
-    if (!moved)
-        return false;
-    followShape(tree, nodes, shape, *moved);
-    return true;
 }
 
 } // namespace
@@ -132,19 +70,52 @@ void showOutline(ChapterTree &tree, const QList<ChapterNode> &outline)
         tree.setCurrentItem(tree.topLevelItem(0));
 }
 
-bool moveSelectedChapter(ChapterTree &tree, ChapterMove move)
+// Only the nodes whose children change give them up and take them back, so a move in a long
+// book touches few nodes.
+void followOutline(ChapterTree &tree, const QList<ChapterNode> &outline, qsizetype moved)
 {
-    return rearrange(tree, [move](QList<ChapterNode> &shape, qsizetype selected) {
-        return moveChapter(shape, selected, move);
-    });
-}
+    const QList<QTreeWidgetItem *> nodes = tree.itemsInTreeOrder();
+    QHash<qint32, QTreeWidgetItem *> nodeOfSlot;
+    for (QTreeWidgetItem *node : nodes)
+        nodeOfSlot.insert(slotOf(node), node);
+    QTreeWidgetItem *root = tree.invisibleRootItem();
+    QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> wanted;  // each parent's children, in order
+    QList<QTreeWidgetItem *> path;                               // path[d]: the last node at depth d
+    for (const ChapterNode &chapter : outline) {
+        QTreeWidgetItem *node = nodeOfSlot.value(chapter.slot);
+        const qsizetype depth = std::min<qsizetype>(chapter.level, path.size());
+        wanted[depth == 0 ? root : path[depth - 1]].append(node);
+        path.resize(depth);
+        path.append(node);
+    }
+    QList<QTreeWidgetItem *> parents = nodes;
+    parents << root;
+    QList<QTreeWidgetItem *> changed;
+    for (QTreeWidgetItem *parent : std::as_const(parents))
+        if (childrenOf(parent) != wanted.value(parent))
+            changed << parent;
 
-bool dropSelectedChapter(ChapterTree &tree, QTreeWidgetItem *target)
-{
-    const qsizetype at = tree.absoluteIndex(target);
-    return rearrange(tree, [at](QList<ChapterNode> &shape, qsizetype selected) {
-        return acceptsDrop(selected, at) ? insertBefore(shape, selected, at) : std::nullopt;
-    });
+    // Taking nodes out moves Qt's current item and forgets their subtrees' expansion: both are
+    // put back, and no selection signal reaches the window meanwhile.
+    const QSignalBlocker quiet(&tree);
+    QTreeWidgetItem *selected = tree.currentItem();
+    QList<QTreeWidgetItem *> expanded;
+    for (QTreeWidgetItem *parent : std::as_const(changed))
+        for (QTreeWidgetItem *child : childrenOf(parent))
+            collectExpanded(child, expanded);
+    for (QTreeWidgetItem *parent : std::as_const(changed))
+        parent->takeChildren();
+    for (QTreeWidgetItem *parent : std::as_const(changed))
+        parent->addChildren(wanted.value(parent));
+
+    for (QTreeWidgetItem *node : std::as_const(expanded))
+        node->setExpanded(true);
+    if (QTreeWidgetItem *parent = nodeOfSlot.value(outline[moved].slot)->parent())
+        parent->setExpanded(true);
+    if (selected) {
+        tree.setCurrentItem(selected);
+        tree.scrollToItem(selected);
+    }
 }
 
 } // namespace qv

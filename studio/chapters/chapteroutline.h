@@ -1,10 +1,8 @@
 #pragma once
 // The chapter tree on screen and the open book's outline: each tree node carries the slot of its
-// chapter, the tree is built from the outline when a book is opened or started, its shape is
-// read back into the outline after a command changed it, and the move rules, which work on an
-// outline, are carried out on its nodes.
+// chapter, the tree is built from the outline when a book is opened or started, and it follows
+// the outline when a move changed the book's tree.
 
-#include "book/chaptertreerules.h"
 #include "book/openbook.h"
 
 class QTreeWidgetItem;
@@ -25,10 +23,9 @@ QList<ChapterNode> outlineOf(const ChapterTree &tree);
 // first node.
 void showOutline(ChapterTree &tree, const QList<ChapterNode> &outline);
 
-// The selected chapter moved as the command says, or (a drop) put before `target`. The nodes
-// keep their data, their expansion and the selection, without selection signals; the moved
-// chapter's new parent opens. True when the tree changed.
-bool moveSelectedChapter(ChapterTree &tree, ChapterMove move);
-bool dropSelectedChapter(ChapterTree &tree, QTreeWidgetItem *target);
+// Puts the tree's nodes, known by their slots, into the outline's order after a move of the
+// chapter at position `moved`. The nodes keep their data, their expansion and the selection,
+// without selection signals; the moved chapter's new parent opens.
+void followOutline(ChapterTree &tree, const QList<ChapterNode> &outline, qsizetype moved);
 
 } // namespace qv

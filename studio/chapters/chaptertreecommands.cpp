@@ -56,15 +56,16 @@ ChapterTreeCommands::ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTex
 {
 }
 
-void ChapterTreeCommands::recordShape()
+qsizetype ChapterTreeCommands::positionOf(const QTreeWidgetItem *node) const
 {
-    m_book.outline = outlineOf(m_tree);
+    return m_tree.absoluteIndex(node);
 }
 
 QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
 {
     QTreeWidgetItem *selected = m_tree.currentItem();
     const qint32 slot = allocateChapterSlot(m_book);
+    m_book.addChapter(positionOf(selected), place, slot, text::newChapterTitle);
     auto *node = new QTreeWidgetItem({text::newChapterTitle});
     setSlot(node, slot);
     QTreeWidgetItem *parent = place == ChapterPlace::Child ? selected : (selected ? selected->parent() : nullptr);
@@ -72,7 +73,6 @@ QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
         parent->addChild(node);
     else
         m_tree.addTopLevelItem(node);
-    recordShape();
     m_book.curRazdel = slot;
     m_tree.selectNode(node);
     m_tree.editTitle(node);
@@ -120,8 +120,9 @@ void ChapterTreeCommands::selectionToTitle()
     QTreeWidgetItem *node = m_tree.currentItem();
     if (!node)
         return;
-    node->setText(0, selectedPlainText(m_editor.textCursor()));
-    recordShape();
+    const QString title = selectedPlainText(m_editor.textCursor());
+    m_book.renameChapter(positionOf(node), title);
+    node->setText(0, title);
     m_book.setModified(true);
 }
 
@@ -143,8 +144,8 @@ void ChapterTreeCommands::deleteChapter()
     m_book.setModified(true);
     QTreeWidgetItem *parent = node->parent();
     m_window.store();
+    m_book.removeChapter(positionOf(node));
     delete node;  // its slots stay as they are, no longer in the book
-    recordShape();
     // Qt picks a neighbour as the selected node, or none after an only child: then the parent.
     m_tree.setCurrentItem(m_tree.currentItem() ? m_tree.currentItem() : parent);
     // The page shows the chapter now selected, so nothing is typed into a deleted chapter.
@@ -152,34 +153,34 @@ void ChapterTreeCommands::deleteChapter()
     m_window.reloadButtons();
 }
 
-void ChapterTreeCommands::treeChanged(bool changed)
+void ChapterTreeCommands::treeChanged(std::optional<qsizetype> moved)
 {
+    if (moved) {
+        followOutline(m_tree, m_book.outline, *moved);
+        m_book.setModified(true);
+    }
     m_window.reloadButtons();
-    if (!changed)
-        return;
-    recordShape();
-    m_book.setModified(true);
 }
 
-void ChapterTreeCommands::titleEdited()
+void ChapterTreeCommands::titleEdited(QTreeWidgetItem *node)
 {
-    recordShape();
+    m_book.renameChapter(positionOf(node), node->text(0));
     m_book.setModified(true);
 }
 
 void ChapterTreeCommands::move(ChapterMove move)
 {
-    treeChanged(moveSelectedChapter(m_tree, move));
+    treeChanged(m_book.moveChapter(positionOf(m_tree.currentItem()), move));
 }
 
 void ChapterTreeCommands::drop(QTreeWidgetItem *target)
 {
-    treeChanged(dropSelectedChapter(m_tree, target));
+    treeChanged(m_book.dropChapter(positionOf(m_tree.currentItem()), positionOf(target)));
 }
 
 void ChapterTreeCommands::goTo(ChapterGoTo target)
 {
-    const qsizetype index = goToTarget(outlineOf(m_tree), m_tree.absoluteIndex(m_tree.currentItem()), target);
+    const qsizetype index = goToTarget(m_book.outline, positionOf(m_tree.currentItem()), target);
     QTreeWidgetItem *node = m_tree.itemAtAbsoluteIndex(int(index));
     if (!node)
         return;

@@ -4,7 +4,7 @@
 // commands. They act on the selected chapter, which may differ from the chapter the editor
 // shows; the window lends its chapter switch operations for the steps that store or load.
 
-#include "book/chaptertreerules.h"
+#include "book/openbook.h"
 
 #include <functional>
 
@@ -14,8 +14,6 @@ class QTreeWidgetItem;
 namespace qv {
 
 class ChapterTree;
-class OpenBook;
-struct ChapterTable;
 
 // The window's operations on the shown chapter (StoreRVE, ReloadRVE, SwitchRazdel,
 // ReloadButtons).
@@ -26,9 +24,6 @@ struct ChapterSwitch {
     std::function<void()> reloadButtons;
 };
 
-// Where a new chapter goes: after the selected one's last sibling, or after its last child.
-enum class ChapterPlace { Sibling, Child };
-
 // Throws Error when a new chapter can get no slot or no id: every one has been handed out.
 void requireRoomForChapter(const ChapterTable &table);
 // Hands out the next slot and the next chapter id for a new chapter and returns the slot.
@@ -37,7 +32,7 @@ qint32 allocateChapterSlot(ChapterTable &table);
 
 class ChapterTreeCommands {
 public:
-    // Every command that changes the tree writes its new shape into the book's outline.
+    // Every command changes the book's tree first; the tree on screen follows.
     ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTextEdit &editor, ChapterSwitch window);
 
     // A new empty chapter "Новый раздел", selected, shown and its title in editing.
@@ -54,14 +49,16 @@ public:
     void drop(QTreeWidgetItem *target);
     void goTo(ChapterGoTo target);
     // A title edited in place was confirmed.
-    void titleEdited();
+    void titleEdited(QTreeWidgetItem *node);
 
 private:
     // Allocates a slot and adds its node "Новый раздел" at `place`, selected, shown slot and
     // title in editing.
     QTreeWidgetItem *addChapterNode(ChapterPlace place);
-    void treeChanged(bool changed);
-    void recordShape();
+    // The chapter's position in tree order, in the book and on screen alike; -1 for none.
+    qsizetype positionOf(const QTreeWidgetItem *node) const;
+    // After a move: the tree on screen follows the book's, and the book counts as changed.
+    void treeChanged(std::optional<qsizetype> moved);
 
     ChapterTree &m_tree;
     OpenBook &m_book;

@@ -147,7 +147,7 @@ void TfrmMain::connectSignals()
     connect(tvContent, &QTreeWidget::currentItemChanged, this, [this] { runHandler(this, [this] { ReloadButtons(); }); });
     connect(tvContent, &ChapterTree::chapterDropped, this,
             [this](QTreeWidgetItem *target) { runHandler(this, [this, target] { tvContentDragDrop(target); }); });
-    connect(tvContent, &ChapterTree::titleEdited, this, [this] { chapterTitleEdited(); });
+    connect(tvContent, &ChapterTree::titleEdited, this, [this](QTreeWidgetItem *node) { chapterTitleEdited(node); });
     // Changes while the window is being created are neither stored nor counted.
     connect(srvText, &PageEditor::changed, this, [this] {
         if (m_created)

@@ -123,7 +123,7 @@ public:
     void tvContentDragDrop(QTreeWidgetItem *target);
     void ReloadButtons();
     // A chapter title edited in place was confirmed.
-    void chapterTitleEdited();
+    void chapterTitleEdited(QTreeWidgetItem *node);
 
     // Compile to reader (tfrmmain_compile.cpp).
     void rvActionExportEXEExecute();

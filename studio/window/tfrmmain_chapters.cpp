@@ -5,7 +5,6 @@
 #include "studio/window/tfrmmain.h"
 
 #include "platform/ui/pageeditor.h"
-#include "studio/chapters/chapteroutline.h"
 #include "studio/chapters/chaptertreecommands.h"
 
 #include <QAction>
@@ -39,7 +38,7 @@ void TfrmMain::rvActionForwardExecute() { commandsOf(*this).goTo(ChapterGoTo::Ne
 void TfrmMain::rvActionToNameExecute() { commandsOf(*this).selectionToTitle(); }
 void TfrmMain::rvActionToNewRazdelExecute() { commandsOf(*this).selectionToNewChapter(ChapterPlace::Sibling); }
 void TfrmMain::rvActionToNewPodrazdelExecute() { commandsOf(*this).selectionToNewChapter(ChapterPlace::Child); }
-void TfrmMain::chapterTitleEdited() { commandsOf(*this).titleEdited(); }
+void TfrmMain::chapterTitleEdited(QTreeWidgetItem *node) { commandsOf(*this).titleEdited(node); }
 
 void TfrmMain::N6Click()
 {
@@ -58,7 +57,7 @@ void TfrmMain::N10Click() { tvContent->collapseAll(); }
 
 void TfrmMain::ReloadButtons()
 {
-    for (const ChapterActionState &state : chapterActionStates(outlineOf(*tvContent), tvContent->absoluteIndex(tvContent->currentItem())))
+    for (const ChapterActionState &state : chapterActionStates(book.outline, tvContent->absoluteIndex(tvContent->currentItem())))
         action(QString::fromLatin1(state.action))->setEnabled(state.enabled);
 }
 

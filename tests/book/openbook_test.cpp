@@ -2,6 +2,7 @@
 // as the file would store them, and a new book starts with one empty chapter.
 
 #include "book/openbook.h"
+#include "tests/support/outlineshape.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -68,6 +69,22 @@ TEST(OpenBookTest, ANewBookOrAnEmptyFileLeavesNothingOfTheBookBefore)
     EXPECT_EQ(book.lastRazdel, 0);
     EXPECT_EQ(book.maxRazdelId, 0);
     EXPECT_TRUE(book.arrRazdel[0].isEmpty());
+}
+
+TEST(OpenBookTest, ChaptersAreAddedAfterTheirSiblingsOrChildrenAndRemovedWithTheirSubtrees)
+{
+    OpenBook book;
+    book.outline = test::outlineOfShape(QStringLiteral("A .A1 ..A11 .A2 B"));
+    EXPECT_EQ(book.addChapter(1, ChapterPlace::Sibling, 7, QStringLiteral("S")), 4);
+    EXPECT_EQ(book.addChapter(1, ChapterPlace::Child, 8, QStringLiteral("C")), 3);
+    EXPECT_EQ(book.addChapter(-1, ChapterPlace::Child, 9, QStringLiteral("T")), 7);
+    EXPECT_EQ(test::shapeOfOutline(book.outline), QStringLiteral("A .A1 ..A11 ..C .A2 .S B T"));
+    EXPECT_EQ(book.outline[5], ChapterNode({1, 7, QStringLiteral("S")}));
+
+    book.renameChapter(0, QStringLiteral("Z"));
+    book.removeChapter(1);
+    EXPECT_EQ(test::shapeOfOutline(book.outline), QStringLiteral("Z .A2 .S B T"));
+    EXPECT_TRUE(book.lastRazdel == 0 && book.maxRazdelId == 0);  // slots are the caller's
 }
 
 TEST(OpenBookTest, TheModifiedFlagReportsEachChangeOnce)

@@ -14,10 +14,29 @@ using namespace qv::test;
 
 namespace {
 
-TEST(ChapterMoveStateTest, AMoveKeepsExpansionAndSelectionAndRaisesNoSelectionSignal)
-{
+// A book and its tree on screen, moved as the move commands move them.
+class ChapterMoveStateTest : public testing::Test {
+protected:
+    void build(const char *shape)
+    {
+        book.outline = outlineOfShape(QString::fromUtf8(shape));
+        showOutline(tree, book.outline);
+    }
+    bool move(QTreeWidgetItem *node, ChapterMove move)
+    {
+        const std::optional<qsizetype> moved = book.moveChapter(tree.absoluteIndex(node), move);
+        if (moved)
+            followOutline(tree, book.outline, *moved);
+        return moved.has_value();
+    }
+
+    OpenBook book;
     ChapterTree tree;
-    buildTree(tree, QStringLiteral("A B .B1 ..B11 .B2 C"));
+};
+
+TEST_F(ChapterMoveStateTest, AMoveKeepsExpansionAndSelectionAndRaisesNoSelectionSignal)
+{
+    build("A B .B1 ..B11 .B2 C");
     QTreeWidgetItem *a = nodeNamed(tree, QStringLiteral("A"));
     QTreeWidgetItem *b = nodeNamed(tree, QStringLiteral("B"));
     QTreeWidgetItem *b1 = nodeNamed(tree, QStringLiteral("B1"));
@@ -28,7 +47,7 @@ TEST(ChapterMoveStateTest, AMoveKeepsExpansionAndSelectionAndRaisesNoSelectionSi
     QSignalSpy current(&tree, &QTreeWidget::currentItemChanged);
     QSignalSpy selection(&tree, &QTreeWidget::itemSelectionChanged);
 
-    ASSERT_TRUE(moveSelectedChapter(tree, ChapterMove::Right));  // into A, which was collapsed
+    ASSERT_TRUE(move(b, ChapterMove::Right));  // into A, which was collapsed
 
     EXPECT_EQ(shapeOf(tree), QStringLiteral("A .B ..B1 ...B11 ..B2 C"));
     EXPECT_TRUE(b->isExpanded());
@@ -40,11 +59,10 @@ TEST(ChapterMoveStateTest, AMoveKeepsExpansionAndSelectionAndRaisesNoSelectionSi
     EXPECT_EQ(selection.count(), 0);
 }
 
-TEST(ChapterMoveStateTest, MovingAnotherNodeKeepsTheSelectedOne)
+TEST_F(ChapterMoveStateTest, MovingAnotherNodeKeepsTheSelectedOne)
 {
     // Left of a childless chapter moves its former parent too; the chapter stays selected.
-    ChapterTree tree;
-    buildTree(tree, QStringLiteral("P .A .B ..B1"));
+    build("P .A .B ..B1");
     QTreeWidgetItem *p = nodeNamed(tree, QStringLiteral("P"));
     QTreeWidgetItem *b = nodeNamed(tree, QStringLiteral("B"));
     p->setExpanded(true);
@@ -52,7 +70,7 @@ TEST(ChapterMoveStateTest, MovingAnotherNodeKeepsTheSelectedOne)
     QTreeWidgetItem *a = nodeNamed(tree, QStringLiteral("A"));
     tree.setCurrentItem(a);
 
-    ASSERT_TRUE(moveSelectedChapter(tree, ChapterMove::Left));
+    ASSERT_TRUE(move(a, ChapterMove::Left));
 
     EXPECT_EQ(shapeOf(tree), QStringLiteral("P .B ..B1 A"));
     EXPECT_TRUE(p->isExpanded());

@@ -6,11 +6,6 @@
 #include "studio/chapters/chaptertree.h"
 namespace qv::test {
 
-void buildTree(ChapterTree &tree, const QString &shape)
-{
-    showOutline(tree, outlineOfShape(shape));
-}
-
 BookData bookOfShape(const QString &shape)
 {
     BookData book;

@@ -15,8 +15,6 @@ class ChapterTree;
 
 namespace qv::test {
 
-// Replaces the tree's nodes; node k in tree order carries slot k.
-void buildTree(ChapterTree &tree, const QString &shape);
 // The tree in the same notation.
 QString shapeOf(const ChapterTree &tree);
 // A book of that shape: chapter k has the k-th name as title, id k and the text "Текст <name>".
