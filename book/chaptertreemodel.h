@@ -1,0 +1,42 @@
+#pragma once
+// The open book's chapter tree as an item model, for a tree view: one row per chapter under its
+// parent, its title as the text and its slot as the user data. An index names its chapter by
+// the chapter's slot, so it stays with the chapter when chapters move. Titles are edited in
+// place; a chapter dragged onto a row is moved with moveRows, by the tree's own rules.
+
+#include "book/openbook.h"
+
+#include <QAbstractItemModel>
+
+namespace qv {
+
+class ChapterTreeModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    explicit ChapterTreeModel(OpenBook &book, QObject *parent = nullptr);
+
+    // The chapter at a position of the book's outline, and back; an invalid index for none.
+    QModelIndex indexAt(qsizetype position) const;
+    qsizetype positionOf(const QModelIndex &index) const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // One chapter at a time, with its subchapters. Moves that the tree's rules refuse (into its
+    // own subtree, or to where it already is) return false and change nothing.
+    bool moveRows(const QModelIndex &sourceParent, int sourceRow, int count, const QModelIndex &destinationParent,
+                  int destinationChild) override;
+
+private:
+    // The position of the row-th child of the chapter at `parent` (-1: the top level), or -1.
+    qsizetype childAt(qsizetype parent, int row) const;
+    int rowOf(qsizetype position) const;
+
+    OpenBook &m_book;
+};
+
+} // namespace qv

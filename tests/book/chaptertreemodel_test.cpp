@@ -1,0 +1,89 @@
+// The chapter tree's item model, checked by Qt's model tester while chapters are renamed and
+// moved: rows follow the book's outline, and a move the tree's rules refuse changes nothing.
+
+#include "book/chaptertreemodel.h"
+#include "tests/support/outlineshape.h"
+
+#include <QAbstractItemModelTester>
+#include <gtest/gtest.h>
+#include <ostream>
+
+using namespace qv;
+using namespace qv::test;
+
+namespace {
+
+class ChapterTreeModelTest : public testing::Test {
+protected:
+    explicit ChapterTreeModelTest(const char *shape = "A .A1 ..A11 .A2 B C .C1")
+    {
+        book.outline = outlineOfShape(QString::fromUtf8(shape));
+    }
+    // The index of the chapter with that title.
+    QModelIndex named(const char *title) const
+    {
+        for (qsizetype k = 0; k < book.outline.size(); ++k)
+            if (book.outline[k].title == QString::fromUtf8(title))
+                return model.indexAt(k);
+        return {};
+    }
+    QString shape() const { return shapeOfOutline(book.outline); }
+
+    OpenBook book;
+    ChapterTreeModel model{book};
+    QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
+TEST_F(ChapterTreeModelTest, RowsAreTheChaptersUnderTheirParentsWithTitleAndSlot)
+{
+    EXPECT_EQ(model.rowCount(), 3);
+    const QModelIndex a = named("A");
+    EXPECT_EQ(model.rowCount(a), 2);
+    EXPECT_EQ(model.index(1, 0, a), named("A2"));
+    EXPECT_EQ(model.parent(named("A11")), named("A1"));
+    EXPECT_EQ(named("C1").data().toString(), QStringLiteral("C1"));
+    EXPECT_EQ(named("C1").data(Qt::UserRole).toInt(), 6);
+    EXPECT_EQ(model.positionOf(named("B")), 4);
+
+    EXPECT_TRUE(model.setData(named("B"), QStringLiteral("Б")));
+    EXPECT_EQ(shape(), QStringLiteral("A .A1 ..A11 .A2 Б C .C1"));
+}
+
+struct RowMove {
+    const char *name;
+    const char *dragged;
+    const char *parent;  // nullptr: the top level
+    int row;             // the row it goes before, in the parent as it was
+    const char *expected;
+    friend void PrintTo(const RowMove &c, std::ostream *os) { *os << c.name; }
+};
+
+class ChapterRowMoveTest : public ChapterTreeModelTest, public testing::WithParamInterface<RowMove> {};
+
+TEST_P(ChapterRowMoveTest, MovesAChapterWithItsSubtreeOrRefuses)
+{
+    const RowMove &c = GetParam();
+    const QModelIndex dragged = named(c.dragged);
+    const QModelIndex parent = c.parent ? named(c.parent) : QModelIndex();
+    const qint32 slot = dragged.data(Qt::UserRole).toInt();
+    const QString before = shape();
+
+    const bool moved = model.moveRows(dragged.parent(), dragged.row(), 1, parent, c.row);
+
+    EXPECT_EQ(shape(), QString::fromUtf8(c.expected));
+    EXPECT_EQ(moved, before != shape());
+    EXPECT_EQ(named(c.dragged).data(Qt::UserRole).toInt(), slot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChapterRowMoveTest,
+    testing::Values(RowMove{"beforeAnEarlierTopLevelChapter", "C", nullptr, 0, "C .C1 A .A1 ..A11 .A2 B"},
+                    RowMove{"toTheEndOfTheTopLevel", "A", nullptr, 3, "B C .C1 A .A1 ..A11 .A2"},
+                    RowMove{"intoAnotherChapter", "B", "A1", 0, "A .A1 ..B ..A11 .A2 C .C1"},
+                    RowMove{"outOfItsParent", "A11", nullptr, 1, "A .A1 .A2 A11 B C .C1"},
+                    RowMove{"toTheEndOfAChildlessChapter", "C", "B", 0, "A .A1 ..A11 .A2 B .C ..C1"},
+                    RowMove{"intoItsOwnSubtreeIsRefused", "A", "A1", 0, "A .A1 ..A11 .A2 B C .C1"},
+                    RowMove{"toWhereItIsIsRefused", "B", nullptr, 2, "A .A1 ..A11 .A2 B C .C1"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
