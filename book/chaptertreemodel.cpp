@@ -10,7 +10,7 @@ qsizetype ChapterTreeModel::positionOf(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this)
         return -1;
-    const QList<ChapterNode> &outline = m_book.outline;
+    const QList<ChapterNode> &outline = m_book.outline();
     for (qsizetype k = 0; k < outline.size(); ++k)
         if (quintptr(outline[k].slot) == index.internalId())
             return k;
@@ -19,14 +19,14 @@ qsizetype ChapterTreeModel::positionOf(const QModelIndex &index) const
 
 QModelIndex ChapterTreeModel::indexAt(qsizetype position) const
 {
-    if (position < 0 || position >= m_book.outline.size())
+    if (position < 0 || position >= m_book.outline().size())
         return {};
-    return createIndex(rowOf(position), 0, quintptr(m_book.outline[position].slot));
+    return createIndex(rowOf(position), 0, quintptr(m_book.outline()[position].slot));
 }
 
 qsizetype ChapterTreeModel::childAt(qsizetype parent, int row) const
 {
-    const QList<ChapterNode> &outline = m_book.outline;
+    const QList<ChapterNode> &outline = m_book.outline();
     const qsizetype end = parent < 0 ? outline.size() : subtreeEnd(outline, parent);
     for (qsizetype k = parent + 1; k < end; k = subtreeEnd(outline, k), --row)
         if (row == 0)
@@ -36,7 +36,7 @@ qsizetype ChapterTreeModel::childAt(qsizetype parent, int row) const
 
 int ChapterTreeModel::rowOf(qsizetype position) const
 {
-    const QList<ChapterNode> &outline = m_book.outline;
+    const QList<ChapterNode> &outline = m_book.outline();
     int row = 0;
     for (qsizetype k = parentOf(outline, position) + 1; k < position; k = subtreeEnd(outline, k))
         ++row;
@@ -48,13 +48,13 @@ QModelIndex ChapterTreeModel::index(int row, int column, const QModelIndex &pare
     if (column != 0 || row < 0 || (parent.isValid() && parent.column() != 0))
         return {};
     const qsizetype child = childAt(parent.isValid() ? positionOf(parent) : -1, row);
-    return child < 0 ? QModelIndex() : createIndex(row, 0, quintptr(m_book.outline[child].slot));
+    return child < 0 ? QModelIndex() : createIndex(row, 0, quintptr(m_book.outline()[child].slot));
 }
 
 QModelIndex ChapterTreeModel::parent(const QModelIndex &child) const
 {
     const qsizetype position = positionOf(child);
-    return position < 0 ? QModelIndex() : indexAt(parentOf(m_book.outline, position));
+    return position < 0 ? QModelIndex() : indexAt(parentOf(m_book.outline(), position));
 }
 
 int ChapterTreeModel::rowCount(const QModelIndex &parent) const
@@ -81,9 +81,9 @@ QVariant ChapterTreeModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return m_book.outline[position].title;
+        return m_book.outline()[position].title;
     case Qt::UserRole:
-        return m_book.outline[position].slot;
+        return m_book.outline()[position].slot;
     default:
         return {};
     }
@@ -122,9 +122,9 @@ bool ChapterTreeModel::moveRows(const QModelIndex &sourceParent, int sourceRow, 
     if (!beginMoveRows(sourceParent, sourceRow, sourceRow, destinationParent, destinationChild))
         return false;
     if (before >= 0)
-        insertBefore(m_book.outline, node, before);
+        m_book.dropChapter(node, before);
     else
-        makeLastChild(m_book.outline, node, to);
+        m_book.moveChapterInto(node, to);
     endMoveRows();
     return true;
 }

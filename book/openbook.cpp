@@ -16,8 +16,8 @@ BookData OpenBook::bookData() const
 {
     BookData book;
     book.settings = settings;
-    book.chapters.reserve(outline.size());
-    for (const ChapterNode &node : outline) {
+    book.chapters.reserve(m_outline.size());
+    for (const ChapterNode &node : m_outline) {
         ChapterRecord record;
         record.level = node.level;
         record.title = node.title;
@@ -33,14 +33,14 @@ BookData OpenBook::bookData() const
 void OpenBook::installChapters(const QList<ChapterRecord> &chapters)
 {
     resetTable();
-    outline.clear();
+    m_outline.clear();
     QList<qint32> levels;
     for (const ChapterRecord &record : chapters)
         levels.append(record.level);
     const QList<int> parents = parentsFromLevels(levels);
     for (qsizetype k = 0; k < chapters.size(); ++k) {
-        const qint32 depth = parents[k] < 0 ? 0 : outline[parents[k]].level + 1;
-        outline.append({depth, qint32(k), chapters[k].title});
+        const qint32 depth = parents[k] < 0 ? 0 : m_outline[parents[k]].level + 1;
+        m_outline.append({depth, qint32(k), chapters[k].title});
         arrRazdel[k] = chapters[k].content;
         arrRazdelId[k] = chapters[k].id;
         maxRazdelId = std::max(maxRazdelId, chapters[k].id);
@@ -51,38 +51,43 @@ void OpenBook::installChapters(const QList<ChapterRecord> &chapters)
 void OpenBook::startNew(const QString &title)
 {
     resetTable();
-    outline = {{0, 0, title}};
+    m_outline = {{0, 0, title}};
 }
 
 qsizetype OpenBook::addChapter(qsizetype selected, ChapterPlace place, qint32 slot, const QString &title)
 {
-    const bool known = selected >= 0 && selected < outline.size();
-    const qsizetype parent = !known ? -1 : place == ChapterPlace::Child ? selected : parentOf(outline, selected);
-    const qsizetype at = parent < 0 ? outline.size() : subtreeEnd(outline, parent);
-    outline.insert(at, {parent < 0 ? 0 : outline[parent].level + 1, slot, title});
+    const bool known = selected >= 0 && selected < m_outline.size();
+    const qsizetype parent = !known ? -1 : place == ChapterPlace::Child ? selected : parentOf(m_outline, selected);
+    const qsizetype at = parent < 0 ? m_outline.size() : subtreeEnd(m_outline, parent);
+    m_outline.insert(at, {parent < 0 ? 0 : m_outline[parent].level + 1, slot, title});
     return at;
 }
 
 void OpenBook::removeChapter(qsizetype node)
 {
-    if (node >= 0 && node < outline.size())
-        outline.remove(node, subtreeEnd(outline, node) - node);
+    if (node >= 0 && node < m_outline.size())
+        m_outline.remove(node, subtreeEnd(m_outline, node) - node);
 }
 
 void OpenBook::renameChapter(qsizetype node, const QString &title)
 {
-    if (node >= 0 && node < outline.size())
-        outline[node].title = title;
+    if (node >= 0 && node < m_outline.size())
+        m_outline[node].title = title;
 }
 
 std::optional<qsizetype> OpenBook::moveChapter(qsizetype node, ChapterMove move)
 {
-    return qv::moveChapter(outline, node, move);
+    return qv::moveChapter(m_outline, node, move);
 }
 
 std::optional<qsizetype> OpenBook::dropChapter(qsizetype node, qsizetype target)
 {
-    return acceptsDrop(node, target) ? insertBefore(outline, node, target) : std::nullopt;
+    return acceptsDrop(node, target) ? insertBefore(m_outline, node, target) : std::nullopt;
+}
+
+std::optional<qsizetype> OpenBook::moveChapterInto(qsizetype node, qsizetype parent)
+{
+    return makeLastChild(m_outline, node, parent);
 }
 
 } // namespace qv

@@ -2,8 +2,8 @@
 // The book open in the studio, apart from any window: the chapter tree's shape (its chapters in
 // tree order, each with its depth, slot and title), the chapters' contents in the chapter table's
 // slots, the book settings, the file it was opened from or saved to, and whether it changed
-// since. The chapter tree on screen shows `outline`; every command that changes the tree writes
-// the tree's new shape back here, so exports, printing and compiling read the book from here.
+// since. The tree's shape changes only through the methods below; the chapter tree on screen
+// shows `outline()` and follows it, and exports, printing and compiling read the book from here.
 
 #include "book/bookfile.h"
 #include "book/chaptertable.h"
@@ -21,7 +21,6 @@ enum class ChapterPlace { Sibling, Child };
 class OpenBook : public QObject, public ChapterTable {
     Q_OBJECT
 public:
-    QList<ChapterNode> outline;  // tree order: a chapter, its subchapters, then its next sibling
     BookSettings settings;
     QString bookFileName;        // empty: the book has no file yet
     // The book file as it was opened or last saved; nothing for a new book.
@@ -30,6 +29,11 @@ public:
     // Whether the book changed since it was opened, started or saved (`bookModified`).
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
+
+    // The chapters in tree order: a chapter, its subchapters, then its next sibling.
+    const QList<ChapterNode> &outline() const { return m_outline; }
+    // Takes the tree as given, each chapter with the slot it names, handed out or not.
+    void replaceOutline(const QList<ChapterNode> &outline) { m_outline = outline; }
 
     // The book as the book file holds it: the settings, then for each chapter in tree order its
     // depth, the id and content of its slot, its title. A node whose slot was never handed out
@@ -44,7 +48,7 @@ public:
     // A new book's chapters: one top-level chapter titled `title` in slot 0, every slot empty.
     void startNew(const QString &title);
 
-    // The tree's changes, its chapters named by their position in `outline`. A new chapter with
+    // The tree's changes, its chapters named by their position in `outline()`. A new chapter with
     // `slot` and `title` goes after the last sibling or the last child of `selected` (at the end
     // of the top level for -1); returns its position.
     qsizetype addChapter(qsizetype selected, ChapterPlace place, qint32 slot, const QString &title);
@@ -55,11 +59,14 @@ public:
     // position, or nothing when the tree did not change.
     std::optional<qsizetype> moveChapter(qsizetype node, ChapterMove move);
     std::optional<qsizetype> dropChapter(qsizetype node, qsizetype target);
+    // The chapter becomes the last child of `parent` (the last top-level chapter for -1).
+    std::optional<qsizetype> moveChapterInto(qsizetype node, qsizetype parent);
 
 signals:
     void modifiedChanged(bool modified);
 
 private:
+    QList<ChapterNode> m_outline;
     bool m_modified = false;
 };
 

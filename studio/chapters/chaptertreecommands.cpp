@@ -156,7 +156,7 @@ void ChapterTreeCommands::deleteChapter()
 void ChapterTreeCommands::treeChanged(std::optional<qsizetype> moved)
 {
     if (moved) {
-        followOutline(m_tree, m_book.outline, *moved);
+        followOutline(m_tree, m_book.outline(), *moved);
         m_book.setModified(true);
     }
     m_window.reloadButtons();
@@ -180,7 +180,7 @@ void ChapterTreeCommands::drop(QTreeWidgetItem *target)
 
 void ChapterTreeCommands::goTo(ChapterGoTo target)
 {
-    const qsizetype index = goToTarget(m_book.outline, positionOf(m_tree.currentItem()), target);
+    const qsizetype index = goToTarget(m_book.outline(), positionOf(m_tree.currentItem()), target);
     QTreeWidgetItem *node = m_tree.itemAtAbsoluteIndex(int(index));
     if (!node)
         return;

@@ -172,7 +172,7 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     settings = BookSettings();
     setDocumentName();
     book.startNew(text::newChapterTitle);
-    showOutline(*tvContent, book.outline);
+    showOutline(*tvContent, book.outline());
     srvText->loadContent(arrRazdel[0]);
     srvText->formatContent();
     updateInspectorControl();
@@ -240,7 +240,7 @@ void TfrmMain::Open()
     book.bookFileStamp = loaded.fileStamp;
     setDocumentName();
     book.installChapters(loaded.chapters);
-    showOutline(*tvContent, book.outline);
+    showOutline(*tvContent, book.outline());
     ReloadRVE();
     changeProperties();
 }
@@ -269,7 +269,7 @@ void TfrmMain::setDocumentName() { ribbon1->setDocumentName(settings.infTitle); 
 void TfrmMain::showNewBook()
 {
     book.startNew(text::newBookChapterTitle);
-    showOutline(*tvContent, book.outline);
+    showOutline(*tvContent, book.outline());
     srvText->clearContent();
     srvText->formatContent();
 }

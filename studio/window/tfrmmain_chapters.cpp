@@ -57,7 +57,7 @@ void TfrmMain::N10Click() { tvContent->collapseAll(); }
 
 void TfrmMain::ReloadButtons()
 {
-    for (const ChapterActionState &state : chapterActionStates(book.outline, tvContent->absoluteIndex(tvContent->currentItem())))
+    for (const ChapterActionState &state : chapterActionStates(book.outline(), tvContent->absoluteIndex(tvContent->currentItem())))
         action(QString::fromLatin1(state.action))->setEnabled(state.enabled);
 }
 

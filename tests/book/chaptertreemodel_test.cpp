@@ -17,17 +17,17 @@ class ChapterTreeModelTest : public testing::Test {
 protected:
     explicit ChapterTreeModelTest(const char *shape = "A .A1 ..A11 .A2 B C .C1")
     {
-        book.outline = outlineOfShape(QString::fromUtf8(shape));
+        book.replaceOutline(outlineOfShape(QString::fromUtf8(shape)));
     }
     // The index of the chapter with that title.
     QModelIndex named(const char *title) const
     {
-        for (qsizetype k = 0; k < book.outline.size(); ++k)
-            if (book.outline[k].title == QString::fromUtf8(title))
+        for (qsizetype k = 0; k < book.outline().size(); ++k)
+            if (book.outline()[k].title == QString::fromUtf8(title))
                 return model.indexAt(k);
         return {};
     }
-    QString shape() const { return shapeOfOutline(book.outline); }
+    QString shape() const { return shapeOfOutline(book.outline()); }
 
     OpenBook book;
     ChapterTreeModel model{book};

@@ -24,7 +24,7 @@ TEST(OpenBookTest, InstalledChaptersComeBackInTreeOrderWithTheirDepths)
     // Levels as a file written elsewhere may hold them: 5 and 4 each go one level deeper.
     book.installChapters({record(0, 4, "A"), record(5, 9, "B"), record(4, 2, "C"), record(1, 3, "D"), record(0, 1, "E")});
 
-    EXPECT_EQ(book.outline, QList<ChapterNode>({{0, 0, "A"}, {1, 1, "B"}, {2, 2, "C"}, {1, 3, "D"}, {0, 4, "E"}}));
+    EXPECT_EQ(book.outline(), QList<ChapterNode>({{0, 0, "A"}, {1, 1, "B"}, {2, 2, "C"}, {1, 3, "D"}, {0, 4, "E"}}));
     EXPECT_EQ(book.lastRazdel, 4);
     EXPECT_EQ(book.maxRazdelId, 9);
     EXPECT_EQ(book.curRazdel, 0);
@@ -42,8 +42,7 @@ TEST(OpenBookTest, ANodeWithoutAHandedOutSlotGivesAnEmptyChapter)
     OpenBook book;
     book.installChapters({record(0, 5, "A")});
     book.arrRazdel[3] = "left from before";
-    book.outline.append({1, 3, QStringLiteral("beyond")});
-    book.outline.append({0, -1, QStringLiteral("none")});
+    book.replaceOutline(book.outline() + QList<ChapterNode>{{1, 3, QStringLiteral("beyond")}, {0, -1, QStringLiteral("none")}});
 
     EXPECT_EQ(book.bookData().chapters,
               QList<ChapterRecord>({record(0, 5, "A"), {1, 0, QStringLiteral("beyond"), {}}, {0, 0, QStringLiteral("none"), {}}}));
@@ -55,7 +54,7 @@ TEST(OpenBookTest, ANewBookOrAnEmptyFileLeavesNothingOfTheBookBefore)
     book.installChapters({record(0, 5, "A"), record(0, 8, "B")});
     book.curRazdel = 1;
     book.startNew(QStringLiteral("Новый"));
-    EXPECT_EQ(book.outline, QList<ChapterNode>({{0, 0, QStringLiteral("Новый")}}));
+    EXPECT_EQ(book.outline(), QList<ChapterNode>({{0, 0, QStringLiteral("Новый")}}));
     EXPECT_EQ(book.bookData().chapters, QList<ChapterRecord>({{0, 0, QStringLiteral("Новый"), {}}}));
     EXPECT_EQ(book.lastRazdel, 0);
     EXPECT_EQ(book.maxRazdelId, 0);
@@ -65,7 +64,7 @@ TEST(OpenBookTest, ANewBookOrAnEmptyFileLeavesNothingOfTheBookBefore)
     book.installChapters({record(0, -3, "A")});
     EXPECT_EQ(book.maxRazdelId, 0);
     book.installChapters({});
-    EXPECT_TRUE(book.outline.isEmpty());
+    EXPECT_TRUE(book.outline().isEmpty());
     EXPECT_EQ(book.lastRazdel, 0);
     EXPECT_EQ(book.maxRazdelId, 0);
     EXPECT_TRUE(book.arrRazdel[0].isEmpty());
@@ -74,16 +73,16 @@ TEST(OpenBookTest, ANewBookOrAnEmptyFileLeavesNothingOfTheBookBefore)
 TEST(OpenBookTest, ChaptersAreAddedAfterTheirSiblingsOrChildrenAndRemovedWithTheirSubtrees)
 {
     OpenBook book;
-    book.outline = test::outlineOfShape(QStringLiteral("A .A1 ..A11 .A2 B"));
+    book.replaceOutline(test::outlineOfShape(QStringLiteral("A .A1 ..A11 .A2 B")));
     EXPECT_EQ(book.addChapter(1, ChapterPlace::Sibling, 7, QStringLiteral("S")), 4);
     EXPECT_EQ(book.addChapter(1, ChapterPlace::Child, 8, QStringLiteral("C")), 3);
     EXPECT_EQ(book.addChapter(-1, ChapterPlace::Child, 9, QStringLiteral("T")), 7);
-    EXPECT_EQ(test::shapeOfOutline(book.outline), QStringLiteral("A .A1 ..A11 ..C .A2 .S B T"));
-    EXPECT_EQ(book.outline[5], ChapterNode({1, 7, QStringLiteral("S")}));
+    EXPECT_EQ(test::shapeOfOutline(book.outline()), QStringLiteral("A .A1 ..A11 ..C .A2 .S B T"));
+    EXPECT_EQ(book.outline()[5], ChapterNode({1, 7, QStringLiteral("S")}));
 
     book.renameChapter(0, QStringLiteral("Z"));
     book.removeChapter(1);
-    EXPECT_EQ(test::shapeOfOutline(book.outline), QStringLiteral("Z .A2 .S B T"));
+    EXPECT_EQ(test::shapeOfOutline(book.outline()), QStringLiteral("Z .A2 .S B T"));
     EXPECT_TRUE(book.lastRazdel == 0 && book.maxRazdelId == 0);  // slots are the caller's
 }
 

@@ -32,9 +32,9 @@ BookData numberedBook(const QList<qint32> &levels, const BookSettings &settings)
 
 void fillWithSlotsOutOfTreeOrder(OpenBook &book)
 {
-    book.outline = {{0, 1, QStringLiteral("A")}, {1, 2, QStringLiteral("A.1")}, {0, 0, QStringLiteral("B")}};
+    book.replaceOutline({{0, 1, QStringLiteral("A")}, {1, 2, QStringLiteral("A.1")}, {0, 0, QStringLiteral("B")}});
     book.lastRazdel = 2;
-    for (const ChapterNode &node : book.outline)
+    for (const ChapterNode &node : book.outline())
         book.arrRazdel[node.slot] = chapterContent(node.title + QStringLiteral(" text"));
 }
 

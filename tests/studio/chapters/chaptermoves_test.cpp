@@ -19,14 +19,14 @@ class ChapterMoveStateTest : public testing::Test {
 protected:
     void build(const char *shape)
     {
-        book.outline = outlineOfShape(QString::fromUtf8(shape));
-        showOutline(tree, book.outline);
+        book.replaceOutline(outlineOfShape(QString::fromUtf8(shape)));
+        showOutline(tree, book.outline());
     }
     bool move(QTreeWidgetItem *node, ChapterMove move)
     {
         const std::optional<qsizetype> moved = book.moveChapter(tree.absoluteIndex(node), move);
         if (moved)
-            followOutline(tree, book.outline, *moved);
+            followOutline(tree, book.outline(), *moved);
         return moved.has_value();
     }
 
