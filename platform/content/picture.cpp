@@ -4,25 +4,12 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QPixmap>
 #include <QTextDocument>
 
 namespace qv {
 
 using namespace content;
-
-namespace {
-
-QByteArray sniffedFormat(const QByteArray &bytes)
-{
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    return normalizedImageFormat(QImageReader::imageFormat(&buffer));
-}
-
-} // namespace
 
 PictureBody encodePicture(const QImage &image, const QByteArray &format)
 {
@@ -38,7 +25,7 @@ QTextImageFormat addPicture(QTextDocument &doc, const PictureBody &body)
 {
     PictureBody kept = body;
     kept.format
-        = normalizedImageFormat(body.format.isEmpty() ? sniffedFormat(body.bytes) : body.format);
+        = normalizedImageFormat(body.format.isEmpty() ? sniffedImageFormat(body.bytes) : body.format);
     int next = 1;
     const QString name = newPictureName(doc, &next);
     storePicture(doc, name, kept);
@@ -62,7 +49,7 @@ PictureBody pictureBody(const QTextDocument &doc, const QString &name)
         // Bytes Qt could not decode; kept only when they are a picture file after all, so that no
         // other file a name happens to point at is taken into the chapter.
         const QByteArray bytes = shown.toByteArray();
-        const QByteArray format = sniffedFormat(bytes);
+        const QByteArray format = sniffedImageFormat(bytes);
         return format.isEmpty() ? PictureBody() : PictureBody{format, bytes};
     }
     default:

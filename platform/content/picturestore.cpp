@@ -16,6 +16,7 @@ namespace qv::content {
 
 namespace {
 const QString kNamePrefix = QStringLiteral("qvpicture:");
+const QString kBodyPrefix = QStringLiteral("qvbody:");
 const QByteArray kShownFormats[] = {"png", "jpeg", "bmp", "gif"};
 
 // Qt paints a pixmap resource as it is, but converts an image resource on every paint; pixmaps
@@ -104,9 +105,17 @@ std::shared_ptr<PictureTable> tableOf(QTextDocument &doc)
 
 } // namespace
 
+QVariant unreadResource(const QUrl &address)
+{
+    const QString name = address.toString();
+    if (name.startsWith(kNamePrefix) || name.startsWith(kBodyPrefix) || address.scheme() == QLatin1String("data"))
+        return QVariant();
+    return QByteArray();
+}
+
 QUrl pictureBodyUrl(const QString &name)
 {
-    return QUrl(QStringLiteral("qvbody:") + QString::fromLatin1(name.toUtf8().toPercentEncoding()));
+    return QUrl(kBodyPrefix + QString::fromLatin1(name.toUtf8().toPercentEncoding()));
 }
 
 QString canonicalPictureName(const QString &name)
@@ -144,11 +153,24 @@ QByteArray normalizedImageFormat(const QByteArray &format)
     return lower == "jpg" ? QByteArrayLiteral("jpeg") : lower;
 }
 
+QByteArray sniffedImageFormat(const QByteArray &bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return normalizedImageFormat(QImageReader::imageFormat(&buffer));
+}
+
+bool isShownImageFormat(const QByteArray &format)
+{
+    return std::find(std::begin(kShownFormats), std::end(kShownFormats), normalizedImageFormat(format))
+        != std::end(kShownFormats);
+}
+
 QImage decodePicture(const PictureBody &body, qint64 maxPixels)
 {
     const QByteArray format = normalizedImageFormat(body.format);
-    if (std::find(std::begin(kShownFormats), std::end(kShownFormats), format)
-        == std::end(kShownFormats))
+    if (!isShownImageFormat(format))
         return QImage();
     QByteArray bytes = body.bytes;
     QBuffer buffer(&bytes);

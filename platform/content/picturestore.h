@@ -27,6 +27,15 @@ inline constexpr qint64 kDecodedPictureCacheKilobytes = 64 * 1024;
 
 QUrl pictureBodyUrl(const QString &name);
 
+// Rich text names pictures, style sheets and backgrounds by address, and Qt, asked for one a
+// document does not hold, reads the file or Qt resource the address names: a picture named
+// "/dev/zero" is read without end, "file:///etc/shadow" opened, a FIFO waited for. This is the
+// answer to give in its place (from QTextEdit::loadResource or QTextDocument::loadResource):
+// nothing, so a picture shows as broken. Our own addresses and data: addresses get a null
+// variant, which lets Qt go on to what it resolves without reading anything: the picture table,
+// the bytes a data: address carries.
+QVariant unreadResource(const QUrl &address);
+
 // The name as Qt compares resource addresses ("QVPICTURE:1" is "qvpicture:1"); a name that is
 // no valid address stays as it is.
 QString canonicalPictureName(const QString &name);
@@ -42,6 +51,11 @@ QString newPictureName(const QTextDocument &doc, int *next);
 
 // "jpg" becomes "jpeg", everything lower case.
 QByteArray normalizedImageFormat(const QByteArray &format);
+
+// The image format the bytes begin with, as normalizedImageFormat names it; empty when unknown.
+QByteArray sniffedImageFormat(const QByteArray &bytes);
+// Whether pictures of this format are shown: png, jpeg, bmp and gif.
+bool isShownImageFormat(const QByteArray &format);
 
 // The body's image, or a null image when the body does not decode, its format is not one we
 // show (png, jpeg, bmp, gif) or it has more than `maxPixels` pixels. Only the image header is

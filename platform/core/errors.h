@@ -46,6 +46,7 @@ inline const QString diskFull = QStringLiteral("Disk full");
 inline const QString readBeyondEnd = QStringLiteral("Read beyond end of file");
 inline const QString ioErrorFormat = QStringLiteral("I/O error %1");
 inline const QString fileNotFound = QStringLiteral("File not found");
+inline const QString notRegularFile = QStringLiteral("Not a regular file");
 inline const QString notValidIntegerFormat = QStringLiteral("'%1' is not a valid integer value");
 
 // JSON syntax errors: "<what> в позиции <code unit offset>".

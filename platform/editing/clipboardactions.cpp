@@ -5,6 +5,7 @@
 #include "platform/editing/clipboardkeys.h"
 #include "platform/editing/editinggroups.h"
 #include "platform/editing/pictureinsert.h"
+#include "platform/ui/pageeditor.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -73,6 +74,9 @@ void addClipboardActions(ActionSet &set)
              .run = [editor] { editor->insertPlainText(plainTextOf(clipboardData())); },
              .enabled = [] { return !plainTextOf(clipboardData()).isEmpty(); },
              .shortcut = QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V)});
+    // Qt's own paste and drops take the same way in.
+    if (auto *page = qobject_cast<PageEditor *>(editor))
+        page->setMimeInserter(insertMime);
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &set, &ActionSet::refresh);
     new ClipboardKeys(editor, cut, copy, paste, &set);
 }

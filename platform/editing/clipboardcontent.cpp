@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <optional>
 
 namespace qv::editing {
 
@@ -19,17 +20,6 @@ QString withoutObjects(QString text)
     return text.remove(QChar::ObjectReplacementCharacter);
 }
 
-// What insertMime would put in, as nested tables go; pictures and text nest nothing.
-content::NestingLoad nestingLoadOf(const QMimeData *mime)
-{
-    if (mime->hasFormat(kContentMimeType))
-        return content::streamNestingLoad(mime->data(kContentMimeType));
-    if (!mime->hasHtml())
-        return {};
-    QTextDocument piece;
-    QTextCursor(&piece).insertFragment(QTextDocumentFragment::fromHtml(mime->html()));
-    return content::nestingLoad(piece);
-}
 } // namespace
 
 QMimeData *mimeFromSelection(const QTextCursor &selection)
@@ -52,13 +42,19 @@ void insertMime(QTextCursor &cursor, const QMimeData *mime)
 {
     if (!canInsertMime(mime))
         return;
-    ensureNestingFitsAt(cursor, nestingLoadOf(mime));
+    const bool ours = mime->hasFormat(kContentMimeType);
+    if (ours)
+        ensureNestingFitsAt(cursor, content::streamNestingLoad(mime->data(kContentMimeType)));
+    // Parsed, and its tables checked, before anything changes.
+    std::optional<PastedHtml> html;
+    if (!ours && mime->hasHtml())
+        html.emplace(mime->html(), cursor);
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    if (mime->hasFormat(kContentMimeType))
+    if (ours)
         InsertRVFFromStream(cursor, mime->data(kContentMimeType));
-    else if (mime->hasHtml())
-        insertHtml(cursor, mime->html());
+    else if (html)
+        html->insertAt(cursor);
     else if (mime->hasImage())
         insertPicture(cursor, pictureFromImage(qvariant_cast<QImage>(mime->imageData())));
     else

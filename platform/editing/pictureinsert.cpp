@@ -1,22 +1,24 @@
 #include "platform/editing/pictureinsert.h"
 
 #include "platform/core/errors.h"
+#include "platform/core/regularfile.h"
 #include "platform/content/contentrecords.h"
 #include "platform/content/picture.h"
 #include "platform/content/picturestore.h"
 #include "platform/editing/editingmessages.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QTextCursor>
 #include <QTextDocument>
 
 namespace qv::editing {
 
 namespace {
+
+// Enough of a file's start to tell a PNG, JPEG, BMP or GIF picture.
+constexpr qint64 kPictureHeadBytes = 64;
 
 std::optional<QTextImageFormat> imageFormatAt(const QTextDocument *document, int position)
 {
@@ -37,19 +39,19 @@ std::optional<QTextImageFormat> imageFormatAt(const QTextDocument *document, int
 PictureFile readPictureFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(message::fileUnreadable.arg(name, file.errorString()));
-    if (file.size() > kMaxPictureBytes)
-        throw Error(message::pictureTooLarge.arg(name).arg(kMaxPictureBytes / (1024 * 1024)));
     PictureFile picture;
-    picture.body = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Error(message::fileUnreadable.arg(name, file.errorString()));
-
-    QBuffer buffer(&picture.body);
-    buffer.open(QIODevice::ReadOnly);
-    picture.format = content::normalizedImageFormat(QImageReader::imageFormat(&buffer));
+    try {
+        RegularFile file(path);
+        if (file.size() > kMaxPictureBytes)
+            throw Error(message::pictureTooLarge.arg(name).arg(kMaxPictureBytes / (1024 * 1024)));
+        // A file of another kind is told by its first bytes and read no further.
+        picture.format = content::sniffedImageFormat(file.head(kPictureHeadBytes));
+        if (!content::isShownImageFormat(picture.format))
+            throw Error(message::notAPicture.arg(name));
+        picture.body = file.readAll();
+    } catch (const FileError &error) {
+        throw Error(message::fileUnreadable.arg(name, error.message()));
+    }
     // Decoding checks that it is a picture we show, and of a size we can show.
     const QImage image = content::decodePicture({picture.format, picture.body}, content::kMaxPicturePixels);
     if (image.isNull())

@@ -22,8 +22,8 @@ struct PictureFile {
     QSize size;        // in pixels
 };
 
-// Throws qv::Error with the author's message when the file cannot be read, is too large or is
-// not a PNG, JPEG, BMP or GIF picture.
+// Throws qv::Error with the author's message when the file cannot be read, is no ordinary file
+// (regularfile.h), is too large or is not a PNG, JPEG, BMP or GIF picture.
 PictureFile readPictureFile(const QString &path);
 // A picture that comes without a file (a pasted bitmap, a formula) is kept in the given format,
 // PNG unless said otherwise.

@@ -2,6 +2,8 @@
 #include "platform/ui/pageeditor.h"
 
 #include "platform/content/contentstream.h"
+#include "platform/content/fragmentoutline.h"
+#include "platform/content/picturestore.h"
 #include "platform/core/pageframe.h"
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/nestingguard.h"
@@ -430,16 +432,20 @@ bool PageEditor::event(QEvent *event)
 
 void PageEditor::ensureRichTextFits(const QMimeData *source, const QTextCursor &at)
 {
-    // Qt takes its own rich text first, then HTML.
-    const QString richText = QStringLiteral("application/x-qrichtext");
-    const QString html = source->hasFormat(richText) ? QString::fromUtf8(source->data(richText))
-                         : source->hasHtml()         ? source->html()
-                                                     : QString();
-    if (html.isEmpty())
-        return;
-    QTextDocument piece;
-    QTextCursor(&piece).insertFragment(QTextDocumentFragment::fromHtml(html));
-    ensureNestingFitsAt(at, content::nestingLoad(piece));
+    // What the mime inserter of the editing commands takes: our content stream, else HTML.
+    if (source->hasFormat(kContentMimeType)) {
+        ensureNestingFitsAt(at, content::streamNestingLoad(source->data(kContentMimeType)));
+    } else if (source->hasHtml()) {
+        // Parsed against the editor's document, so whatever the HTML names is read from nowhere
+        // (loadResource).
+        const content::FragmentOutline piece(QTextDocumentFragment::fromHtml(source->html(), at.document()));
+        ensureNestingFitsAt(at, content::nestingLoad(piece));
+    }
+}
+
+QVariant PageEditor::loadResource(int, const QUrl &name)
+{
+    return content::unreadResource(name);
 }
 
 void PageEditor::dropEvent(QDropEvent *event)
@@ -456,8 +462,12 @@ void PageEditor::dropEvent(QDropEvent *event)
 void PageEditor::insertFromMimeData(const QMimeData *source)
 {
     runHandler(this, [&] {
-        ensureRichTextFits(source, textCursor());
-        QTextEdit::insertFromMimeData(source);
+        QTextCursor cursor = textCursor();
+        if (m_insertMime)
+            m_insertMime(cursor, source);
+        else
+            cursor.insertText(source->text());
+        setTextCursor(cursor);
     });
 }
 

@@ -26,6 +26,7 @@
 #include <QImage>
 #include <QList>
 #include <QTextEdit>
+#include <functional>
 
 class QButtonGroup;
 class QIcon;
@@ -67,6 +68,14 @@ public:
     void setBaseFont(const QFont &font);
 
     void setVisible(bool visible) override;
+    // What Qt's own paste (the middle button) and drops insert: the editing commands' paste, so
+    // that every way in takes the same checks. Without one only plain text goes in, as Qt would
+    // read rich text's pictures from the files they name.
+    using MimeInserter = std::function<void(QTextCursor &cursor, const QMimeData *source)>;
+    void setMimeInserter(MimeInserter inserter) { m_insertMime = std::move(inserter); }
+    // An address the document names and does not hold (a pasted or dropped picture, a style
+    // sheet) is read from nowhere, as unreadResource() says; its pictures show as broken.
+    QVariant loadResource(int type, const QUrl &name) override;
 
     // Replaces the document with a content stream; the caret goes to the start and the undo
     // history is cleared. Returns false when the stream was damaged (what could be read stays).
@@ -119,8 +128,9 @@ protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    // Drops and Qt's own paste: rich text that would nest tables beyond what a chapter keeps is
-    // refused with a message (nestingguard.h). A refused drop moves nothing.
+    // Drops and Qt's own paste go in through the mime inserter. Rich text dropped that would
+    // nest tables beyond what a chapter keeps is refused with a message (nestingguard.h) before
+    // anything moves.
     void dropEvent(QDropEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -153,6 +163,7 @@ private:
     QFont m_baseFont;
     int m_silent = 0;
     bool m_loading = false;  // within loadContent()
+    MimeInserter m_insertMime;
 };
 
 } // namespace qv

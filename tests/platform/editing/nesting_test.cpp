@@ -154,6 +154,7 @@ TEST(PageEditorNesting, DropAndQtPasteRefuseWhatNestsTooDeep)
     struct DropTarget : PageEditor {
         using PageEditor::dropEvent;
     } editor;
+    const EditingActions commands(&editor, &editor);  // whose paste takes Qt's paste and drops
     editor.resize(600, 400);
     const std::unique_ptr<QMimeData> deep(htmlMime(nestedTablesHtml(kMaxDepth + 1)));
 
