@@ -6,66 +6,59 @@ ChapterTreeModel::ChapterTreeModel(OpenBook &book, QObject *parent) : QAbstractI
 {
 }
 
+const OutlineIndex &ChapterTreeModel::lookup() const
+{
+    if (m_indexedShape != m_book.outlineShape()) {
+        m_index = OutlineIndex(m_book.outline());
+        m_indexedShape = m_book.outlineShape();
+    }
+    return m_index;
+}
+
 qsizetype ChapterTreeModel::positionOf(const QModelIndex &index) const
 {
     if (!index.isValid() || index.model() != this)
         return -1;
-    const QList<ChapterNode> &outline = m_book.outline();
-    for (qsizetype k = 0; k < outline.size(); ++k)
-        if (quintptr(outline[k].slot) == index.internalId())
-            return k;
-    return -1;
+    // An index names its chapter by the slot, which a slot number always fits.
+    return lookup().positionOfSlot(qint32(index.internalId()));
 }
 
 QModelIndex ChapterTreeModel::indexAt(qsizetype position) const
 {
     if (position < 0 || position >= m_book.outline().size())
         return {};
-    return createIndex(rowOf(position), 0, quintptr(m_book.outline()[position].slot));
+    return createIndex(lookup().rowOf(position), 0, quintptr(m_book.outline()[position].slot));
 }
 
 qsizetype ChapterTreeModel::childAt(qsizetype parent, int row) const
 {
-    const QList<ChapterNode> &outline = m_book.outline();
-    const qsizetype end = parent < 0 ? outline.size() : subtreeEnd(outline, parent);
-    for (qsizetype k = parent + 1; k < end; k = subtreeEnd(outline, k), --row)
-        if (row == 0)
-            return k;
-    return -1;
-}
-
-int ChapterTreeModel::rowOf(qsizetype position) const
-{
-    const QList<ChapterNode> &outline = m_book.outline();
-    int row = 0;
-    for (qsizetype k = parentOf(outline, position) + 1; k < position; k = subtreeEnd(outline, k))
-        ++row;
-    return row;
+    const QList<qsizetype> &children = lookup().childrenOf(parent);
+    return row >= 0 && row < children.size() ? children[row] : -1;
 }
 
 QModelIndex ChapterTreeModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (column != 0 || row < 0 || (parent.isValid() && parent.column() != 0))
         return {};
-    const qsizetype child = childAt(parent.isValid() ? positionOf(parent) : -1, row);
+    const qsizetype of = parent.isValid() ? positionOf(parent) : -1;
+    const qsizetype child = parent.isValid() && of < 0 ? -1 : childAt(of, row);
     return child < 0 ? QModelIndex() : createIndex(row, 0, quintptr(m_book.outline()[child].slot));
 }
 
 QModelIndex ChapterTreeModel::parent(const QModelIndex &child) const
 {
     const qsizetype position = positionOf(child);
-    return position < 0 ? QModelIndex() : indexAt(parentOf(m_book.outline(), position));
+    return position < 0 ? QModelIndex() : indexAt(lookup().parentOf(position));
 }
 
 int ChapterTreeModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() && parent.column() != 0)
         return 0;
-    const qsizetype first = parent.isValid() ? positionOf(parent) : -1;
-    int rows = 0;
-    while (childAt(first, rows) >= 0)
-        ++rows;
-    return rows;
+    if (!parent.isValid())
+        return int(lookup().childrenOf(-1).size());
+    const qsizetype position = positionOf(parent);
+    return position < 0 ? 0 : int(lookup().childrenOf(position).size());
 }
 
 int ChapterTreeModel::columnCount(const QModelIndex &) const

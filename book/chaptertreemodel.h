@@ -5,8 +5,10 @@
 // place; a chapter dragged onto a row is moved with moveRows, by the tree's own rules.
 
 #include "book/openbook.h"
+#include "book/outlineindex.h"
 
 #include <QAbstractItemModel>
+#include <optional>
 
 namespace qv {
 
@@ -34,9 +36,12 @@ public:
 private:
     // The position of the row-th child of the chapter at `parent` (-1: the top level), or -1.
     qsizetype childAt(qsizetype parent, int row) const;
-    int rowOf(qsizetype position) const;
+    // The lookups over the book's outline as it is now.
+    const OutlineIndex &lookup() const;
 
     OpenBook &m_book;
+    mutable OutlineIndex m_index;
+    mutable std::optional<quint64> m_indexedShape;  // the outline's shape m_index was built from
 };
 
 } // namespace qv

@@ -12,6 +12,17 @@ void OpenBook::setModified(bool modified)
     emit modifiedChanged(modified);
 }
 
+QList<ChapterNode> &OpenBook::reshape()
+{
+    ++m_outlineShape;
+    return m_outline;
+}
+
+void OpenBook::replaceOutline(const QList<ChapterNode> &outline)
+{
+    reshape() = outline;
+}
+
 BookData OpenBook::bookData() const
 {
     BookData book;
@@ -33,7 +44,7 @@ BookData OpenBook::bookData() const
 void OpenBook::installChapters(const QList<ChapterRecord> &chapters)
 {
     resetTable();
-    m_outline.clear();
+    reshape().clear();
     QList<qint32> levels;
     for (const ChapterRecord &record : chapters)
         levels.append(record.level);
@@ -51,7 +62,7 @@ void OpenBook::installChapters(const QList<ChapterRecord> &chapters)
 void OpenBook::startNew(const QString &title)
 {
     resetTable();
-    m_outline = {{0, 0, title}};
+    reshape() = {{0, 0, title}};
 }
 
 qsizetype OpenBook::addChapter(qsizetype selected, ChapterPlace place, qint32 slot, const QString &title)
@@ -59,14 +70,14 @@ qsizetype OpenBook::addChapter(qsizetype selected, ChapterPlace place, qint32 sl
     const bool known = selected >= 0 && selected < m_outline.size();
     const qsizetype parent = !known ? -1 : place == ChapterPlace::Child ? selected : parentOf(m_outline, selected);
     const qsizetype at = parent < 0 ? m_outline.size() : subtreeEnd(m_outline, parent);
-    m_outline.insert(at, {parent < 0 ? 0 : m_outline[parent].level + 1, slot, title});
+    reshape().insert(at, {parent < 0 ? 0 : m_outline[parent].level + 1, slot, title});
     return at;
 }
 
 void OpenBook::removeChapter(qsizetype node)
 {
     if (node >= 0 && node < m_outline.size())
-        m_outline.remove(node, subtreeEnd(m_outline, node) - node);
+        reshape().remove(node, subtreeEnd(m_outline, node) - node);
 }
 
 void OpenBook::renameChapter(qsizetype node, const QString &title)
@@ -77,17 +88,17 @@ void OpenBook::renameChapter(qsizetype node, const QString &title)
 
 std::optional<qsizetype> OpenBook::moveChapter(qsizetype node, ChapterMove move)
 {
-    return qv::moveChapter(m_outline, node, move);
+    return qv::moveChapter(reshape(), node, move);
 }
 
 std::optional<qsizetype> OpenBook::dropChapter(qsizetype node, qsizetype target)
 {
-    return acceptsDrop(node, target) ? insertBefore(m_outline, node, target) : std::nullopt;
+    return acceptsDrop(node, target) ? insertBefore(reshape(), node, target) : std::nullopt;
 }
 
 std::optional<qsizetype> OpenBook::moveChapterInto(qsizetype node, qsizetype parent)
 {
-    return makeLastChild(m_outline, node, parent);
+    return makeLastChild(reshape(), node, parent);
 }
 
 } // namespace qv

@@ -32,8 +32,11 @@ public:
 
     // The chapters in tree order: a chapter, its subchapters, then its next sibling.
     const QList<ChapterNode> &outline() const { return m_outline; }
+    // Grows with every change of the tree's shape (not with a rename): what was worked out from
+    // the outline at one value still holds while it stays.
+    quint64 outlineShape() const { return m_outlineShape; }
     // Takes the tree as given, each chapter with the slot it names, handed out or not.
-    void replaceOutline(const QList<ChapterNode> &outline) { m_outline = outline; }
+    void replaceOutline(const QList<ChapterNode> &outline);
 
     // The book as the book file holds it: the settings, then for each chapter in tree order its
     // depth, the id and content of its slot, its title. A node whose slot was never handed out
@@ -66,7 +69,11 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    // Every change of the tree's shape goes through here.
+    QList<ChapterNode> &reshape();
+
     QList<ChapterNode> m_outline;
+    quint64 m_outlineShape = 0;
     bool m_modified = false;
 };
 

@@ -49,6 +49,25 @@ TEST_F(ChapterTreeModelTest, RowsAreTheChaptersUnderTheirParentsWithTitleAndSlot
     EXPECT_EQ(shape(), QStringLiteral("A .A1 ..A11 .A2 Б C .C1"));
 }
 
+TEST_F(ChapterTreeModelTest, RowsFollowChangesMadeThroughTheBook)
+{
+    ASSERT_EQ(model.rowCount(named("A")), 2);  // asked once before the changes
+
+    ASSERT_TRUE(book.moveChapter(model.positionOf(named("B")), ChapterMove::Up));
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(model.index(1, 0, named("A")), named("B"));
+    EXPECT_EQ(model.parent(named("B")), named("A"));
+
+    book.removeChapter(model.positionOf(named("C")));
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_FALSE(named("C1").isValid());
+    EXPECT_EQ(model.positionOf(model.index(2, 0, named("A"))), 4);
+
+    const qsizetype added = book.addChapter(model.positionOf(named("A")), ChapterPlace::Sibling, 9, QStringLiteral("D"));
+    EXPECT_EQ(model.index(1, 0), model.indexAt(added));
+    EXPECT_EQ(model.index(1, 0).data(Qt::UserRole).toInt(), 9);
+}
+
 struct RowMove {
     const char *name;
     const char *dragged;
