@@ -36,6 +36,28 @@ qsizetype ChapterTreeModel::childAt(qsizetype parent, int row) const
     return row >= 0 && row < children.size() ? children[row] : -1;
 }
 
+QModelIndex ChapterTreeModel::addChapter(qsizetype selected, ChapterPlace place, qint32 slot, const QString &title)
+{
+    // Where OpenBook puts it: the last child of the selected chapter or of its parent.
+    const bool known = selected >= 0 && selected < m_book.outline().size();
+    const qsizetype parent = !known ? -1 : place == ChapterPlace::Child ? selected : lookup().parentOf(selected);
+    const int row = int(lookup().childrenOf(parent).size());
+    beginInsertRows(indexAt(parent), row, row);
+    const qsizetype added = m_book.addChapter(selected, place, slot, title);
+    endInsertRows();
+    return indexAt(added);
+}
+
+void ChapterTreeModel::removeChapter(qsizetype node)
+{
+    const QModelIndex chapter = indexAt(node);
+    if (!chapter.isValid())
+        return;
+    beginRemoveRows(chapter.parent(), chapter.row(), chapter.row());
+    m_book.removeChapter(node);
+    endRemoveRows();
+}
+
 QModelIndex ChapterTreeModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (column != 0 || row < 0 || (parent.isValid() && parent.column() != 0))

@@ -2,7 +2,8 @@
 // The open book's chapter tree as an item model, for a tree view: one row per chapter under its
 // parent, its title as the text and its slot as the user data. An index names its chapter by
 // the chapter's slot, so it stays with the chapter when chapters move. Titles are edited in
-// place; a chapter dragged onto a row is moved with moveRows, by the tree's own rules.
+// place; a chapter dragged onto a row is moved with moveRows, by the tree's own rules; chapters
+// added or removed through the model arrive in its views as rows inserted or removed.
 
 #include "book/openbook.h"
 #include "book/outlineindex.h"
@@ -20,6 +21,11 @@ public:
     // The chapter at a position of the book's outline, and back; an invalid index for none.
     QModelIndex indexAt(qsizetype position) const;
     qsizetype positionOf(const QModelIndex &index) const;
+
+    // OpenBook's addChapter and removeChapter, told to the views over the model as rows inserted
+    // and removed. addChapter returns the new chapter's index.
+    QModelIndex addChapter(qsizetype selected, ChapterPlace place, qint32 slot, const QString &title);
+    void removeChapter(qsizetype node);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;

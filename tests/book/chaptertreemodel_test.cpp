@@ -1,10 +1,11 @@
-// The chapter tree's item model, checked by Qt's model tester while chapters are renamed and
-// moved: rows follow the book's outline, and a move the tree's rules refuse changes nothing.
+// The chapter tree's item model, checked by Qt's model tester while chapters are added, removed,
+// renamed and moved: rows follow the book's outline, and a move the tree's rules refuse changes nothing.
 
 #include "book/chaptertreemodel.h"
 #include "tests/support/outlineshape.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -66,6 +67,57 @@ TEST_F(ChapterTreeModelTest, RowsFollowChangesMadeThroughTheBook)
     const qsizetype added = book.addChapter(model.positionOf(named("A")), ChapterPlace::Sibling, 9, QStringLiteral("D"));
     EXPECT_EQ(model.index(1, 0), model.indexAt(added));
     EXPECT_EQ(model.index(1, 0).data(Qt::UserRole).toInt(), 9);
+}
+
+struct RowChange {
+    const char *name;
+    const char *selected;  // nullptr: no chapter
+    ChapterPlace place;
+    const char *expected;
+    friend void PrintTo(const RowChange &c, std::ostream *os) { *os << c.name; }
+};
+
+class ChapterRowInsertTest : public ChapterTreeModelTest, public testing::WithParamInterface<RowChange> {};
+
+TEST_P(ChapterRowInsertTest, AddsTheChapterWhereTheBookPutsItAsAnInsertedRow)
+{
+    const RowChange &c = GetParam();
+    const qsizetype selected = c.selected ? model.positionOf(named(c.selected)) : -1;
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+
+    const QModelIndex added = model.addChapter(selected, c.place, 9, QStringLiteral("N"));
+
+    EXPECT_EQ(shape(), QString::fromUtf8(c.expected));
+    EXPECT_EQ(added, named("N"));
+    EXPECT_EQ(added.data(Qt::UserRole).toInt(), 9);
+    ASSERT_EQ(inserted.size(), 1);
+    EXPECT_EQ(inserted[0][0].value<QModelIndex>(), added.parent());
+    EXPECT_EQ(inserted[0][1].toInt(), added.row());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChapterRowInsertTest,
+    testing::Values(RowChange{"siblingOfANestedChapter", "A1", ChapterPlace::Sibling, "A .A1 ..A11 .A2 .N B C .C1"},
+                    RowChange{"childOfAChapterWithChildren", "A1", ChapterPlace::Child, "A .A1 ..A11 ..N .A2 B C .C1"},
+                    RowChange{"childOfAChildlessChapter", "B", ChapterPlace::Child, "A .A1 ..A11 .A2 B .N C .C1"},
+                    RowChange{"siblingOfATopLevelChapter", "A", ChapterPlace::Sibling, "A .A1 ..A11 .A2 B C .C1 N"},
+                    RowChange{"noChapterSelected", nullptr, ChapterPlace::Child, "A .A1 ..A11 .A2 B C .C1 N"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ChapterTreeModelTest, RemovesAChapterWithItsSubchaptersAsARemovedRow)
+{
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    model.removeChapter(model.positionOf(named("A1")));
+    EXPECT_EQ(shape(), QStringLiteral("A .A2 B C .C1"));
+    EXPECT_EQ(model.rowCount(named("A")), 1);
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][0].value<QModelIndex>(), named("A"));
+    EXPECT_EQ(removed[0][1].toInt(), 0);
+
+    model.removeChapter(model.positionOf(named("C")));
+    model.removeChapter(-1);
+    EXPECT_EQ(shape(), QStringLiteral("A .A2 B"));
+    EXPECT_EQ(removed.size(), 2);
 }
 
 struct RowMove {
