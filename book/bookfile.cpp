@@ -94,7 +94,7 @@ void readChapters(ByteSource &source, QList<Record> &chapters, TakeContent takeC
 {
     while (source.remaining() > 0) {
         if (chapters.size() == kMaxChapters)
-            throw CorruptBookError(text::tooManyChaptersFormat.arg(kMaxChapters).arg(source.position()));
+            throw CorruptBookError(text::book::tooManyChaptersFormat.arg(kMaxChapters).arg(source.position()));
         Record record;
         record.level = readInt32(source);
         record.id = readInt32(source);
@@ -123,7 +123,7 @@ BookData decodeStudioBook(ByteSource &source, const BookSettings &previous)
     book.settings = settingsFromHeader(readText(source), previous);
     readChapters(source, book.chapters);
     if (book.chapters.isEmpty())
-        book.chapters.append({0, 0, text::newChapterTitle, {}});
+        book.chapters.append({0, 0, text::book::newChapterTitle, {}});
     return book;
 }
 

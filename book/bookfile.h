@@ -34,11 +34,11 @@ struct BookData {
 // The most chapter records a book may hold (the chapter table's slots).
 inline constexpr int kMaxChapters = 10001;
 
-namespace text {
+namespace text::book {
 // The title a chapter is given when it is made: a new book's first chapter, a chapter added in
 // the tree, and the one chapter of a book file that holds no chapter records.
 inline const QString newChapterTitle = QStringLiteral("Новый раздел");
-} // namespace text
+} // namespace text::book
 
 // The tree rebuilt from the records' levels: for each record, the index of its parent record,
 // or -1 for a top-level chapter.

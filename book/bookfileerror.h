@@ -13,7 +13,7 @@ public:
     using Error::Error;
 };
 
-namespace text {
+namespace text::book {
 // "Повреждён заголовок книги: <what>".
 inline const QString corruptHeaderFormat = QStringLiteral("Повреждён заголовок книги: %1");
 inline const QString headerNotObject = QStringLiteral("заголовок не является объектом JSON");
@@ -25,6 +25,6 @@ inline const QString headerSyntaxFormat = QStringLiteral("ошибка JSON: %1"
 // record beyond it.
 inline const QString tooManyChaptersFormat = QStringLiteral(
     "Слишком много разделов в файле книги (допускается не больше %1): лишний раздел начинается со смещения %2");
-} // namespace text
+} // namespace text::book
 
 } // namespace qv

@@ -57,7 +57,7 @@ const ReaderKey kReaderTexts[] = {
 
 [[noreturn]] void corrupt(const QString &what)
 {
-    throw CorruptBookError(text::corruptHeaderFormat.arg(what));
+    throw CorruptBookError(text::book::corruptHeaderFormat.arg(what));
 }
 
 JsonValue parseHeaderObject(const QString &headerText)
@@ -66,10 +66,10 @@ JsonValue parseHeaderObject(const QString &headerText)
     try {
         header = parseJson(headerText);
     } catch (const JsonParseError &e) {
-        corrupt(text::headerSyntaxFormat.arg(e.message()));
+        corrupt(text::book::headerSyntaxFormat.arg(e.message()));
     }
     if (!header.isObject())
-        corrupt(text::headerNotObject);
+        corrupt(text::book::headerNotObject);
     return header;
 }
 
@@ -128,9 +128,9 @@ BookSettings settingsFromHeader(const QString &headerText, const BookSettings &p
         }
     }
     if (!formulas)
-        corrupt(text::headerNoFormulas);
+        corrupt(text::book::headerNoFormulas);
     if (!formulas->isArray())
-        corrupt(text::headerFormulasNotArray);
+        corrupt(text::book::headerFormulasNotArray);
     return settings;
 }
 

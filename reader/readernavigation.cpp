@@ -36,7 +36,7 @@ std::optional<int> ReaderNavigation::nextItem() { return stepTo(m_position + 1);
 int ReaderNavigation::checked(int node) const
 {
     if (!inTree(node))
-        throw Error(text::invalidIndex);
+        throw Error(text::reader::invalidIndex);
     return node;
 }
 

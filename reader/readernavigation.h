@@ -11,10 +11,10 @@
 
 namespace qv {
 
-namespace text {
+namespace text::reader {
 // The tree view's error for a node that does not exist.
 inline const QString invalidIndex = QStringLiteral("Invalid index");
-} // namespace text
+} // namespace text::reader
 
 class ReaderNavigation {
 public:

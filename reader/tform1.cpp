@@ -214,7 +214,7 @@ void TForm1::selectNode(int index)
 {
     QTreeWidgetItem *node = tvContent->itemAtAbsoluteIndex(index);
     if (!node)
-        throw Error(text::invalidIndex);
+        throw Error(text::reader::invalidIndex);
     tvContent->setCurrentItem(node);
     tvContent->scrollToItem(node);
 }

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace qv::text {
+namespace qv::text::studio {
 
 inline const QString programName = QStringLiteral("Quirevane");
 inline const QString newBookChapterTitle = QStringLiteral("Новий розділ");
@@ -29,4 +29,4 @@ inline const QString noChapterSlotLeft = QStringLiteral(
 inline const QString noChapterIdLeft = QStringLiteral("Новый раздел не добавлен: номера разделов в этой книге исчерпаны.");
 
 
-} // namespace qv::text
+} // namespace qv::text::studio

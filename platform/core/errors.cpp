@@ -4,11 +4,11 @@
 
 namespace qv {
 
-FileError FileError::accessDenied() { return FileError(text::fileAccessDenied); }
-FileError FileError::diskFull() { return FileError(text::diskFull); }
-FileError FileError::readBeyondEnd() { return FileError(text::readBeyondEnd); }
-FileError FileError::io(int code) { return FileError(text::ioErrorFormat.arg(code)); }
-FileError FileError::notFound() { return FileError(text::fileNotFound); }
+FileError FileError::accessDenied() { return FileError(text::core::fileAccessDenied); }
+FileError FileError::diskFull() { return FileError(text::core::diskFull); }
+FileError FileError::readBeyondEnd() { return FileError(text::core::readBeyondEnd); }
+FileError FileError::io(int code) { return FileError(text::core::ioErrorFormat.arg(code)); }
+FileError FileError::notFound() { return FileError(text::core::fileNotFound); }
 
 FileError FileError::fromErrno(int errnoValue)
 {
@@ -27,6 +27,6 @@ FileError FileError::fromErrno(int errnoValue)
     }
 }
 
-ConvertError::ConvertError(const QString &value) : Error(text::notValidIntegerFormat.arg(value)) {}
+ConvertError::ConvertError(const QString &value) : Error(text::core::notValidIntegerFormat.arg(value)) {}
 
 } // namespace qv

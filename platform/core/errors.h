@@ -40,7 +40,7 @@ public:
     explicit ConvertError(const QString &value);
 };
 
-namespace text {
+namespace text::core {
 inline const QString fileAccessDenied = QStringLiteral("File access denied");
 inline const QString diskFull = QStringLiteral("Disk full");
 inline const QString readBeyondEnd = QStringLiteral("Read beyond end of file");
@@ -56,6 +56,6 @@ inline const QString jsonUnexpectedCharacter = QStringLiteral("неожидан�
 inline const QString jsonBadEscape = QStringLiteral("недопустимая escape-последовательность");
 inline const QString jsonTooDeep = QStringLiteral("слишком глубокая вложенность");
 inline const QString jsonTrailingText = QStringLiteral("лишний текст после значения");
-} // namespace text
+} // namespace text::core
 
 } // namespace qv

@@ -5,17 +5,17 @@ namespace qv {
 static QString reasonText(JsonParseError::Reason reason)
 {
     switch (reason) {
-    case JsonParseError::Reason::UnexpectedEnd: return text::jsonUnexpectedEnd;
-    case JsonParseError::Reason::UnexpectedCharacter: return text::jsonUnexpectedCharacter;
-    case JsonParseError::Reason::BadEscape: return text::jsonBadEscape;
-    case JsonParseError::Reason::TooDeep: return text::jsonTooDeep;
-    case JsonParseError::Reason::TrailingText: return text::jsonTrailingText;
+    case JsonParseError::Reason::UnexpectedEnd: return text::core::jsonUnexpectedEnd;
+    case JsonParseError::Reason::UnexpectedCharacter: return text::core::jsonUnexpectedCharacter;
+    case JsonParseError::Reason::BadEscape: return text::core::jsonBadEscape;
+    case JsonParseError::Reason::TooDeep: return text::core::jsonTooDeep;
+    case JsonParseError::Reason::TrailingText: return text::core::jsonTrailingText;
     }
     return {};
 }
 
 JsonParseError::JsonParseError(Reason reason, qsizetype position)
-    : Error(text::jsonErrorFormat.arg(reasonText(reason)).arg(position)),
+    : Error(text::core::jsonErrorFormat.arg(reasonText(reason)).arg(position)),
       m_reason(reason),
       m_position(position)
 {

@@ -58,7 +58,7 @@ RegularFile::RegularFile(const QString &path) : m_file(openWithoutWaiting(path))
     if (::fstat(m_file.fd(), &st) != 0)
         throw systemError();
     if (!S_ISREG(st.st_mode) || onKernelFileSystem(m_file.fd()))
-        throw FileError(text::notRegularFile);
+        throw FileError(text::core::notRegularFile);
     m_size = st.st_size;
 }
 

@@ -14,7 +14,7 @@ namespace qv {
 class RegularFile {
 public:
     // Throws FileError in the system's words when the file cannot be opened, or with
-    // text::notRegularFile when it is not an ordinary file on a disk.
+    // text::core::notRegularFile when it is not an ordinary file on a disk.
     explicit RegularFile(const QString &path);
 
     qint64 size() const { return m_size; }

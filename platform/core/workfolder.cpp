@@ -27,12 +27,12 @@ QString shown(const QString &path) { return QDir::toNativeSeparators(path); }
     struct stat st {};
     if (::lstat(nativePath(path).constData(), &st) == 0) {
         if (S_ISLNK(st.st_mode))
-            throw WorkFolderError(text::workFolderIsLinkFormat.arg(shown(path)));
+            throw WorkFolderError(text::core::workFolderIsLinkFormat.arg(shown(path)));
         if (!S_ISDIR(st.st_mode))
-            throw WorkFolderError(text::workFolderNotFolderFormat.arg(shown(path)));
+            throw WorkFolderError(text::core::workFolderNotFolderFormat.arg(shown(path)));
         // A folder the user may not even open: someone else's, or one made unusable.
         if (st.st_uid != expectedOwner())
-            throw WorkFolderError(text::workFolderForeignFormat.arg(shown(path)));
+            throw WorkFolderError(text::core::workFolderForeignFormat.arg(shown(path)));
         throw WorkFolderError(fileErrorAbout(path, openErrno).message());
     }
     throw fileErrorAbout(path, openErrno);
@@ -63,7 +63,7 @@ void checkOwnFolder(const QString &path)
     if (::fstat(folder.fd(), &st) != 0)
         throw fileErrorAbout(path, errno);
     if (st.st_uid != expectedOwner())
-        throw WorkFolderError(text::workFolderForeignFormat.arg(shown(path)));
+        throw WorkFolderError(text::core::workFolderForeignFormat.arg(shown(path)));
     if ((st.st_mode & 077) != 0 && ::fchmod(folder.fd(), 0700) != 0)
         throw fileErrorAbout(path, errno);
 }
@@ -71,7 +71,8 @@ void checkOwnFolder(const QString &path)
 void makeOwnFolder(const QString &path)
 {
     if (::mkdir(nativePath(path).constData(), 0700) != 0 && errno != EEXIST)
-        throw WorkFolderError(text::cannotMakeFolderFormat.arg(shown(path), FileError::fromErrno(errno).message()));
+        throw WorkFolderError(
+            text::core::cannotMakeFolderFormat.arg(shown(path), FileError::fromErrno(errno).message()));
     checkOwnFolder(path);
 }
 
@@ -116,13 +117,13 @@ void writeNewFile(const QString &path, const std::function<void(ByteSink &)> &pr
         file.close();
     } catch (const FileError &error) {
         ::unlink(nativePath(path).constData());
-        throw FileError(text::fileErrorFormat.arg(shown(path), error.message()));
+        throw FileError(text::core::fileErrorFormat.arg(shown(path), error.message()));
     }
 }
 
 FileError fileErrorAbout(const QString &path, int errnoValue)
 {
-    return FileError(text::fileErrorFormat.arg(shown(path), FileError::fromErrno(errnoValue).message()));
+    return FileError(text::core::fileErrorFormat.arg(shown(path), FileError::fromErrno(errnoValue).message()));
 }
 
 } // namespace qv

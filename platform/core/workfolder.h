@@ -20,7 +20,7 @@
 
 namespace qv {
 
-namespace text {
+namespace text::core {
 inline const QString workFolderIsLinkFormat =
     QStringLiteral("Папка «%1» является ссылкой. Работать через ссылку во временной папке небезопасно.");
 inline const QString workFolderForeignFormat =
@@ -34,12 +34,12 @@ inline const QString workFolderHowToGoOn = QStringLiteral(
     "Чтобы продолжить, создайте папку для временных файлов, доступную только вам, и запустите "
     "программу снова, указав эту папку в переменной окружения TMPDIR "
     "(например: mkdir -m 700 ~/tmp; TMPDIR=~/tmp quirevane).");
-} // namespace text
+} // namespace text::core
 
 // A work folder that may not be used: the reason, which names the folder, then how to go on.
 class WorkFolderError : public Error {
 public:
-    explicit WorkFolderError(const QString &reason) : Error(reason + QLatin1Char('\n') + text::workFolderHowToGoOn) {}
+    explicit WorkFolderError(const QString &reason) : Error(reason + QLatin1Char('\n') + text::core::workFolderHowToGoOn) {}
 };
 
 // "<temporary folder>/quirevane-<uid>"; neither made nor checked.

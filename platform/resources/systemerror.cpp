@@ -5,7 +5,7 @@
 namespace qv {
 
 SystemError::SystemError(int code)
-    : Error(text::systemErrorFormat.arg(code).arg(QString::fromLocal8Bit(std::strerror(code))))
+    : Error(text::resources::systemErrorFormat.arg(code).arg(QString::fromLocal8Bit(std::strerror(code))))
     , m_code(code)
 {
 }

@@ -6,9 +6,9 @@
 
 namespace qv {
 
-namespace text {
+namespace text::resources {
 inline const QString systemErrorFormat = QStringLiteral("System Error.  Code: %1.\n%2");
-} // namespace text
+} // namespace text::resources
 
 class SystemError : public Error {
 public:

@@ -37,9 +37,9 @@ QString selectedPlainText(const QTextCursor &cursor)
 void requireRoomForChapter(const ChapterTable &table)
 {
     if (table.lastRazdel + 1 >= table.arrRazdel.size())
-        throw Error(text::noChapterSlotLeft);
+        throw Error(text::studio::noChapterSlotLeft);
     if (table.maxRazdelId == std::numeric_limits<qint32>::max())
-        throw Error(text::noChapterIdLeft);
+        throw Error(text::studio::noChapterIdLeft);
 }
 
 qint32 allocateChapterSlot(ChapterTable &table)
@@ -65,8 +65,8 @@ QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
 {
     QTreeWidgetItem *selected = m_tree.currentItem();
     const qint32 slot = allocateChapterSlot(m_book);
-    m_book.addChapter(positionOf(selected), place, slot, text::newChapterTitle);
-    auto *node = new QTreeWidgetItem({text::newChapterTitle});
+    m_book.addChapter(positionOf(selected), place, slot, text::book::newChapterTitle);
+    auto *node = new QTreeWidgetItem({text::book::newChapterTitle});
     setSlot(node, slot);
     QTreeWidgetItem *parent = place == ChapterPlace::Child ? selected : (selected ? selected->parent() : nullptr);
     if (parent)

@@ -27,7 +27,7 @@ ReaderCompiler::StartOverride::Start &startOverride()
 // Made again when it was deleted while the studio runs; refused when it is not the user's own.
 QString temporaryFile(const QString &name)
 {
-    return QDir(workFolder(text::tempFolderName)).filePath(name);
+    return QDir(workFolder(text::studio::tempFolderName)).filePath(name);
 }
 
 // The stream's bytes as a source for the book file's reader, which reads the heads of its
@@ -62,13 +62,13 @@ constexpr qint64 kCopyChunk = 1024 * 1024;
 } // namespace
 
 ReaderCompiler::ReaderCompiler(const QString &programDir)
-    : m_readerProgram(QDir(programDir).filePath(text::readerProgramFileName))
+    : m_readerProgram(QDir(programDir).filePath(text::compile::readerProgramFileName))
 {
 }
 
-QString ReaderCompiler::temporaryBookFile() { return temporaryFile(text::temporaryBookFileName); }
+QString ReaderCompiler::temporaryBookFile() { return temporaryFile(text::compile::temporaryBookFileName); }
 
-QString ReaderCompiler::temporaryReaderCopy() { return temporaryFile(text::temporaryReaderCopyName); }
+QString ReaderCompiler::temporaryReaderCopy() { return temporaryFile(text::compile::temporaryReaderCopyName); }
 
 void ReaderCompiler::writeTemporaryBook(const BookData &book)
 {
@@ -77,9 +77,9 @@ void ReaderCompiler::writeTemporaryBook(const BookData &book)
 
 void ReaderCompiler::prepareSaveDialog(FileDialogState &sd)
 {
-    sd.setDefaultExt(text::compiledReaderExtension);
-    sd.setFileName(text::compiledReaderFileName);
-    sd.setFilter(text::compiledReaderFilter);
+    sd.setDefaultExt(text::compile::compiledReaderExtension);
+    sd.setFileName(text::compile::compiledReaderFileName);
+    sd.setFilter(text::compile::compiledReaderFilter);
 }
 
 void ReaderCompiler::compileAndStart(const QString &target) const
@@ -88,7 +88,8 @@ void ReaderCompiler::compileAndStart(const QString &target) const
     QFile book(temporaryBookFile());
     if (!book.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         replaceProgramFile(target, reader.bytes, reader.mode);  // the copy is made all the same
-        throw Error(text::fileOpenErrorFormat.arg(QDir::toNativeSeparators(book.fileName()), book.errorString()));
+        throw Error(
+            text::compile::fileOpenErrorFormat.arg(QDir::toNativeSeparators(book.fileName()), book.errorString()));
     }
     ExportData(reader, target, kEmbeddedBookName, book);
     start(target);

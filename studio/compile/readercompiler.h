@@ -20,7 +20,7 @@ namespace qv {
 
 struct BookData;
 
-namespace text {
+namespace text::compile {
 inline const QString readerProgramFileName = QStringLiteral("quirelume");
 inline const QString temporaryBookFileName = QStringLiteral("tcomp.qvm");
 // Linux programs carry no extension, so the temporary copy is "QVMR".
@@ -29,7 +29,7 @@ inline const QString compiledReaderExtension = QStringLiteral("exe");
 inline const QString compiledReaderFileName = QStringLiteral("default");
 inline const QString compiledReaderFilter = QStringLiteral("Исполняемые файлы (*.exe)|*.exe");
 inline const QString fileOpenErrorFormat = QStringLiteral("Cannot open file \"%1\". %2");
-} // namespace text
+} // namespace text::compile
 
 class ReaderCompiler {
 public:

@@ -65,9 +65,9 @@ bool saveChapter(const PageEditor &editor, ChapterFormat format, const QString &
 
 void exportChapter(const PageEditor &editor, const QString &title, FileDialogState &sd, QWidget *parent)
 {
-    sd.setTitle(text::chapterExportTitle);
-    sd.setFilter(text::chapterExportFilter);
-    sd.setDefaultExt(text::chapterExportExtension);
+    sd.setTitle(text::exports::chapterExportTitle);
+    sd.setFilter(text::exports::chapterExportFilter);
+    sd.setDefaultExt(text::exports::chapterExportExtension);
     if (!sd.execute(parent))
         return;
     bool saved = false;
@@ -77,7 +77,8 @@ void exportChapter(const PageEditor &editor, const QString &title, FileDialogSta
         saved = format && saveChapter(editor, *format, sd.fileName(), title);
     }
     if (!saved)
-        messageBox(parent, {text::savingFailed, text::savingFailedCaption, QMessageBox::NoIcon, QMessageBox::Ok});
+        messageBox(parent,
+                   {text::exports::savingFailed, text::exports::savingFailedCaption, QMessageBox::NoIcon, QMessageBox::Ok});
 }
 
 } // namespace qv

@@ -14,7 +14,7 @@ namespace qv {
 class FileDialogState;
 class PageEditor;
 
-namespace text {
+namespace text::exports {
 inline const QString chapterExportTitle = QStringLiteral("Save & Export");
 inline const QString chapterExportFilter = QStringLiteral(
     "Файлы формата RichView (*.rvf)|*.rvf|Документы Microsoft Word (*.docx)|*.docx|Файлы RTF (*.rtf)|*.rtf|"
@@ -22,7 +22,7 @@ inline const QString chapterExportFilter = QStringLiteral(
 inline const QString chapterExportExtension = QStringLiteral("rvf");
 inline const QString savingFailed = QStringLiteral("Error during saving");
 inline const QString savingFailedCaption = QStringLiteral("Error");
-} // namespace text
+} // namespace text::exports
 
 // Line width of the chapter's text export: horizontal lines become this many hyphens.
 inline constexpr int kChapterTextLineWidth = 80;

@@ -24,7 +24,7 @@ bool clearFolder(const QString &dir, QWidget *owner)
 {
     const QFileInfo folder(dir);
     if (folder.isSymLink() || !folder.isDir() || !folder.isReadable() || !folder.isExecutable()) {
-        showMessage(owner, text::cannotEnterFolder + dir);
+        showMessage(owner, text::exports::cannotEnterFolder + dir);
         return false;
     }
     const QFileInfoList entries =
@@ -36,7 +36,7 @@ bool clearFolder(const QString &dir, QWidget *owner)
             if (::rmdir(nativePath(entry.absoluteFilePath()).constData()) != 0)
                 throw FileError::fromErrno(errno);
         } else if (!QFile::remove(entry.absoluteFilePath())) {
-            showMessage(owner, text::cannotDeleteFile + entry.fileName());
+            showMessage(owner, text::exports::cannotDeleteFile + entry.fileName());
             return false;
         }
     }

@@ -7,10 +7,10 @@ class QWidget;
 
 namespace qv {
 
-namespace text {
+namespace text::exports {
 inline const QString cannotEnterFolder = QStringLiteral("Не могу войти в каталог: ");
 inline const QString cannotDeleteFile = QStringLiteral("Не могу удалить файл: ");
-} // namespace text
+} // namespace text::exports
 
 // Deletes every file and subfolder inside `dir`, keeping `dir`; true when all went well. A
 // folder that cannot be entered or a file that cannot be deleted is named in a message box owned

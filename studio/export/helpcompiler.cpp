@@ -21,16 +21,16 @@ constexpr qsizetype kReportChars = 1000;
 
 QString findOrPickHelpCompiler(QWidget *owner, FileDialogState &od)
 {
-    const QString found = QStandardPaths::findExecutable(text::helpCompilerProgram);
+    const QString found = QStandardPaths::findExecutable(text::exports::helpCompilerProgram);
     if (!found.isEmpty())
         return found;
-    if (messageBox(owner, {text::helpCompilerNotFound, text::programName, QMessageBox::Warning,
+    if (messageBox(owner, {text::exports::helpCompilerNotFound, text::studio::programName, QMessageBox::Warning,
                            QMessageBox::Yes | QMessageBox::No})
         != QMessageBox::Yes)
         return {};
     od.setDefaultExt(QString());  // Linux programs carry no extension
-    od.setFileName(text::helpCompilerProgram);
-    od.setFilter(text::helpCompilerFilter);
+    od.setFileName(text::exports::helpCompilerProgram);
+    od.setFilter(text::exports::helpCompilerFilter);
     return od.execute(owner) ? od.fileName() : QString();
 }
 
@@ -53,11 +53,11 @@ bool HelpCompiler::start(const QString &program, const QString &folder, const QS
     delete m_process;
     m_folder = folder;
     m_target = target;
-    QFile::remove(folder + QLatin1Char('/') + text::compiledHelpFileName);
+    QFile::remove(folder + QLatin1Char('/') + text::exports::compiledHelpFileName);
     m_process = new QProcess(this);
     m_process->setWorkingDirectory(folder);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->start(program, {folder + QLatin1Char('/') + text::helpProjectFileName});
+    m_process->start(program, {folder + QLatin1Char('/') + text::exports::helpProjectFileName});
     return m_process->waitForStarted();
 }
 
@@ -65,14 +65,14 @@ bool HelpCompiler::isRunning() const { return m_process && m_process->state() !=
 
 void HelpCompiler::deliver()
 {
-    const QString compiled = m_folder + QLatin1Char('/') + text::compiledHelpFileName;
+    const QString compiled = m_folder + QLatin1Char('/') + text::exports::compiledHelpFileName;
     QFile file(compiled);
     const bool succeeded = m_process && m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0;
     if (!succeeded || !file.open(QIODevice::ReadOnly)) {
         const QString report =
             m_process ? QString::fromLocal8Bit(m_process->readAll()).trimmed().right(kReportChars) : QString();
-        throw Error(report.isEmpty() ? text::helpCompilerMadeNothing
-                                     : text::helpCompilerMadeNothing + QLatin1Char('\n') + report);
+        throw Error(report.isEmpty() ? text::exports::helpCompilerMadeNothing
+                                     : text::exports::helpCompilerMadeNothing + QLatin1Char('\n') + report);
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -16,14 +16,14 @@ class QWidget;
 
 namespace qv {
 
-namespace text {
+namespace text::exports {
 inline const QString helpCompilerProgram = QStringLiteral("chmcmd");
 inline const QString helpCompilerFilter = QStringLiteral("CHM compiler (chmcmd)|chmcmd");
 inline const QString helpCompilerNotFound =
     QStringLiteral("CHM компилятор не найден. Хотите выбрать его самостоятельно?");
 inline const QString helpCompilerNotStarted = QStringLiteral("Неверно задано имя папки");
 inline const QString helpCompilerMadeNothing = QStringLiteral("CHM компилятор не создал файл справки.");
-} // namespace text
+} // namespace text::exports
 
 // The compiler on the program search path; otherwise asks whether the author wants to pick it
 // and lets them pick it with `od` (settings that stay on it). Empty when declined or cancelled.

@@ -19,8 +19,8 @@ QStringList helpProjectLines(const BookData &book)
         QStringLiteral("[OPTIONS]"),
         QStringLiteral("Binary Index=No"),
         QStringLiteral("Compatibility=1.1 or later"),
-        QStringLiteral("Compiled File=") + text::compiledHelpFileName,
-        QStringLiteral("Contents File=") + text::helpContentsFileName,
+        QStringLiteral("Compiled File=") + text::exports::compiledHelpFileName,
+        QStringLiteral("Contents File=") + text::exports::helpContentsFileName,
         QStringLiteral("Default Window=main"),
         QStringLiteral("Default Topic=") + defaultTopic,
         QStringLiteral("Display compile progress=No"),
@@ -51,8 +51,9 @@ QString helpContentsLine(const QList<ChapterRecord> &chapters)
 
 void writeHelpProject(const QString &folder, const BookData &book)
 {
-    writeAnsiTextFile(folder + QLatin1Char('/') + text::helpProjectFileName, helpProjectLines(book));
-    writeAnsiTextFile(folder + QLatin1Char('/') + text::helpContentsFileName, {helpContentsLine(book.chapters)});
+    writeAnsiTextFile(folder + QLatin1Char('/') + text::exports::helpProjectFileName, helpProjectLines(book));
+    writeAnsiTextFile(folder + QLatin1Char('/') + text::exports::helpContentsFileName,
+                      {helpContentsLine(book.chapters)});
     writeChapterPages(folder, book.chapters, HtmlWriter::Encoding::Ansi);
 }
 

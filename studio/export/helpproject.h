@@ -12,7 +12,7 @@
 
 namespace qv {
 
-namespace text {
+namespace text::exports {
 inline const QString helpFolderName = QStringLiteral("chmDir");
 inline const QString helpProjectFileName = QStringLiteral("content.hhp");
 inline const QString helpContentsFileName = QStringLiteral("content.hhc");
@@ -20,7 +20,7 @@ inline const QString compiledHelpFileName = QStringLiteral("temp.chm");
 inline const QString helpExtension = QStringLiteral("chm");
 inline const QString helpDefaultFileName = QStringLiteral("default");
 inline const QString helpFilter = QStringLiteral("Файлы CHM (*.chm)|*.chm");
-} // namespace text
+} // namespace text::exports
 
 // The project file, line by line. The title comes from the book settings; a line break in it
 // would end the line early, so control characters become blanks.

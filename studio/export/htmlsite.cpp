@@ -51,8 +51,8 @@ QString htmlMenuPage(const QList<ChapterRecord> &chapters)
 
 void writeHtmlSite(const QString &folder, const QList<ChapterRecord> &chapters)
 {
-    writeAnsiTextFile(folder + QLatin1Char('/') + text::htmlFramePageName, {htmlFramePage(chapters)});
-    writeAnsiTextFile(folder + QLatin1Char('/') + text::htmlMenuPageName, {htmlMenuPage(chapters)});
+    writeAnsiTextFile(folder + QLatin1Char('/') + text::exports::htmlFramePageName, {htmlFramePage(chapters)});
+    writeAnsiTextFile(folder + QLatin1Char('/') + text::exports::htmlMenuPageName, {htmlMenuPage(chapters)});
     writeChapterPages(folder, chapters);
 }
 

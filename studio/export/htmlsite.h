@@ -10,11 +10,11 @@
 
 namespace qv {
 
-namespace text {
+namespace text::exports {
 inline const QString htmlFolderCaption = QStringLiteral("Выберите папку для сохранения файлов HTML");
 inline const QString htmlFramePageName = QStringLiteral("index.html");
 inline const QString htmlMenuPageName = QStringLiteral("menu.html");
-} // namespace text
+} // namespace text::exports
 
 // The frameset page and the list page, each one line.
 QString htmlFramePage(const QList<ChapterRecord> &chapters);

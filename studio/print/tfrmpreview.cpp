@@ -75,7 +75,7 @@ int typedPercent(const QString &text)
 TfrmPreview::TfrmPreview(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPreview"));
-    setWindowTitle(text::previewCaption);
+    setWindowTitle(text::print::previewCaption);
     resize(635, 445);
     createControls();
     connectSignals();
@@ -107,8 +107,8 @@ void TfrmPreview::createControls()
     cmb->setCompleter(nullptr);                 // "10" stays 10, not the item "100%"
     cmb->setFixedWidth(132);
     cmb->setMaxVisibleItems(20);
-    cmb->addItems(text::previewZoomItems);
-    cmb->setCurrentIndex(int(text::previewZoomItems.indexOf(text::fullPageZoom)));
+    cmb->addItems(text::print::previewZoomItems);
+    cmb->setCurrentIndex(int(text::print::previewZoomItems.indexOf(text::print::fullPageZoom)));
     ToolBar1->addWidget(cmb);
     ToolBar1->addSeparator();
     ToolButton1 = addButton(toolIcon(Image::First), &TfrmPreview::ToolButton1Click);
@@ -203,7 +203,7 @@ void TfrmPreview::showEvent(QShowEvent *event)
 
 void TfrmPreview::showPageLabel()
 {
-    Label1->setText(text::previewPageFormat.arg(rvpp->currentPage()).arg(count));
+    Label1->setText(text::print::previewPageFormat.arg(rvpp->currentPage()).arg(count));
 }
 
 void TfrmPreview::FormShow()
@@ -225,11 +225,11 @@ bool TfrmPreview::cmbKeyDown(QKeyEvent *event)
 void TfrmPreview::UpdateZoom()
 {
     QString t = cmb->currentText().trimmed();
-    if (t == text::pageWidthZoom) {
+    if (t == text::print::pageWidthZoom) {
         rvpp->setZoomMode(QPrintPreviewWidget::FitToWidth);
         return;
     }
-    if (t == text::fullPageZoom) {
+    if (t == text::print::fullPageZoom) {
         rvpp->setZoomMode(QPrintPreviewWidget::FitInView);
         return;
     }
@@ -237,7 +237,8 @@ void TfrmPreview::UpdateZoom()
         t.chop(1);
     const int n = typedPercent(t);
     if (n < kMinZoom || n > kMaxZoom) {
-        messageBox(this, {text::zoomOutOfRange, text::zoomCaption, QMessageBox::Critical, QMessageBox::Ok});
+        messageBox(this,
+                   {text::print::zoomOutOfRange, text::print::zoomCaption, QMessageBox::Critical, QMessageBox::Ok});
         return;
     }
     rvpp->setZoomFactor(n / 100.0);

@@ -245,7 +245,7 @@ void PageRenderer::render(QPagedPaintDevice &device) const
     device.setPageLayout(pageLayout());  // a printer that refuses it prints on its own sheet
     QPainter painter;
     if (!painter.begin(&device))
-        throw Error(text::printerNotValid);
+        throw Error(text::wholebook::printerNotValid);
     const int dpi = device.logicalDpiX();
     const QPageLayout sheet = device.pageLayout();
     // The painter starts at the printable area's corner; the sheet may reach beyond it.
@@ -254,11 +254,11 @@ void PageRenderer::render(QPagedPaintDevice &device) const
     const QRectF paper(full.topLeft() - printable.topLeft(), full.size());
     for (int index = 0; index < pageCount(); ++index) {
         if (index > 0 && !device.newPage())
-            throw Error(text::printerNotValid);
+            throw Error(text::wholebook::printerNotValid);
         paintPage(painter, index, paper);
     }
     if (!painter.end())
-        throw Error(text::printerNotValid);
+        throw Error(text::wholebook::printerNotValid);
 }
 
 } // namespace qv

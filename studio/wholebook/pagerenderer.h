@@ -36,10 +36,10 @@ namespace qv {
 
 class AssembledBook;
 
-namespace text {
+namespace text::wholebook {
 // The class library's message when a print job cannot be started on the chosen printer.
 inline const QString printerNotValid = QStringLiteral("Printer selected is not valid");
-} // namespace text
+} // namespace text::wholebook
 
 class PageRenderer {
 public:
@@ -76,7 +76,7 @@ public:
     void paintPage(QPainter &painter, int index, const QRectF &paper) const;
 
     // Paints every page on the device, one a sheet, with the device's page layout set to the
-    // sheet. Throws Error(text::printerNotValid) when the device cannot be painted on.
+    // sheet. Throws Error(text::wholebook::printerNotValid) when the device cannot be painted on.
     void render(QPagedPaintDevice &device) const;
 
 private:

@@ -39,25 +39,27 @@ void saveText(const AssembledBook &assembled, const BookSettings &, const QStrin
 
 const WholeBookExport &pdfExport()
 {
-    static const WholeBookExport format{QStringLiteral("pdf"), text::pdfFilter, kDocumentAssembly, savePages};
+    static const WholeBookExport format{QStringLiteral("pdf"), text::wholebook::pdfFilter, kDocumentAssembly,
+                                        savePages};
     return format;
 }
 
 const WholeBookExport &docxExport()
 {
-    static const WholeBookExport format{QStringLiteral("docx"), text::docxFilter, kDocumentAssembly, saveAs<DocxWriter>};
+    static const WholeBookExport format{QStringLiteral("docx"), text::wholebook::docxFilter, kDocumentAssembly, saveAs<DocxWriter>};
     return format;
 }
 
 const WholeBookExport &rtfExport()
 {
-    static const WholeBookExport format{QStringLiteral("rtf"), text::rtfFilter, kRtfAssembly, saveAs<RtfWriter>};
+    static const WholeBookExport format{QStringLiteral("rtf"), text::wholebook::rtfFilter, kRtfAssembly,
+                                        saveAs<RtfWriter>};
     return format;
 }
 
 const WholeBookExport &txtExport()
 {
-    static const WholeBookExport format{QStringLiteral("txt"), text::txtFilter, kDocumentAssembly, saveText};
+    static const WholeBookExport format{QStringLiteral("txt"), text::wholebook::txtFilter, kDocumentAssembly, saveText};
     return format;
 }
 

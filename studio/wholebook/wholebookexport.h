@@ -12,13 +12,13 @@ namespace qv {
 class AssembledBook;
 struct BookSettings;
 
-namespace text {
+namespace text::wholebook {
 inline const QString exportDefaultFileName = QStringLiteral("default");
 inline const QString pdfFilter = QStringLiteral("Adobe PDF Files (*.pdf)|*.pdf|");
 inline const QString docxFilter = QStringLiteral("Word documents (*.docx)|*.docx");
 inline const QString rtfFilter = QStringLiteral("Файлы RTF (*.rtf)|*.rtf");
 inline const QString txtFilter = QStringLiteral("Текстовые файлы (*.txt)|*.txt");
-} // namespace text
+} // namespace text::wholebook
 
 struct WholeBookExport {
     QString defaultExt;

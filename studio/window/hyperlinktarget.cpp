@@ -3,7 +3,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/posixfile.h"
 #include "platform/ui/shellopen.h"
-#include "studio/window/linktexts.h"
+#include "studio/window/windowtexts.h"
 
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -88,7 +88,7 @@ bool isProgramFile(const QString &path)
 QUrl checkedFileUrl(const QString &path, const QString &target)
 {
     if (isProgramFile(path))
-        throw Error(text::linkToProgram.arg(target));
+        throw Error(text::window::linkToProgram.arg(target));
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
 }
 
@@ -101,7 +101,7 @@ QUrl hyperlinkUrl(const QString &target)
         const QUrl url(trimmed, QUrl::TolerantMode);
         const QString scheme = url.scheme().toLower();
         if (!url.isValid() || !kOpenedSchemes.contains(scheme))
-            throw Error(text::linkSchemeRefused.arg(target));
+            throw Error(text::window::linkSchemeRefused.arg(target));
         return scheme == QLatin1String("file") ? checkedFileUrl(url.toLocalFile(), target) : url;
     }
     if (trimmed.startsWith(QLatin1String("www."), Qt::CaseInsensitive))

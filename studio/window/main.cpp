@@ -24,8 +24,8 @@ int main(int argc, char *argv[])
         qv::startReadingBookFile(words.join(QLatin1Char(' ')));
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(qv::text::programName);
-    QApplication::setApplicationDisplayName(qv::text::programName);
+    QApplication::setApplicationName(qv::text::studio::programName);
+    QApplication::setApplicationDisplayName(qv::text::studio::programName);
     qv::fitDialogCaptions();
     const auto frmMain = qv::createStudioWindows(QApplication::arguments().mid(1), QApplication::applicationDirPath());
     frmMain->show();

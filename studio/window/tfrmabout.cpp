@@ -1,8 +1,8 @@
 #include "studio/window/tfrmabout.h"
 
 #include "platform/ui/handlerguard.h"
-#include "studio/print/printtexts.h"
 #include "studio/studiotexts.h"
+#include "studio/window/windowtexts.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -65,10 +65,10 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Framele
     Image1 = new QLabel(this);
     Image1->setPixmap(programPicture());
     Image1->setGeometry(24, 24, kPictureWidth, kPictureHeight);
-    lblName = label(this, text::programName, 27, QRect(80, 24, 280, 34));
-    lblVersion = label(this, text::aboutVersion, 19, QRect(80, 60, 280, 26));
+    lblName = label(this, text::studio::programName, 27, QRect(80, 24, 280, 34));
+    lblVersion = label(this, text::window::aboutVersion, 19, QRect(80, 60, 280, 26));
     int y = 200;
-    for (const QString &line : text::aboutMakerLines) {
+    for (const QString &line : text::window::aboutMakerLines) {
         lblMaker << label(this, line, 0, QRect(24, y, 332, 18));
         y += 20;
     }

@@ -60,8 +60,8 @@ void TfrmMain::createControls()
 {
     ribbon1 = new Ribbon(this);
     ribbon1->setObjectName(QStringLiteral("ribbon1"));
-    ribbon1->setCaption(text::programName);
-    ribbon1->setApplicationMenuCaption(text::applicationMenuCaption);
+    ribbon1->setCaption(text::studio::programName);
+    ribbon1->setApplicationMenuCaption(text::studio::applicationMenuCaption);
     setMenuWidget(ribbon1);
 
     tvContent = new ChapterTree;
@@ -70,7 +70,7 @@ void TfrmMain::createControls()
     auto *panel = new QWidget;
     auto *panelLayout = new QVBoxLayout(panel);
     panelLayout->setContentsMargins(0, 0, 0, 0);
-    panelLayout->addWidget(new QLabel(text::contentsHeading));
+    panelLayout->addWidget(new QLabel(text::studio::contentsHeading));
     panelLayout->addWidget(tvContent);
 
     srvText = new PageEditor;
@@ -163,7 +163,7 @@ void TfrmMain::connectSignals()
 void TfrmMain::FormCreate(const QStringList &arguments)
 {
     try {
-        workFolder(text::tempFolderName);
+        workFolder(text::studio::tempFolderName);
     } catch (const Error &) {
         // Nothing reported at start: the commands that use the folder make it again and say why not.
     }
@@ -171,7 +171,7 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     srvText->setBaseFont(normalTextFont());
     settings = BookSettings();
     setDocumentName();
-    book.startNew(text::newChapterTitle);
+    book.startNew(text::book::newChapterTitle);
     showOutline(*tvContent, book.outline());
     srvText->loadContent(arrRazdel[0]);
     srvText->formatContent();
@@ -179,7 +179,7 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     LocalizeMainForm(*this);
     srvText->document()->setModified(false);
 
-    const QString readme = FindProgramFile(programDir, text::readmeFileName);
+    const QString readme = FindProgramFile(programDir, text::studio::readmeFileName);
     QFile readmeFile(readme);
     if (!readme.isEmpty() && readmeFile.open(QIODevice::ReadOnly))
         srvText->loadContent(readmeFile.readAll());
@@ -268,7 +268,7 @@ void TfrmMain::setDocumentName() { ribbon1->setDocumentName(settings.infTitle); 
 
 void TfrmMain::showNewBook()
 {
-    book.startNew(text::newBookChapterTitle);
+    book.startNew(text::studio::newBookChapterTitle);
     showOutline(*tvContent, book.outline());
     srvText->clearContent();
     srvText->formatContent();
@@ -289,8 +289,8 @@ void TfrmMain::rvActionOpen1Execute()
 {
     if (!askToSaveChanges())
         return;
-    od.setDefaultExt(text::bookExtension);
-    od.setFilter(text::bookFilter);
+    od.setDefaultExt(text::studio::bookExtension);
+    od.setFilter(text::studio::bookFilter);
     if (!od.execute(this))
         return;
     const QString previous = bookFileName;
@@ -306,9 +306,9 @@ void TfrmMain::rvActionOpen1Execute()
 
 QString TfrmMain::askBookFileName()
 {
-    sd.setDefaultExt(text::bookExtension);
-    sd.setFileName(text::bookDefaultFileName);
-    sd.setFilter(text::bookFilter);
+    sd.setDefaultExt(text::studio::bookExtension);
+    sd.setFileName(text::studio::bookDefaultFileName);
+    sd.setFilter(text::studio::bookFilter);
     return sd.execute(this) ? sd.fileName() : QString();
 }
 
@@ -319,8 +319,8 @@ bool TfrmMain::mayOverwriteBookFile(const QString &fileName)
     const std::optional<FileStamp> now = fileStamp(fileName);
     if (!now || *now == *book.bookFileStamp)
         return true;  // unchanged, or gone: nothing of anyone else's is lost
-    return messageBox(this, {text::bookFileChangedQuestion.arg(QDir::toNativeSeparators(fileName)), text::programName,
-                             QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No})
+    return messageBox(this, {text::studio::bookFileChangedQuestion.arg(QDir::toNativeSeparators(fileName)),
+                             text::studio::programName, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No})
         == QMessageBox::Yes;
 }
 
@@ -351,7 +351,7 @@ bool TfrmMain::askToSaveChanges()
 {
     if (!book.isModified())
         return true;
-    switch (messageBox(this, {text::saveChangesQuestion, text::programName, QMessageBox::Information,
+    switch (messageBox(this, {text::studio::saveChangesQuestion, text::studio::programName, QMessageBox::Information,
                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel})) {
     case QMessageBox::Yes:
         rvActionSave1Execute();  // a failed write throws: the caller stops there

@@ -27,11 +27,11 @@ void TfrmMain::rvActionExportTXTExecute() { exportWholeBook(book, srvTemp, sd, t
 
 void TfrmMain::rvActionExportHTMLExecute()
 {
-    const QString folder = selectFolder(nullptr, {text::htmlFolderCaption, QString()});
+    const QString folder = selectFolder(nullptr, {text::exports::htmlFolderCaption, QString()});
     if (folder.isEmpty())
         return;
     writeHtmlSite(folder, book.bookData().chapters);
-    shellOpen(folder + QLatin1Char('/') + text::htmlFramePageName);
+    shellOpen(folder + QLatin1Char('/') + text::exports::htmlFramePageName);
 }
 
 // The compiler of the HTML Help export lives as long as the window, polled by Timer1.
@@ -46,20 +46,21 @@ void TfrmMain::Action4Execute()
     // Made when missing; a link or someone else's folder is refused before anything in it is
     // touched: first before the author chooses a target the export could not reach, then again
     // for what the folder became while the dialog was open.
-    workFolder(text::helpFolderName, MissingFolder::Leave);
-    sd.setDefaultExt(text::helpExtension);
-    sd.setFileName(text::helpDefaultFileName);
-    sd.setFilter(text::helpFilter);
+    workFolder(text::exports::helpFolderName, MissingFolder::Leave);
+    sd.setDefaultExt(text::exports::helpExtension);
+    sd.setFileName(text::exports::helpDefaultFileName);
+    sd.setFilter(text::exports::helpFilter);
     if (!sd.execute(this))
         return;
-    const QString folder = workFolder(text::helpFolderName);
+    const QString folder = workFolder(text::exports::helpFolderName);
     clearFolder(folder, this);  // a failed clean-up has been shown; the export overwrites what it can
     writeHelpProject(folder, book.bookData());
     const QString compiler = findOrPickHelpCompiler(this, od);
     if (compiler.isEmpty())
         return;  // the project stays in the folder
     if (!helpCompilerOf(this)->start(compiler, folder, sd.fileName())) {
-        messageBox(this, {text::helpCompilerNotStarted, text::programName, QMessageBox::Critical, QMessageBox::Ok});
+        messageBox(this, {text::exports::helpCompilerNotStarted, text::studio::programName, QMessageBox::Critical,
+                          QMessageBox::Ok});
         return;
     }
     Timer1->start();

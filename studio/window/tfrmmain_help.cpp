@@ -3,8 +3,8 @@
 #include "studio/window/tfrmmain.h"
 
 #include "platform/ui/shellopen.h"
-#include "studio/print/printtexts.h"
 #include "studio/window/tfrmabout.h"
+#include "studio/window/windowtexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,14 +15,14 @@ namespace qv {
 // "help.pdf" beside the program, opened by the desktop; without it nothing happens.
 void TfrmMain::rvActionHelpExecute()
 {
-    const QString help = QDir(programDir).absoluteFilePath(text::helpFileName);
+    const QString help = QDir(programDir).absoluteFilePath(text::window::helpFileName);
     if (QFileInfo(help).isFile())
         shellOpen(help);
 }
 
-void TfrmMain::rvActionMailExecute() { shellOpenUrl(QUrl(text::developersMailAddress)); }
+void TfrmMain::rvActionMailExecute() { shellOpenUrl(QUrl(text::window::developersMailAddress)); }
 
-void TfrmMain::rvActionWebExecute() { shellOpenUrl(QUrl(text::programWebAddress)); }
+void TfrmMain::rvActionWebExecute() { shellOpenUrl(QUrl(text::window::programWebAddress)); }
 
 // The one about window, centred over the main window wherever that stands.
 void TfrmMain::rvActionAboutExecute()

@@ -11,7 +11,7 @@ void exportWholeBook(const OpenBook &book, AssembledBook &assembly, FileDialogSt
                      const WholeBookExport &format)
 {
     sd.setDefaultExt(format.defaultExt);
-    sd.setFileName(text::exportDefaultFileName);
+    sd.setFileName(text::wholebook::exportDefaultFileName);
     sd.setFilter(format.filter);
     assembleBook(assembly, book, format.assembly);
     if (!sd.execute(parent))

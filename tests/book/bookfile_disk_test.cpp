@@ -66,8 +66,8 @@ TEST_F(BookFileDiskTest, OpeningAReadOnlyOrMissingFileFails)
 {
     saveBookFile(path("book.qvb"), sampleBook(10));
     makeReadOnly(path("book.qvb"));
-    EXPECT_EQ(failure([&] { loadBookFile(path("book.qvb"), BookSettings{}); }), text::fileAccessDenied);
-    EXPECT_EQ(failure([&] { loadBookFile(path("none.qvb"), BookSettings{}); }), text::fileNotFound);
+    EXPECT_EQ(failure([&] { loadBookFile(path("book.qvb"), BookSettings{}); }), text::core::fileAccessDenied);
+    EXPECT_EQ(failure([&] { loadBookFile(path("none.qvb"), BookSettings{}); }), text::core::fileNotFound);
 }
 
 TEST_F(BookFileDiskTest, OpeningACutFileFailsLikeTheBytes)
@@ -76,7 +76,7 @@ TEST_F(BookFileDiskTest, OpeningACutFileFailsLikeTheBytes)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(encodeBook(sampleBook(100000)).left(90000));
     f.close();
-    EXPECT_EQ(failure([&] { loadBookFile(path("cut.qvb"), BookSettings{}); }), text::readBeyondEnd);
+    EXPECT_EQ(failure([&] { loadBookFile(path("cut.qvb"), BookSettings{}); }), text::core::readBeyondEnd);
 }
 
 TEST_F(BookFileDiskTest, SavingOverAReadOnlyFileFailsAndKeepsIt)
@@ -84,7 +84,7 @@ TEST_F(BookFileDiskTest, SavingOverAReadOnlyFileFailsAndKeepsIt)
     saveBookFile(path("book.qvb"), sampleBook(10));
     const QByteArray before = fileBytes(path("book.qvb"));
     makeReadOnly(path("book.qvb"));
-    EXPECT_EQ(failure([&] { saveBookFile(path("book.qvb"), sampleBook(20)); }), text::fileAccessDenied);
+    EXPECT_EQ(failure([&] { saveBookFile(path("book.qvb"), sampleBook(20)); }), text::core::fileAccessDenied);
     EXPECT_EQ(fileBytes(path("book.qvb")), before);
     EXPECT_EQ(entries(), QStringList{"book.qvb"});
 }
@@ -105,7 +105,7 @@ TEST_F(BookFileDiskTest, DiskFullKeepsThePreviousFile)
     ::setrlimit(RLIMIT_FSIZE, &previousLimit);
     std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_EQ(message, text::diskFull);
+    EXPECT_EQ(message, text::core::diskFull);
     EXPECT_EQ(fileBytes(path("book.qvb")), before);
     EXPECT_EQ(entries(), QStringList{"book.qvb"});
 }

@@ -61,7 +61,7 @@ protected:
     }
     QString standInProgramDir()
     {
-        replaceProgramFile(QDir(m_dir.path()).filePath(text::readerProgramFileName), kStandInReader, 0755);
+        replaceProgramFile(QDir(m_dir.path()).filePath(text::compile::readerProgramFileName), kStandInReader, 0755);
         return m_dir.path();
     }
     QString target(const QString &name = "book.exe") const { return QDir(m_dir.path()).filePath(name); }
@@ -206,7 +206,7 @@ TEST_F(CompileCommands, AnotherUsersLinkOrFolderIsRefusedAndNothingBehindItIsTou
         QString message;  // empty: the command goes on, around the planted entry
     };
     const QList<Case> cases = {
-        {"QVMS a link", [&] { QFile::link(victim, qvms); }, WorkFolderError(text::workFolderIsLinkFormat.arg(qvms)).message()},
+        {"QVMS a link", [&] { QFile::link(victim, qvms); }, WorkFolderError(text::core::workFolderIsLinkFormat.arg(qvms)).message()},
         {"tcomp.qvm a link",
          [&] {
              QDir().mkpath(qvms);
@@ -253,8 +253,9 @@ TEST_F(CompileCommands, AnotherUsersLinkOrFolderIsRefusedAndNothingBehindItIsTou
         w->action("rvActionExportEXE")->trigger();
         w->action("Action5")->trigger();
     }
-    EXPECT_EQ(messages, QStringList(2, WorkFolderError(text::workFolderForeignFormat.arg(userTempFolder())).message()));
-    EXPECT_TRUE(messages[0].endsWith(text::workFolderHowToGoOn));
+    EXPECT_EQ(messages,
+              QStringList(2, WorkFolderError(text::core::workFolderForeignFormat.arg(userTempFolder())).message()));
+    EXPECT_TRUE(messages[0].endsWith(text::core::workFolderHowToGoOn));
     EXPECT_EQ(dialogs, 0);
     EXPECT_FALSE(QFile::exists(target()));
     EXPECT_TRUE(started.isEmpty());

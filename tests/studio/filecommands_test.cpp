@@ -223,7 +223,7 @@ TEST_P(ChangedOnDiskTest, SavingOverItAsksAndOnlyYesOverwrites)
         frm->action(QStringLiteral("rvActionSave1"))->trigger();
 
         ASSERT_EQ(boxes.size(), 1);
-        EXPECT_EQ(boxes[0].text, text::bookFileChangedQuestion.arg(file));
+        EXPECT_EQ(boxes[0].text, text::studio::bookFileChangedQuestion.arg(file));
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
         EXPECT_EQ(boxes[0].buttons, Yes | No);
         EXPECT_EQ(frm->book.isModified(), answer != Yes);
@@ -270,7 +270,7 @@ TEST_F(FileCommandsTest, DecliningToOverwriteAtCloseKeepsTheStudioOpen)
     answers = {Yes, No};
     EXPECT_FALSE(frm->close());
     ASSERT_EQ(boxes.size(), 2);
-    EXPECT_EQ(boxes[1].text, text::bookFileChangedQuestion.arg(file));
+    EXPECT_EQ(boxes[1].text, text::studio::bookFileChangedQuestion.arg(file));
     EXPECT_TRUE(frm->book.isModified());
     EXPECT_EQ(loadBookFile(file, {}).chapters.size(), 2);
 }

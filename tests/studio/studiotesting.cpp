@@ -49,7 +49,7 @@ StudioTest::StudioTest()
       })
 {
     // As the program entry names the application (window titles and message box captions).
-    QApplication::setApplicationDisplayName(text::programName);
+    QApplication::setApplicationDisplayName(text::studio::programName);
     QDir().mkpath(programDir());
 }
 

@@ -44,7 +44,7 @@ TEST_P(RegularFileRefusal, GivesTheBytesOfOrdinaryFilesOnly)
     EXPECT_EQ(outcome(GetParam().path(dir)), GetParam().expected);
 }
 
-const QString kRefused = QStringLiteral("refused: ") + text::notRegularFile;
+const QString kRefused = QStringLiteral("refused: ") + text::core::notRegularFile;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RegularFileRefusal,

@@ -136,8 +136,8 @@ TEST_F(SafeFileWriterTest, TargetsThatCannotBeWrittenFailWithTheirMessage)
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder"));
     struct Case { const char *name; QString target; QString message; };
     const Case cases[] = {
-        {"folder in place of the file", path("folder"), text::fileAccessDenied},
-        {"missing folder", path("missing/book.qvb"), text::fileNotFound},
+        {"folder in place of the file", path("folder"), text::core::fileAccessDenied},
+        {"missing folder", path("missing/book.qvb"), text::core::fileNotFound},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

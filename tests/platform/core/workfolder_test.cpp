@@ -99,7 +99,7 @@ TEST_F(WorkFolderTest, APlantedLinkIsRefusedByNameAndNothingBehindItIsTouched)
         if (!c.linkTheUsersFolder)
             QDir().mkpath(userFolder());
         ASSERT_TRUE(QFile::link(victim(), link));
-        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderIsLinkFormat.arg(link)).message());
+        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::core::workFolderIsLinkFormat.arg(link)).message());
         expectVictimUntouched();
         QFile::remove(link);
     }
@@ -113,11 +113,11 @@ TEST_F(WorkFolderTest, AFolderOfSomeoneElsesIsRefusedByName)
     {
         // Every folder appears as someone else's: the user's folder is the first refused.
         WorkFolderOwner owner([other] { return other; });
-        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderForeignFormat.arg(userFolder())).message());
+        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::core::workFolderForeignFormat.arg(userFolder())).message());
     }
     if (::geteuid() == 0) {  // where we may give the folder away, check the real owner too
         ASSERT_EQ(::chown(QFile::encodeName(qvms()).constData(), other, other), 0);
-        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderForeignFormat.arg(qvms())).message());
+        EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::core::workFolderForeignFormat.arg(qvms())).message());
     }
     EXPECT_EQ(mode(qvms()) & 07777, 0755u);  // not narrowed: it is not ours to change
 }
@@ -161,15 +161,15 @@ TEST_F(WorkFolderTest, AFolderThatAnotherUserMadeForThemselvesIsRefusedWithTheWa
     ::close(pipeFds[0]);
     ::waitpid(child, nullptr, 0);
 
-    EXPECT_EQ(QString::fromUtf8(message), WorkFolderError(text::workFolderForeignFormat.arg(planted)).message());
-    EXPECT_TRUE(QString::fromUtf8(message).endsWith(text::workFolderHowToGoOn));
+    EXPECT_EQ(QString::fromUtf8(message), WorkFolderError(text::core::workFolderForeignFormat.arg(planted)).message());
+    EXPECT_TRUE(QString::fromUtf8(message).endsWith(text::core::workFolderHowToGoOn));
 }
 
 TEST_F(WorkFolderTest, AFileInPlaceOfTheFolderIsRefused)
 {
     QDir().mkpath(userFolder());
     write(qvms(), "not a folder");
-    EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::workFolderNotFolderFormat.arg(qvms())).message());
+    EXPECT_EQ(refusal("QVMS"), WorkFolderError(text::core::workFolderNotFolderFormat.arg(qvms())).message());
     EXPECT_EQ(fileBytes(qvms()), "not a folder");
 }
 
@@ -179,7 +179,7 @@ TEST_F(WorkFolderTest, AMissingFolderIsNotMadeWhenItMustExist)
         workFolder("QVMS", MissingFolder::Fail);
         ADD_FAILURE() << "a missing folder was accepted";
     } catch (const FileError &e) {
-        EXPECT_EQ(e.message(), text::fileErrorFormat.arg(userFolder(), qv::text::fileNotFound));
+        EXPECT_EQ(e.message(), text::core::fileErrorFormat.arg(userFolder(), qv::text::core::fileNotFound));
     }
     EXPECT_FALSE(QFileInfo::exists(userFolder()));
 }
@@ -199,7 +199,7 @@ TEST_F(WorkFolderTest, ACheckAheadLeavesMissingFoldersMissingAndRefusesWhatIsPla
         workFolder("QVMS", MissingFolder::Leave);
         ADD_FAILURE() << "a planted link was accepted";
     } catch (const WorkFolderError &e) {
-        EXPECT_EQ(e.message(), WorkFolderError(text::workFolderIsLinkFormat.arg(qvms())).message());
+        EXPECT_EQ(e.message(), WorkFolderError(text::core::workFolderIsLinkFormat.arg(qvms())).message());
     }
 }
 

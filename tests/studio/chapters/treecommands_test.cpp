@@ -239,14 +239,14 @@ TEST_P(ChapterLimitTest, WithoutASlotOrAnIdLeftTheCommandSaysSoAndChangesNothing
 
     frm->lastRazdel = kMaxChapters - 1;
     runCommand();
-    expectNothingChanged(text::noChapterSlotLeft);
+    expectNothingChanged(text::studio::noChapterSlotLeft);
     EXPECT_EQ(frm->lastRazdel, kMaxChapters - 1);
     EXPECT_EQ(frm->maxRazdelId, 1);
 
     frm->lastRazdel = 1;
     frm->maxRazdelId = std::numeric_limits<qint32>::max();  // a book file may carry any id
     runCommand();
-    expectNothingChanged(text::noChapterIdLeft);
+    expectNothingChanged(text::studio::noChapterIdLeft);
     EXPECT_EQ(frm->lastRazdel, 1);
 
     frm->lastRazdel = kMaxChapters - 2;  // the very last slot is still handed out

@@ -240,7 +240,7 @@ TEST(WholeBookExportWithoutWindowTest, TheBookIsWrittenInTreeOrderWhereTheDialog
     exportWholeBook(book, assembly, sd, nullptr, txtExport());
     EXPECT_EQ(fileBytes(target), QByteArray("A text\r\n\r\nA.1 text\r\n\r\nB text\r\n"));
     EXPECT_EQ(opened, QStringList({target}));
-    EXPECT_EQ(sd.filter(), text::txtFilter);
+    EXPECT_EQ(sd.filter(), text::wholebook::txtFilter);
 }
 
 // ---- The one-chapter export ----
@@ -275,7 +275,7 @@ TEST_P(ChapterExportTest, SavesTheShownChapterAsTheChosenType)
 
     ASSERT_EQ(saveAsked.size(), 1);
     EXPECT_EQ(saveAsked[0].title(), QStringLiteral("Save & Export"));
-    EXPECT_EQ(saveAsked[0].filter(), text::chapterExportFilter);
+    EXPECT_EQ(saveAsked[0].filter(), text::exports::chapterExportFilter);
     EXPECT_EQ(saveAsked[0].defaultExt(), QStringLiteral("rvf"));
     EXPECT_EQ(saveAsked[0].fileName(), QStringLiteral("left by the last command"));
     EXPECT_TRUE(boxes.isEmpty());
@@ -398,8 +398,8 @@ TEST(ChapterExportDialogTest, TheDialogTellsEntriesOfTheSameLabelApart)
 {
     QTemporaryDir dir;
     FileDialogState sd(FileDialogState::Kind::Save);
-    sd.setFilter(text::chapterExportFilter);
-    sd.setDefaultExt(text::chapterExportExtension);
+    sd.setFilter(text::exports::chapterExportFilter);
+    sd.setDefaultExt(text::exports::chapterExportExtension);
     sd.setFilterIndex(6);
     sd.setFileName(dir.filePath(QStringLiteral("default")));
     int shownIndex = -1;

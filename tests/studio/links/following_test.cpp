@@ -7,7 +7,7 @@
 #include "platform/editing/ctrljumps.h"
 #include "platform/ui/pageeditor.h"
 #include "studio/window/hyperlinktarget.h"
-#include "studio/window/linktexts.h"
+#include "studio/window/windowtexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -172,7 +172,7 @@ TEST_F(RefusedTargets, ProgramFilesAreNeverStarted)
     const QString windows = writeFile(QStringLiteral("setup.exe"), "MZ\x90\x00\x03", false);
 
     for (const QString &target : {elf, script, launcher, windows, QUrl::fromLocalFile(script).toString()})
-        expectRefused(target, text::linkToProgram.arg(target));
+        expectRefused(target, text::window::linkToProgram.arg(target));
 }
 
 // A program is judged by what it is, whatever its name says, also behind links.
@@ -200,7 +200,7 @@ TEST_F(RefusedTargets, ProgramsNamedLikeDocumentsAreNeverStarted)
         QUrl::fromLocalFile(linkToShell).toString(),
     };
     for (const QString &target : targets)
-        expectRefused(target, text::linkToProgram.arg(target));
+        expectRefused(target, text::window::linkToProgram.arg(target));
 }
 
 TEST_F(RefusedTargets, DocumentsOpenWhateverTheirMarksAndLinks)
@@ -222,7 +222,7 @@ TEST_F(RefusedTargets, AddressesThatHandThemselvesToSomeProgramAreRefused)
 {
     for (const QString target : {"steam://run/10", "javascript:alert(1)", "vscode://file/etc/passwd",
                                  "smb://server/share/file.pdf"})
-        expectRefused(target, text::linkSchemeRefused.arg(target));
+        expectRefused(target, text::window::linkSchemeRefused.arg(target));
 }
 
 TEST_F(LinksTest, TargetThatCannotBeOpenedIsHandedOverWithoutAMessage)

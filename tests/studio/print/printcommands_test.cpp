@@ -245,7 +245,7 @@ TEST_F(PrintCommandsTest, APrinterThatCannotPrintIsReported)
     printer.nextJobFile = path(QStringLiteral("no such folder/job.pdf"));
     run("rvActionPrintRazdel");
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0].text, text::printerNotValid + QLatin1Char('.'));
+    EXPECT_EQ(boxes[0].text, text::wholebook::printerNotValid + QLatin1Char('.'));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
 }
 
