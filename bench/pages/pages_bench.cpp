@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     book.chapters = {{0, 0, QStringLiteral("Длинная"), bench::realisticChapter(0, {1, pages * kCharactersPerPage})}};
     QTemporaryDir dir;
     const auto frm = bench::startStudio(book, dir.path());
-    PageEditor &editor = *frm->srvText;
+    PageEditor &editor = frm->pageEditor();
 
     const auto settle = [&editor] {
         editor.document()->documentLayout()->documentSize();  // the whole layout, outside the timing

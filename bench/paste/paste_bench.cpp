@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
     const auto frm = createStudioWindows({}, dir.path());
     frm->resize(1409, 850);
     frm->show();
-    PageEditor &editor = *frm->srvText;
+    PageEditor &editor = frm->pageEditor();
     editor.setFocus();
     QTextEdit qt;
     qt.resize(editor.size());

@@ -66,7 +66,7 @@ int main(int argc, char *argv[])
                      {0, 2, QStringLiteral("Третья"), bench::realisticChapter(2, shape)}};
     QTemporaryDir dir;
     const auto frm = bench::startStudio(book, dir.path());
-    PageEditor &editor = *frm->srvText;
+    PageEditor &editor = frm->pageEditor();
     std::printf("realistic chapters of %lld characters and a picture, %lld bytes stored; min / median of %d rounds\n",
                 qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[0].content.size()), rounds);
 

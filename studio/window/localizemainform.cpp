@@ -105,12 +105,12 @@ PageCaption splitKeyTip(const QString &text)
 
 void LocalizeMainForm(TfrmMain &form)
 {
-    const Language language = form.RVAControlPanel1.language;
+    const Language language = form.controlPanel().language;
     auto text = [language](int id) { return uiText(id, language); };
-    Ribbon &ribbon = *form.ribbon1;
+    Ribbon &ribbon = form.ribbon();
 
-    form.editingActions->setLanguage(language);
-    form.editingActions->styleInspector()->updateInfo();
+    form.editingCommands().setLanguage(language);
+    form.editingCommands().styleInspector()->updateInfo();
 
     for (const NamedText &page : kKeyTipPages) {
         const PageCaption split = splitKeyTip(text(page.id));
@@ -133,7 +133,7 @@ void LocalizeMainForm(TfrmMain &form)
             continue;
         a->setText(text(row.id));
         // The pack's actions keep the tips it gave them in their language.
-        if (!form.editingActions->action(name))
+        if (!form.editingCommands().action(name))
             regenerateToolTip(*a);
     }
 

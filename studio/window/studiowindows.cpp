@@ -14,15 +14,12 @@ namespace qv {
 std::unique_ptr<TfrmMain> createStudioWindows(const QStringList &arguments, const QString &programDir)
 {
     auto frmMain = std::make_unique<TfrmMain>(arguments, programDir);
-    frmMain->frmProperties = new TfrmProperties(frmMain.get());
-    frmMain->frmFormuls = new TfrmFormuls(frmMain.get());
-    QObject::connect(frmMain->frmFormuls, &TfrmFormuls::AcceptRefused, frmMain->frmFormuls,
-                     [window = frmMain->frmFormuls](const QString &message) {
-                         messageBox(window, {message, QGuiApplication::applicationDisplayName(), QMessageBox::Warning,
-                                             QMessageBox::Ok});
-                     });
-    frmMain->frmAbout = new TfrmAbout(frmMain.get());
-    frmMain->frmPreview = new TfrmPreview(frmMain.get());
+    auto *formulas = new TfrmFormuls(frmMain.get());
+    QObject::connect(formulas, &TfrmFormuls::AcceptRefused, formulas, [formulas](const QString &message) {
+        messageBox(formulas, {message, QGuiApplication::applicationDisplayName(), QMessageBox::Warning, QMessageBox::Ok});
+    });
+    frmMain->setOtherWindows(new TfrmProperties(frmMain.get()), formulas, new TfrmAbout(frmMain.get()),
+                             new TfrmPreview(frmMain.get()));
     return frmMain;
 }
 

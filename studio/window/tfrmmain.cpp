@@ -56,6 +56,14 @@ TfrmMain::TfrmMain(const QStringList &arguments, const QString &programDir, QWid
 
 TfrmMain::~TfrmMain() = default;
 
+void TfrmMain::setOtherWindows(TfrmProperties *properties, TfrmFormuls *formulas, TfrmAbout *about, TfrmPreview *preview)
+{
+    frmProperties = properties;
+    frmFormuls = formulas;
+    frmAbout = about;
+    frmPreview = preview;
+}
+
 void TfrmMain::createControls()
 {
     ribbon1 = new Ribbon(this);

@@ -1,7 +1,8 @@
 #pragma once
 // The studio's main window: the ribbon, the chapter tree, the page editor, and the open book
 // (book/openbook.h), whose parts the window also names as its own. Handlers keep the names the
-// system gives them; each gathers input, calls a plain class and shows the result.
+// system gives them; each gathers input, calls a plain class and shows the result. Public are
+// the handlers driven from outside (the rest run through action(name)) and the views to drive.
 
 #include "book/openbook.h"
 #include "platform/ui/filedialogstate.h"
@@ -42,26 +43,32 @@ public:
     // The window's action of the given name (its own or an editing command), or nullptr.
     QAction *action(const QString &name) const;
 
-    // Controls.
-    Ribbon *ribbon1 = nullptr;
-    ChapterTree *tvContent = nullptr;
-    PageEditor *srvText = nullptr;
-    AssembledBook srvTemp;  // whole-book output and printing are assembled here
-    PageRuler *rulerTop = nullptr;   // the two rulers of srvText
-    PageRuler *rulerLeft = nullptr;
-    QMenu *ppmContent = nullptr;
-    QMenu *ppmText = nullptr;
-    QTimer *Timer1 = nullptr;
-    EditingActions *editingActions = nullptr;
-    RVAControlPanel RVAControlPanel1{languageNamed(QStringLiteral("Russian"))};
-    FileDialogState od{FileDialogState::Kind::Open};
-    FileDialogState sd{FileDialogState::Kind::Save};
+    // The other windows of the program, created after this one (program entry); the window
+    // shows them and they live as its children.
+    void setOtherWindows(TfrmProperties *properties, TfrmFormuls *formulas, TfrmAbout *about, TfrmPreview *preview);
+    TfrmProperties *propertiesDialog() const { return frmProperties; }
+    TfrmFormuls *formulaWindow() const { return frmFormuls; }
+    TfrmAbout *aboutWindow() const { return frmAbout; }
 
-    // The other windows of the program, created after this one (program entry).
-    TfrmProperties *frmProperties = nullptr;
-    TfrmFormuls *frmFormuls = nullptr;
-    TfrmAbout *frmAbout = nullptr;
-    TfrmPreview *frmPreview = nullptr;
+    // The views, for driving them as the author does and looking at what they show.
+    Ribbon &ribbon() const { return *ribbon1; }
+    PageEditor &pageEditor() const { return *srvText; }
+    PageRuler &topRuler() const { return *rulerTop; }
+    PageRuler &leftRuler() const { return *rulerLeft; }
+    QMenu &treeMenu() const { return *ppmContent; }
+    QMenu &editorMenu() const { return *ppmText; }
+    EditingActions &editingCommands() const { return *editingActions; }
+    // The language the window's texts come in.
+    RVAControlPanel &controlPanel() { return RVAControlPanel1; }
+    // The book (or chapter) last assembled for printing, preview or a whole-book export.
+    const AssembledBook &assembledBook() const { return srvTemp; }
+    // The one open and one save dialog every command shares.
+    FileDialogState &openDialog() { return od; }
+    FileDialogState &saveDialog() { return sd; }
+    // True while a started HTML Help compiler is watched for its result.
+    bool isWatchingHelpCompiler() const;
+
+    ChapterTree *tvContent = nullptr;
 
     // The open book, and its parts under the window's names for them.
     OpenBook book;
@@ -72,25 +79,19 @@ public:
     qint32 &curRazdel = book.curRazdel;
     BookSettings &settings = book.settings;
     QString &bookFileName = book.bookFileName;
-    const QString programDir;
-
-    // Start-up (runs from the constructor).
-    void FormCreate(const QStringList &arguments);
 
     // Chapter table and editor.
     void StoreRVE();
     void ReloadRVE();
     void SwitchRazdel();
     void tvContentClick();
-    void srvTextChange();
 
     // Book file.
     FileStamp Save(const QString &fileName);
     void Open();
 
-    // Book settings.
+    // The book's page settings into the editor and the assembled book.
     void changeProperties();
-    void rvActionPropertiesExecute();
 
     // File commands and closing.
     void rvActionNew1Execute();
@@ -98,7 +99,6 @@ public:
     void rvActionSave1Execute();
     void rvActionSaveAs1Execute();
     bool FormCloseQuery();
-    void actExitExecute();
 
     // Chapter tree commands (tfrmmain_chapters.cpp).
     void rvActionNewRazdelExecute();
@@ -125,6 +125,29 @@ public:
     // A chapter title edited in place was confirmed.
     void chapterTitleEdited(QTreeWidgetItem *node);
 
+    // Editor integration (tfrmmain_editor.cpp).
+    void RichViewEdit1KeyDown(QKeyEvent *event);
+    void rvActionOLEExecute();
+    void srvTextRVDblClick(const QByteArray &ClickedWord, int Style);
+
+    // Links and view modes (tfrmmain_links.cpp, with RichViewEdit1KeyDown).
+    void RichViewEdit1Jump(int position);
+    // The plain variant of a link's format: the same look without the link.
+    static QTextCharFormat GetNonHypertextStyleNo(const QTextCharFormat &style);
+    void srvTextHMenuClickButton(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Start-up (runs from the constructor).
+    void FormCreate(const QStringList &arguments);
+    void srvTextChange();
+
+    // Book settings and closing.
+    void rvActionPropertiesExecute();
+    void actExitExecute();
+
     // Compile to reader (tfrmmain_compile.cpp).
     void rvActionExportEXEExecute();
     void Action5Execute();
@@ -136,6 +159,7 @@ public:
     void rvActionExportTXTExecute();
     void rvActionExportHTMLExecute();
     void Action4Execute();
+    // Watches the running HTML Help compiler and opens its result.
     void Timer1Timer();
     void rvActionExportRazdelExecute();
 
@@ -145,10 +169,8 @@ public:
     void rvActionPrintPreviewRazdelExecute();
     void rvActionPrintRazdelExecute();
 
-    // Editor integration (tfrmmain_editor.cpp).
-    void RichViewEdit1KeyDown(QKeyEvent *event);
-    void rvActionOLEExecute();
-    void srvTextRVDblClick(const QByteArray &ClickedWord, int Style);
+    // Editor integration (tfrmmain_editor.cpp): the formula window shown and the accepted
+    // formula's picture put into the chapter; the studio's own insert-table command.
     void saveFormula();
     void rvActionInsertTable1Execute();
 
@@ -158,18 +180,11 @@ public:
     void rvActionWebExecute();
     void rvActionAboutExecute();
 
-    // Links, view modes and the style inspector (tfrmmain_links.cpp, with RichViewEdit1KeyDown).
-    void RichViewEdit1Jump(int position);
+    // Links and the style inspector (tfrmmain_links.cpp).
     void TerminateHyperlink();
-    static QTextCharFormat GetNonHypertextStyleNo(const QTextCharFormat &style);
-    void srvTextHMenuClickButton(int index);
     void rvActionStyleInspector1Showing(QDockWidget *form);
     void updateInspectorControl();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void createControls();
     void createActions();
     void createRibbon();
@@ -197,6 +212,24 @@ private:
     void setDocumentName();
     // The editor's view-mode buttons, link following and inspector docking.
     void createLinksAndViews();
+
+    Ribbon *ribbon1 = nullptr;
+    PageEditor *srvText = nullptr;
+    AssembledBook srvTemp;  // whole-book output and printing are assembled here
+    PageRuler *rulerTop = nullptr;   // the two rulers of srvText
+    PageRuler *rulerLeft = nullptr;
+    QMenu *ppmContent = nullptr;
+    QMenu *ppmText = nullptr;
+    QTimer *Timer1 = nullptr;
+    EditingActions *editingActions = nullptr;
+    RVAControlPanel RVAControlPanel1{languageNamed(QStringLiteral("Russian"))};
+    FileDialogState od{FileDialogState::Kind::Open};
+    FileDialogState sd{FileDialogState::Kind::Save};
+    TfrmProperties *frmProperties = nullptr;
+    TfrmFormuls *frmFormuls = nullptr;
+    TfrmAbout *frmAbout = nullptr;
+    TfrmPreview *frmPreview = nullptr;
+    const QString programDir;
 
     QHash<QString, QAction *> m_actions;
     bool m_created = false;

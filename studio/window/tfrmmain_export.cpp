@@ -66,6 +66,8 @@ void TfrmMain::Action4Execute()
     Timer1->start();
 }
 
+bool TfrmMain::isWatchingHelpCompiler() const { return Timer1->isActive(); }
+
 void TfrmMain::Timer1Timer()
 {
     HelpCompiler *compiler = helpCompilerOf(this);

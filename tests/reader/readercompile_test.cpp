@@ -53,7 +53,7 @@ protected:
         auto w = std::make_unique<TfrmMain>(QStringList(), programDir);
         w->bookFileName = writeFile(m_dir.path(), "book.qvb", testBook(title));
         w->Open();
-        w->sd.setAnswerer([this](const FileDialogState &) -> std::optional<QString> {
+        w->saveDialog().setAnswerer([this](const FileDialogState &) -> std::optional<QString> {
             ++dialogs;
             return answer;
         });
@@ -120,9 +120,9 @@ TEST_F(CompileCommands, CancellingLeavesAFreshTemporaryBookAndNothingElse)
     EXPECT_FALSE(QFile::exists(target()));
     EXPECT_TRUE(started.isEmpty());
     EXPECT_TRUE(w->book.isModified());
-    EXPECT_EQ(w->sd.filter(), "Исполняемые файлы (*.exe)|*.exe");
-    EXPECT_EQ(w->sd.defaultExt(), "exe");
-    EXPECT_EQ(w->sd.fileName(), "default");
+    EXPECT_EQ(w->saveDialog().filter(), "Исполняемые файлы (*.exe)|*.exe");
+    EXPECT_EQ(w->saveDialog().defaultExt(), "exe");
+    EXPECT_EQ(w->saveDialog().fileName(), "default");
 }
 
 TEST_F(CompileCommands, TheDialogKeepsTheCompileSettingsAndTheBookItsFlag)
@@ -133,8 +133,8 @@ TEST_F(CompileCommands, TheDialogKeepsTheCompileSettingsAndTheBookItsFlag)
         w->book.setModified(modified);
         w->action("rvActionExportEXE")->trigger();
         EXPECT_EQ(w->book.isModified(), modified);
-        EXPECT_EQ(w->sd.filter(), "Исполняемые файлы (*.exe)|*.exe");
-        EXPECT_EQ(w->sd.defaultExt(), "exe");
+        EXPECT_EQ(w->saveDialog().filter(), "Исполняемые файлы (*.exe)|*.exe");
+        EXPECT_EQ(w->saveDialog().defaultExt(), "exe");
         w->action("Action5")->trigger();
         EXPECT_EQ(w->book.isModified(), modified);
     }
@@ -144,11 +144,11 @@ TEST_F(CompileCommands, TheDialogKeepsTheCompileSettingsAndTheBookItsFlag)
 TEST_F(CompileCommands, OpenInReaderShowsNoDialogAndStartsTheTemporaryCopy)
 {
     const auto w = studio(standInProgramDir());
-    w->sd.setFilter("untouched");
+    w->saveDialog().setFilter("untouched");
     w->action("Action5")->trigger();
 
     EXPECT_EQ(dialogs, 0);
-    EXPECT_EQ(w->sd.filter(), "untouched");
+    EXPECT_EQ(w->saveDialog().filter(), "untouched");
     EXPECT_EQ(ReaderCompiler::temporaryReaderCopy(), QDir(userTempFolder()).filePath("QVMS/QVMR"));
     EXPECT_EQ(fileBytes(ReaderCompiler::temporaryReaderCopy()),
               compiledWith(kStandInReader, fileBytes(ReaderCompiler::temporaryBookFile())));

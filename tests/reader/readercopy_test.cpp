@@ -165,9 +165,9 @@ TEST_F(ReaderCopy, PastedIntoTheStudioThePictureKeepsItsBytesAndSize)
         SCOPED_TRACE(zoom);
         reader->rveText->setZoomPercent(zoom);
         copy();
-        studio.srvText->clearContent();
+        studio.pageEditor().clearContent();
         studio.action("rvActionPaste1")->trigger();
-        const QTextDocument &pasted = *studio.srvText->document();
+        const QTextDocument &pasted = *studio.pageEditor().document();
         EXPECT_TRUE(pasted.toPlainText().startsWith("Рисунок: "));
         EXPECT_EQ(picturesOf(pasted), QList<PictureBody>{testPicture()});
         for (QTextBlock block = pasted.begin(); block.isValid(); block = block.next())

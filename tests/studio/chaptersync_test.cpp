@@ -44,20 +44,20 @@ TEST_F(ChapterSyncTest, EveryEditIsStoredIntoTheShownSlotAndMarksTheBook)
     EXPECT_EQ(plainText(frm->arrRazdel[2]), QStringLiteral("+Текст 2"));
     EXPECT_TRUE(frm->book.isModified());
 
-    frm->srvText->undo();  // undo is an edit too
+    frm->pageEditor().undo();  // undo is an edit too
     EXPECT_EQ(plainText(frm->arrRazdel[2]), QStringLiteral("Текст 2"));
 }
 
 TEST_F(ChapterSyncTest, ClickOnTheShownChapterKeepsContentAndZoomAndPutsTheCaretAtTheStart)
 {
     startWithBook();
-    frm->srvText->setZoomPercent(150.0f);
-    frm->srvText->moveCursor(QTextCursor::End);
+    frm->pageEditor().setZoomPercent(150.0f);
+    frm->pageEditor().moveCursor(QTextCursor::End);
     clickChapter(0);
 
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
-    EXPECT_EQ(frm->srvText->textCursor().position(), 0);
-    EXPECT_FLOAT_EQ(frm->srvText->zoomPercent(), 150.0f);
+    EXPECT_EQ(frm->pageEditor().textCursor().position(), 0);
+    EXPECT_FLOAT_EQ(frm->pageEditor().zoomPercent(), 150.0f);
     EXPECT_EQ(frm->curRazdel, 0);
 }
 
@@ -73,7 +73,7 @@ TEST_F(ChapterSyncTest, ClickOnAnotherChapterShowsItAndChangesNoOtherSlot)
     EXPECT_EQ(frm->arrRazdel[1], before[1]);
     EXPECT_EQ(frm->arrRazdel[2], before[2]);
     EXPECT_FALSE(frm->book.isModified());  // loading a chapter is no change of the book
-    EXPECT_TRUE(frm->srvText->document()->availableUndoSteps() == 0);
+    EXPECT_TRUE(frm->pageEditor().document()->availableUndoSteps() == 0);
 }
 
 TEST_F(ChapterSyncTest, KeyboardSelectionChangeSwitchesNothing)

@@ -59,7 +59,7 @@ TEST_P(ClosePromptTest, ClosingAsksOnlyForAModifiedBookAndClosesOnlyWhenNothingI
     const CloseCase &c = GetParam();
     start();
     if (c.modified)
-        QTest::keyClick(frm->srvText, Qt::Key_Right);  // a key that changes nothing still counts
+        QTest::keyClick(&frm->pageEditor(), Qt::Key_Right);  // a key that changes nothing still counts
     answers = {c.answer};
     const QString target = c.save == SaveOutcome::WriteFails ? missingFolderPath() : path(QStringLiteral("saved.qvb"));
     if (c.save != SaveOutcome::DialogCancelled)
@@ -278,9 +278,9 @@ TEST_F(FileCommandsTest, DecliningToOverwriteAtCloseKeepsTheStudioOpen)
 TEST_F(FileCommandsTest, TheClosePromptOffersTheBookDialogAfterAnotherCommandChangedIt)
 {
     start();
-    frm->sd.setDefaultExt(QStringLiteral("pdf"));  // as an export leaves it
-    frm->sd.setFilter(QStringLiteral("PDF|*.pdf"));
-    frm->sd.setFileName(QStringLiteral("export.pdf"));
+    frm->saveDialog().setDefaultExt(QStringLiteral("pdf"));  // as an export leaves it
+    frm->saveDialog().setFilter(QStringLiteral("PDF|*.pdf"));
+    frm->saveDialog().setFileName(QStringLiteral("export.pdf"));
     type(QStringLiteral("x"));
     answers = {Yes};
     frm->close();
@@ -306,10 +306,10 @@ TEST_F(FileCommandsTest, TheDialogsKeepWhatTheLastCommandLeft)
 
     saveAnswer = path(QStringLiteral("as.qvb"));
     frm->rvActionSaveAs1Execute();
-    EXPECT_EQ(frm->sd.fileName(), path(QStringLiteral("as.qvb")));
-    EXPECT_EQ(frm->sd.filter(), kBookFilter);
-    EXPECT_EQ(frm->sd.defaultExt(), QStringLiteral("qvb"));
-    EXPECT_TRUE(frm->sd.options().testFlag(FileDialogState::Option::OverwritePrompt));
+    EXPECT_EQ(frm->saveDialog().fileName(), path(QStringLiteral("as.qvb")));
+    EXPECT_EQ(frm->saveDialog().filter(), kBookFilter);
+    EXPECT_EQ(frm->saveDialog().defaultExt(), QStringLiteral("qvb"));
+    EXPECT_TRUE(frm->saveDialog().options().testFlag(FileDialogState::Option::OverwritePrompt));
 }
 
 // --- Open -------------------------------------------------------------------------------------
@@ -335,8 +335,8 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     EXPECT_EQ(frm->tvContent->topLevelItemCount(), 2);
     EXPECT_EQ(frm->tvContent->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Глава 2"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
-    EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().topMargin, 2.5);
-    EXPECT_DOUBLE_EQ(frm->srvTemp.pageProperties().topMargin, 2.5);
+    EXPECT_DOUBLE_EQ(frm->pageEditor().pageProperties().topMargin, 2.5);
+    EXPECT_DOUBLE_EQ(frm->assembledBook().pageProperties().topMargin, 2.5);
 }
 
 // A stranger's book titled with markup: the title row and the window title show it as text.
@@ -350,7 +350,7 @@ TEST_F(FileCommandsTest, ATitleThatLooksLikeMarkupShowsAsText)
         openAnswer = writeBook(QStringLiteral("markup.qvb"), numberedBook({0}, settings));
         frm->rvActionOpen1Execute();
         const QString title = markup.text + QStringLiteral(" - Quirevane");
-        const QLabel *label = labelHolding(*frm->ribbon1, title);
+        const QLabel *label = labelHolding(frm->ribbon(), title);
         ASSERT_NE(label, nullptr);
         EXPECT_TRUE(showsAsText(*label));
         EXPECT_EQ(frm->windowHandle()->title(), title);

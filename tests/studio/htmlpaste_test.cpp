@@ -33,11 +33,11 @@ protected:
     {
         for (const QChar key : keys) {
             if (key == QLatin1Char('\n'))
-                QTest::keyClick(frm->srvText, Qt::Key_Return);
+                QTest::keyClick(&frm->pageEditor(), Qt::Key_Return);
             else if (key == QLatin1Char('^'))
-                QTest::keyClick(frm->srvText, Qt::Key_Up);
+                QTest::keyClick(&frm->pageEditor(), Qt::Key_Up);
             else if (key == QLatin1Char('<'))
-                QTest::keyClick(frm->srvText, Qt::Key_Home);
+                QTest::keyClick(&frm->pageEditor(), Qt::Key_Home);
             else
                 type(QString(key));
         }
@@ -59,14 +59,14 @@ TEST_P(HtmlPasteTest, PastedParagraphsTakeTheEmptyParagraphsPlace)
 {
     const PasteCase &c = GetParam();
     start();
-    frm->srvText->setFocus();
+    frm->pageEditor().setFocus();
     press(QString::fromUtf8(c.typedBefore));
     auto *mime = new QMimeData;
     mime->setHtml(QString::fromUtf8(c.html));
     QGuiApplication::clipboard()->setMimeData(mime);
-    QTest::keyClick(frm->srvText, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(&frm->pageEditor(), Qt::Key_V, Qt::ControlModifier);
 
-    EXPECT_EQ(paragraphs(*frm->srvText->document()), c.expected);
+    EXPECT_EQ(paragraphs(*frm->pageEditor().document()), c.expected);
     QTextDocument stored;
     LoadRVFFromStream(stored, frm->arrRazdel[frm->curRazdel]);
     EXPECT_EQ(paragraphs(stored), c.expected) << "the chapter table holds another chapter";

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, TheApplicationMenuListsTheBookCommandsInOrder)
 {
     start();
     QStringList entries;
-    for (QAction *a : frm->ribbon1->applicationMenu()->actions()) {
+    for (QAction *a : frm->ribbon().applicationMenu()->actions()) {
         if (!a->isSeparator())
             entries << (a->objectName().isEmpty() ? a->text() : a->objectName());
     }
@@ -106,8 +106,8 @@ TEST_F(MainWindowTest, TheRibbonHasItsTabsAndGroups)
 {
     start();
     QStringList tabs;
-    for (int i = 0; i < frm->ribbon1->tabs()->count(); ++i)
-        tabs << frm->ribbon1->tabs()->tabText(i);
+    for (int i = 0; i < frm->ribbon().tabs()->count(); ++i)
+        tabs << frm->ribbon().tabs()->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"Главная", "Вставка", "Раздел", "Таблица", "Сервис", "Справка"}));
 
     const struct {
@@ -120,14 +120,14 @@ TEST_F(MainWindowTest, TheRibbonHasItsTabsAndGroups)
                   {"ribRazdel", "ribgMove", "Переместить"}, {"ribRazdel", "ribgGo", "Перейти"},
                   {"ribService", "ribgText", "Выделенный текст"}, {"ribHelp", "ribgHelp", "Справка"}};
     for (const auto &g : groups) {
-        RibbonTab *tab = frm->ribbon1->tab(QString::fromLatin1(g.tab));
+        RibbonTab *tab = frm->ribbon().tab(QString::fromLatin1(g.tab));
         ASSERT_NE(tab, nullptr) << g.tab;
         RibbonGroup *group = tab->group(QString::fromLatin1(g.group));
         ASSERT_NE(group, nullptr) << g.group;
         EXPECT_EQ(group->caption(), QString::fromUtf8(g.caption));
     }
     // A ribbon button shows its command without the trailing dots.
-    RibbonGroup *chapter = frm->ribbon1->tab(QStringLiteral("ribRazdel"))->group(QStringLiteral("ribgChapter1"));
+    RibbonGroup *chapter = frm->ribbon().tab(QStringLiteral("ribRazdel"))->group(QStringLiteral("ribgChapter1"));
     QStringList buttons;
     for (QToolButton *b : chapter->findChildren<QToolButton *>())
         buttons << b->text();
@@ -137,18 +137,18 @@ TEST_F(MainWindowTest, TheRibbonHasItsTabsAndGroups)
 TEST_F(MainWindowTest, QuickAccessAndPopUpsHoldTheirCommands)
 {
     start();
-    const QList<QAction *> quick = frm->ribbon1->quickAccessToolBar()->actions();
+    const QList<QAction *> quick = frm->ribbon().quickAccessToolBar()->actions();
     ASSERT_FALSE(quick.isEmpty());
     EXPECT_EQ(quick.constFirst()->objectName(), QStringLiteral("rvActionSave1"));
 
     QStringList popup;
-    for (QAction *a : frm->ppmContent->actions())
+    for (QAction *a : frm->treeMenu().actions())
         popup << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
     EXPECT_EQ(popup, (QStringList{"rvActionNewRazdel", "rvActionNewPodrazdel", "rvActionRename", "rvActionDelRazdel",
                                   "-", "N6", "N7", "-", "N9", "N10"}));
 
     QStringList editorPopup;
-    for (QAction *a : frm->ppmText->actions())
+    for (QAction *a : frm->editorMenu().actions())
         editorPopup << a->objectName();
     EXPECT_EQ(editorPopup, (QStringList{"rvActionCut1", "rvActionCopy1", "rvActionPaste1", "rvActionFonts1",
                                         "rvActionParagraph1", "rvActionObjectProperties1", "actAlignCell",
@@ -162,19 +162,19 @@ TEST_F(MainWindowTest, QuickAccessAndPopUpsHoldTheirCommands)
 TEST_F(MainWindowTest, TheEditorPopUpOpensAtThePointer)
 {
     start();
-    QWidget *viewport = frm->srvText->viewport();
+    QWidget *viewport = frm->pageEditor().viewport();
     const QPoint pointer(20, 40);
-    ASSERT_NE(viewport->mapToGlobal(pointer), frm->srvText->mapToGlobal(pointer));  // the text sits inside a margin
+    ASSERT_NE(viewport->mapToGlobal(pointer), frm->pageEditor().mapToGlobal(pointer));  // the text sits inside a margin
     QContextMenuEvent click(QContextMenuEvent::Mouse, pointer, viewport->mapToGlobal(pointer));
     QApplication::sendEvent(viewport, &click);
-    ASSERT_TRUE(frm->ppmText->isVisible());
+    ASSERT_TRUE(frm->editorMenu().isVisible());
     // Its top left corner at the pointer, moved left only as far as the screen's edge asks.
     const QPoint at = viewport->mapToGlobal(pointer);
-    const QRect menu = frm->ppmText->geometry();
+    const QRect menu = frm->editorMenu().geometry();
     EXPECT_EQ(menu.top(), at.y());
-    EXPECT_TRUE(menu.left() == at.x() || (menu.left() < at.x() && menu.right() == frm->ppmText->screen()->geometry().right()))
+    EXPECT_TRUE(menu.left() == at.x() || (menu.left() < at.x() && menu.right() == frm->editorMenu().screen()->geometry().right()))
         << menu.left() << " " << menu.right() << " " << at.x();
-    frm->ppmText->close();
+    frm->editorMenu().close();
 }
 
 } // namespace

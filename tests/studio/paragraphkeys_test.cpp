@@ -34,12 +34,12 @@ public:
     {
         start();
         QApplication::setActiveWindow(frm.get());
-        frm->srvText->setFocus();
+        frm->pageEditor().setFocus();
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(frm->srvText, key, modifiers);
+        QTest::keyClick(&frm->pageEditor(), key, modifiers);
     }
     void command(const char *name) { frm->action(QString::fromLatin1(name))->trigger(); }
 
@@ -91,7 +91,7 @@ void fourLinesAfterABreak(ParagraphKeysTest &t, const std::function<void()> &pag
 TEST_P(PageBreakTyping, OnlyTheParagraphAfterTheBreakStartsAPage)
 {
     GetParam().typing(*this);
-    EXPECT_EQ(pageBreaks(*frm->srvText->document()), GetParam().paragraphs);
+    EXPECT_EQ(pageBreaks(*frm->pageEditor().document()), GetParam().paragraphs);
     EXPECT_EQ(pageBreaks(*stored()), GetParam().paragraphs);
 }
 
@@ -165,8 +165,8 @@ TEST_F(ParagraphKeysTest, TheBreaksAChapterWasStoredWithStayWhenItIsEdited)
     QTextCursor all(&everyParagraph);
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(startsAPage);
-    frm->srvText->loadContent(SaveRVFToStream(everyParagraph));
-    frm->srvText->moveCursor(QTextCursor::End);
+    frm->pageEditor().loadContent(SaveRVFToStream(everyParagraph));
+    frm->pageEditor().moveCursor(QTextCursor::End);
     type(QStringLiteral("!"));
     EXPECT_EQ(pageBreaks(*stored()), QStringList({"|one", "|two", "|three!"}));
 }
@@ -200,14 +200,14 @@ TEST_P(ListTyping, OutdentGoesOnCountingInTheListTheItemCameFrom)
     type(QStringLiteral("three"));
 
     const QStringList numbered = {"1.", "2.", "a.", "3."};
-    EXPECT_EQ(markers(*frm->srvText->document()), numbered);
+    EXPECT_EQ(markers(*frm->pageEditor().document()), numbered);
     EXPECT_EQ(markers(*stored()), numbered);
 
     const QString text = QString::fromLatin1(TextWriter(0).bytes(*stored()));
     EXPECT_EQ(text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
               QStringList({"1. one", "2. two", "a. sub", "3. three"}));
 
-    const QString rtf = QString::fromLatin1(RtfWriter(frm->srvText->pageProperties(), QFont()).bytes(*stored()));
+    const QString rtf = QString::fromLatin1(RtfWriter(frm->pageEditor().pageProperties(), QFont()).bytes(*stored()));
     QStringList rtfMarkers;
     for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("([0-9a-z]+\\.)\\\\tab")).globalMatch(rtf))
         rtfMarkers << m.captured(1);
@@ -222,12 +222,12 @@ INSTANTIATE_TEST_SUITE_P(Studio, ListTyping, testing::Values(false, true),
 TEST_F(ParagraphKeysTest, ShiftTabOutsideAListKeepsTheTextAndTheKeyboard)
 {
     type(QStringLiteral("some"));
-    const QTextBlockFormat before = frm->srvText->textCursor().blockFormat();
+    const QTextBlockFormat before = frm->pageEditor().textCursor().blockFormat();
     key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), frm->srvText);
+    EXPECT_EQ(QApplication::focusWidget(), &frm->pageEditor());
     type(QStringLiteral(" text"));
     EXPECT_EQ(shownText(), QStringLiteral("some text"));
-    EXPECT_EQ(frm->srvText->textCursor().blockFormat(), before);
+    EXPECT_EQ(frm->pageEditor().textCursor().blockFormat(), before);
 }
 
 } // namespace

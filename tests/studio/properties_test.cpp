@@ -53,7 +53,7 @@ protected:
     // dialog is accepted or rejected.
     void runDialog(const std::function<void(TfrmProperties &)> &edit, bool accept)
     {
-        TfrmProperties &dialog = *frm->frmProperties;
+        TfrmProperties &dialog = *frm->propertiesDialog();
         QTimer::singleShot(0, &dialog, [&dialog, edit, accept] {
             edit(dialog);
             accept ? dialog.accept() : dialog.reject();
@@ -90,7 +90,7 @@ TEST_F(PropertiesTest, AnUntouchedDescriptionKeepsItsLineEnds)
 TEST_F(PropertiesTest, TheDialogShowsEverySettingInItsControl)
 {
     start();
-    TfrmProperties &d = *frm->frmProperties;
+    TfrmProperties &d = *frm->propertiesDialog();
     d.fillFrom(everySettingChanged());
     EXPECT_EQ(d.seMrgTop->value(), 11);
     EXPECT_EQ(d.seMrgRight->value(), -5);
@@ -122,9 +122,9 @@ TEST_F(PropertiesTest, EditsTakenWithOkReachTheSettingsTheEditorsAndTheDocumentN
 
     EXPECT_EQ(frm->settings.infTitle, QStringLiteral("Новое имя"));
     EXPECT_EQ(frm->settings.infOpis, QStringLiteral("раз\r\nдва"));
-    EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Новое имя"));
+    EXPECT_EQ(frm->ribbon().documentName(), QStringLiteral("Новое имя"));
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Новое имя - Quirevane"));
-    for (const PageProperties &page : {frm->srvText->pageProperties(), frm->srvTemp.pageProperties()}) {
+    for (const PageProperties &page : {frm->pageEditor().pageProperties(), frm->assembledBook().pageProperties()}) {
         EXPECT_DOUBLE_EQ(page.leftMargin, 2.5);
         EXPECT_DOUBLE_EQ(page.topMargin, -0.3);  // stored and applied unchanged
         EXPECT_EQ(page.pageFormat, PageProperties::Format::A5);
@@ -137,8 +137,8 @@ TEST_F(PropertiesTest, EditsTakenWithOkReachTheSettingsTheEditorsAndTheDocumentN
 TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
 {
     start();
-    const PageProperties pageBefore = frm->srvText->pageProperties();
-    const PageProperties tempPageBefore = frm->srvTemp.pageProperties();  // with its title page
+    const PageProperties pageBefore = frm->pageEditor().pageProperties();
+    const PageProperties tempPageBefore = frm->assembledBook().pageProperties();  // with its title page
     runDialog(
         [](TfrmProperties &d) {
             d.eTitle->setText(QStringLiteral("Не то"));
@@ -148,10 +148,10 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
         false);
 
     EXPECT_EQ(frm->settings, BookSettings());
-    EXPECT_EQ(frm->srvText->pageProperties(), pageBefore);
-    EXPECT_EQ(frm->srvTemp.pageProperties(), tempPageBefore);
+    EXPECT_EQ(frm->pageEditor().pageProperties(), pageBefore);
+    EXPECT_EQ(frm->assembledBook().pageProperties(), tempPageBefore);
     EXPECT_FALSE(frm->book.isModified());
-    EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Без названия"));
+    EXPECT_EQ(frm->ribbon().documentName(), QStringLiteral("Без названия"));
 }
 
 // A page format outside the list (from a book header) shows no item; accepting stores -1 and the
@@ -163,20 +163,20 @@ TEST_F(PropertiesTest, AFormatOutsideTheListShowsNoItemAndKeepsTheEditorsFormat)
     frm->changeProperties();
     frm->settings.numbFormat = 7;
     frm->changeProperties();
-    EXPECT_EQ(frm->srvText->pageProperties().pageFormat, PageProperties::Format::A5);
+    EXPECT_EQ(frm->pageEditor().pageProperties().pageFormat, PageProperties::Format::A5);
 
     int shown = 0;
     runDialog([&shown](TfrmProperties &d) { shown = d.cbFormat->currentIndex(); }, true);
     EXPECT_EQ(shown, -1);
     EXPECT_EQ(frm->settings.numbFormat, -1);
-    EXPECT_EQ(frm->srvText->pageProperties().pageFormat, PageProperties::Format::A5);
-    EXPECT_EQ(frm->srvTemp.pageProperties().pageFormat, PageProperties::Format::A5);
+    EXPECT_EQ(frm->pageEditor().pageProperties().pageFormat, PageProperties::Format::A5);
+    EXPECT_EQ(frm->assembledBook().pageProperties().pageFormat, PageProperties::Format::A5);
 }
 
 TEST_F(PropertiesTest, TheFirstPageIsBetween1And1000)
 {
     start();
-    QDoubleSpinBox *spin = frm->frmProperties->seStartPage;
+    QDoubleSpinBox *spin = frm->propertiesDialog()->seStartPage;
     spin->setValue(1);
     spin->stepBy(-1);
     EXPECT_EQ(spin->value(), 1.0);
@@ -188,7 +188,7 @@ TEST_F(PropertiesTest, TheFirstPageIsBetween1And1000)
 TEST_F(PropertiesTest, TheDialogFirstShowsThePageTabThenTheTabItWasLeftOn)
 {
     start();
-    QTabWidget *tabs = frm->frmProperties->PageControl1;
+    QTabWidget *tabs = frm->propertiesDialog()->PageControl1;
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Параметры страницы"));
     runDialog([](TfrmProperties &d) { d.PageControl1->setCurrentIndex(2); }, false);
     int shown = -1;

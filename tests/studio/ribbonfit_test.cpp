@@ -25,8 +25,8 @@ class RibbonFitTest : public StudioTest {
 protected:
     RibbonTab &showPage(const char *name)
     {
-        RibbonTab *page = frm->ribbon1->tab(QString::fromLatin1(name));
-        frm->ribbon1->tabs()->setCurrentWidget(page);
+        RibbonTab *page = frm->ribbon().tab(QString::fromLatin1(name));
+        frm->ribbon().tabs()->setCurrentWidget(page);
         settle();
         return *page;
     }
@@ -88,7 +88,7 @@ TEST_F(RibbonFitTest, TheHomePageFitsTheDesignSizeWithoutScrolling)
     EXPECT_EQ(frm->size(), QSize(1409, 706));
     const RibbonTab &page = showPage("ribHome");
     EXPECT_EQ(page.width(), frm->width());
-    for (QAbstractScrollArea *area : frm->ribbon1->findChildren<QAbstractScrollArea *>())
+    for (QAbstractScrollArea *area : frm->ribbon().findChildren<QAbstractScrollArea *>())
         EXPECT_FALSE(area->isVisible()) << area->metaObject()->className();
     expectEveryCommandReachable(page);
     // The styles group, the rightmost but one, had no room: it shrinks, the chapter group
@@ -137,8 +137,8 @@ TEST_F(RibbonFitTest, ACollapsedGroupsMenuHoldsItsCommands)
 TEST_F(RibbonFitTest, EveryRibbonButtonHasAnIcon)
 {
     start();
-    for (int i = 0; i < frm->ribbon1->tabs()->count(); ++i) {
-        auto *page = qobject_cast<RibbonTab *>(frm->ribbon1->tabs()->widget(i));
+    for (int i = 0; i < frm->ribbon().tabs()->count(); ++i) {
+        auto *page = qobject_cast<RibbonTab *>(frm->ribbon().tabs()->widget(i));
         ASSERT_NE(page, nullptr);
         for (RibbonGroup *group : groups(*page))
             for (QAction *action : commands(*group))

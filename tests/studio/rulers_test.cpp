@@ -26,7 +26,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    double pixelsPerCentimetre() const { return frm->srvText->pixelsPerMillimetre() * 10.0; }
+    double pixelsPerCentimetre() const { return frm->pageEditor().pixelsPerMillimetre() * 10.0; }
 
     // Drags the ruler's mark at `from` (along the ruler) by `by` pixels.
     static void drag(PageRuler *ruler, int from, int by)
@@ -44,52 +44,52 @@ protected:
 
 TEST_F(RulersTest, TheRulersStandAlongTheEditorAndMarkThePagesMargins)
 {
-    const PageRuler::Marks across = frm->rulerTop->marks();
-    const PageRuler::Marks down = frm->rulerLeft->marks();
+    const PageRuler::Marks across = frm->topRuler().marks();
+    const PageRuler::Marks down = frm->leftRuler().marks();
     EXPECT_NEAR(across.textStart - across.paperStart, 2.0 * pixelsPerCentimetre(), 1.0);
     EXPECT_NEAR(across.paperEnd - across.textEnd, 2.0 * pixelsPerCentimetre(), 1.0);
     EXPECT_NEAR(down.textStart - down.paperStart, 2.0 * pixelsPerCentimetre(), 1.0);
     EXPECT_NEAR(down.paperEnd - down.paperStart, 29.7 * pixelsPerCentimetre(), 1.0);
     // The horizontal ruler's paper is the editor's.
-    const int paperOnScreen = frm->srvText->mapToGlobal(frm->srvText->pageLayout().paper.topLeft()).x();
-    EXPECT_EQ(frm->rulerTop->mapToGlobal(QPoint(across.paperStart, 0)).x(), paperOnScreen);
+    const int paperOnScreen = frm->pageEditor().mapToGlobal(frm->pageEditor().pageLayout().paper.topLeft()).x();
+    EXPECT_EQ(frm->topRuler().mapToGlobal(QPoint(across.paperStart, 0)).x(), paperOnScreen);
 }
 
 TEST_F(RulersTest, ADraggedMarginChangesTheShownPageUntilThePropertiesAreConfirmed)
 {
     const int cm = qRound(pixelsPerCentimetre());
-    drag(frm->rulerTop, frm->rulerTop->marks().textStart, cm);
-    drag(frm->rulerLeft, frm->rulerLeft->marks().textEnd, -cm);
-    EXPECT_NEAR(frm->srvText->pageProperties().leftMargin, 3.0, 0.05);
-    EXPECT_NEAR(frm->srvText->pageProperties().bottomMargin, 3.0, 0.05);
-    EXPECT_NEAR(frm->srvText->pageLayout().text.left() - frm->srvText->pageLayout().paper.left(), 3 * cm, 2);
+    drag(&frm->topRuler(), frm->topRuler().marks().textStart, cm);
+    drag(&frm->leftRuler(), frm->leftRuler().marks().textEnd, -cm);
+    EXPECT_NEAR(frm->pageEditor().pageProperties().leftMargin, 3.0, 0.05);
+    EXPECT_NEAR(frm->pageEditor().pageProperties().bottomMargin, 3.0, 0.05);
+    EXPECT_NEAR(frm->pageEditor().pageLayout().text.left() - frm->pageEditor().pageLayout().paper.left(), 3 * cm, 2);
     EXPECT_EQ(frm->settings.mrgLeft, 20);  // not taken into the book
     EXPECT_EQ(frm->settings.mrgBottom, 20);
-    EXPECT_DOUBLE_EQ(frm->srvTemp.pageProperties().leftMargin, 2.0);
+    EXPECT_DOUBLE_EQ(frm->assembledBook().pageProperties().leftMargin, 2.0);
 
-    TfrmProperties &dialog = *frm->frmProperties;
+    TfrmProperties &dialog = *frm->propertiesDialog();
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.accept(); });
     frm->action(QStringLiteral("rvActionProperties"))->trigger();
-    EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().leftMargin, 2.0);
-    EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().bottomMargin, 2.0);
+    EXPECT_DOUBLE_EQ(frm->pageEditor().pageProperties().leftMargin, 2.0);
+    EXPECT_DOUBLE_EQ(frm->pageEditor().pageProperties().bottomMargin, 2.0);
 }
 
 TEST_F(RulersTest, AMarginAlwaysLeavesACentimetreOfText)
 {
-    drag(frm->rulerTop, frm->rulerTop->marks().textStart, 5000);
-    const PageProperties page = frm->srvText->pageProperties();
+    drag(&frm->topRuler(), frm->topRuler().marks().textStart, 5000);
+    const PageProperties page = frm->pageEditor().pageProperties();
     EXPECT_NEAR(21.0 - page.leftMargin - page.rightMargin, 1.0, 0.05);
 }
 
 TEST_F(RulersTest, InWebTheHorizontalRulerFollowsTheWrappingWidth)
 {
-    setViewWeb(*frm->srvText);
-    frm->srvText->resize(900, 500);
-    const PageRuler::Marks narrow = frm->rulerTop->marks();
-    frm->srvText->resize(1100, 500);
-    const PageRuler::Marks wide = frm->rulerTop->marks();
+    setViewWeb(frm->pageEditor());
+    frm->pageEditor().resize(900, 500);
+    const PageRuler::Marks narrow = frm->topRuler().marks();
+    frm->pageEditor().resize(1100, 500);
+    const PageRuler::Marks wide = frm->topRuler().marks();
     EXPECT_EQ((wide.textEnd - wide.textStart) - (narrow.textEnd - narrow.textStart), 200);
-    EXPECT_EQ(wide.textEnd - wide.textStart, frm->srvText->lineWrapColumnOrWidth());
+    EXPECT_EQ(wide.textEnd - wide.textStart, frm->pageEditor().lineWrapColumnOrWidth());
 }
 
 } // namespace

@@ -47,8 +47,8 @@ TEST_F(ScreenshotTest, TheMainWindowComesUpWithRibbonTreeAndEditor)
     type(QStringLiteral("Quirevane пишет книгу. "));
     QTest::qWait(200);
 
-    for (QWidget *part : {static_cast<QWidget *>(frm->ribbon1), static_cast<QWidget *>(frm->tvContent),
-                          static_cast<QWidget *>(frm->srvText)}) {
+    for (QWidget *part : {static_cast<QWidget *>(&frm->ribbon()), static_cast<QWidget *>(frm->tvContent),
+                          static_cast<QWidget *>(&frm->pageEditor())}) {
         EXPECT_TRUE(part->isVisible()) << part->objectName().toStdString();
         EXPECT_GT(part->width(), 100) << part->objectName().toStdString();
         EXPECT_GT(part->height(), 80) << part->objectName().toStdString();
@@ -58,9 +58,9 @@ TEST_F(ScreenshotTest, TheMainWindowComesUpWithRibbonTreeAndEditor)
     EXPECT_TRUE(shot.save(artifactPath(QStringLiteral("main-window.png"))));
 
     const auto regionOf = [this](QWidget *w) { return QRect(w->mapTo(frm.get(), QPoint(0, 0)), w->size()); };
-    EXPECT_GT(colourCount(shot, regionOf(frm->ribbon1)), 8);
+    EXPECT_GT(colourCount(shot, regionOf(&frm->ribbon())), 8);
     EXPECT_GT(colourCount(shot, regionOf(frm->tvContent)), 4);
-    EXPECT_GT(colourCount(shot, regionOf(frm->srvText)), 4);
+    EXPECT_GT(colourCount(shot, regionOf(&frm->pageEditor())), 4);
 }
 
 // A chapter of three pages: paragraphs, a table, a page break before the last part.
@@ -98,7 +98,7 @@ TEST_F(ScreenshotTest, TheViewModesShowPagesOrOneContinuousDocument)
     start({writeBook(QStringLiteral("Страницы.qvb"), book)});
     frm->resize(1409, 850);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-    PageEditor &editor = *frm->srvText;
+    PageEditor &editor = frm->pageEditor();
     ASSERT_EQ(editor.pageCount(), 3);
 
     const auto shoot = [this](const QString &name) {
@@ -141,7 +141,7 @@ TEST_F(ScreenshotTest, BreakPagesShowPageNumbersAndMirroredMargins)
     start({writeBook(QStringLiteral("Номера.qvb"), book)});
     frm->resize(1409, 980);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
-    PageEditor &editor = *frm->srvText;
+    PageEditor &editor = frm->pageEditor();
     editor.setZoomPercent(50);
     ASSERT_EQ(editor.pageCount(), 3);
     const PageGeometry g = editor.pageLayout();

@@ -35,7 +35,7 @@ TEST_F(StartupTest, WithoutArgumentsTheDefaultBookIsOpen)
     EXPECT_EQ(frm->curRazdel, 0);
     EXPECT_EQ(shownText(), QString());
     EXPECT_EQ(frm->settings, BookSettings());
-    EXPECT_EQ(frm->ribbon1->documentName(), QStringLiteral("Без названия"));
+    EXPECT_EQ(frm->ribbon().documentName(), QStringLiteral("Без названия"));
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Без названия - Quirevane"));
     EXPECT_TRUE(frm->bookFileName.isEmpty());
     EXPECT_FALSE(frm->book.isModified());
@@ -75,8 +75,8 @@ TEST_F(StartupTest, CommandLineBookAppliesItsPageSettings)
     settings.infTitle = QStringLiteral("Записки");
     start({writeBook(QStringLiteral("b.qvb"), numberedBook({0}, settings))});
 
-    EXPECT_DOUBLE_EQ(frm->srvText->pageProperties().leftMargin, 3.5);
-    EXPECT_EQ(frm->srvTemp.pageProperties().pageFormat, PageProperties::Format::A5);
+    EXPECT_DOUBLE_EQ(frm->pageEditor().pageProperties().leftMargin, 3.5);
+    EXPECT_EQ(frm->assembledBook().pageProperties().pageFormat, PageProperties::Format::A5);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Записки - Quirevane"));
 }
 
@@ -139,7 +139,7 @@ TEST_F(StartupTest, FailedCommandLineOpenStillShowsChapterZero)
 TEST_F(StartupTest, EveryKeyInTheEditorMarksTheBookModified)
 {
     start();
-    QTest::keyClick(frm->srvText, Qt::Key_Right);
+    QTest::keyClick(&frm->pageEditor(), Qt::Key_Right);
     EXPECT_TRUE(frm->book.isModified());
 }
 

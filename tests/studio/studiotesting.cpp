@@ -56,11 +56,11 @@ StudioTest::StudioTest()
 TfrmMain &StudioTest::start(const QStringList &arguments)
 {
     frm = createStudioWindows(arguments, programDir());
-    frm->od.setAnswerer([this](const FileDialogState &dialog) {
+    frm->openDialog().setAnswerer([this](const FileDialogState &dialog) {
         openAsked << dialog;
         return openAnswer;
     });
-    frm->sd.setAnswerer([this](const FileDialogState &dialog) {
+    frm->saveDialog().setAnswerer([this](const FileDialogState &dialog) {
         saveAsked << dialog;
         return saveAnswer;
     });
@@ -76,12 +76,12 @@ QString StudioTest::writeBook(const QString &name, const BookData &book) const
 
 void StudioTest::type(const QString &text)
 {
-    typeInto(frm->srvText, text);
+    typeInto(&frm->pageEditor(), text);
 }
 
 QString StudioTest::shownText() const
 {
-    return frm->srvText->toPlainText();
+    return frm->pageEditor().toPlainText();
 }
 
 void StudioTest::clickChapter(int absoluteIndex)

@@ -84,16 +84,16 @@ protected:
         return files;
     }
 
-    TfrmFormuls &window() { return *frm->frmFormuls; }
-    QTextDocument &chapter() { return *frm->srvText->document(); }
+    TfrmFormuls &window() { return *frm->formulaWindow(); }
+    QTextDocument &chapter() { return *frm->pageEditor().document(); }
 
     // Runs `author` on the formula window once it is shown modally.
     void whenWindowShows(std::function<void(TfrmFormuls &)> author)
     {
         QTimer::singleShot(0, frm.get(), [this, author] {
-            if (QApplication::activeModalWidget() != frm->frmFormuls) {
+            if (QApplication::activeModalWidget() != frm->formulaWindow()) {
                 ADD_FAILURE() << "the formula window is not shown modally";
-                frm->frmFormuls->reject();
+                frm->formulaWindow()->reject();
                 return;
             }
             author(window());
@@ -125,18 +125,18 @@ protected:
     {
         QTextCursor c(&chapter());
         c.setPosition(position);
-        const QRect left = frm->srvText->cursorRect(c);
+        const QRect left = frm->pageEditor().cursorRect(c);
         c.setPosition(position + 1);
-        const QPoint middle = left.united(frm->srvText->cursorRect(c)).center();
-        QTest::mouseDClick(frm->srvText->viewport(), Qt::LeftButton, {}, middle);
+        const QPoint middle = left.united(frm->pageEditor().cursorRect(c)).center();
+        QTest::mouseDClick(frm->pageEditor().viewport(), Qt::LeftButton, {}, middle);
     }
 
     void doubleClickWordAt(int position)
     {
         QTextCursor c(&chapter());
         c.setPosition(position);
-        const QPoint at = frm->srvText->cursorRect(c).center() + QPoint(2, 0);
-        QTest::mouseDClick(frm->srvText->viewport(), Qt::LeftButton, {}, at);
+        const QPoint at = frm->pageEditor().cursorRect(c).center() + QPoint(2, 0);
+        QTest::mouseDClick(frm->pageEditor().viewport(), Qt::LeftButton, {}, at);
     }
 
     QString slotPictureName(int index)
@@ -277,7 +277,7 @@ TEST_F(FormulaInsertion, DoubleClickOnAFormulaRightAfterATableLeavesTheTable)
     table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("kept"));
     QTextCursor after = table->lastCursorPosition();
     after.movePosition(QTextCursor::NextCharacter);
-    frm->srvText->setTextCursor(after);
+    frm->pageEditor().setTextCursor(after);
     insertFormula(QStringLiteral("a+b"));
     ASSERT_EQ(picturesOf(chapter()).size(), 1);
 
@@ -300,7 +300,7 @@ TEST_F(FormulaInsertion, DoubleClickThenCancelLeavesThePictureSelected)
     whenWindowShows([](TfrmFormuls &w) { QTest::mouseClick(w.Button2, Qt::LeftButton); });
     doubleClickPicture(4);
     EXPECT_EQ(SaveRVFToStream(chapter()), before);
-    const QTextCursor selection = frm->srvText->textCursor();
+    const QTextCursor selection = frm->pageEditor().textCursor();
     EXPECT_EQ(selection.selectionStart(), 4);
     EXPECT_EQ(selection.selectionEnd(), 5);
 }
@@ -343,7 +343,7 @@ TEST_F(FormulaInsertion, DoubleClickOnOrdinaryWordsAndPicturesOpensNothing)
     QApplication::processEvents();
     EXPECT_FALSE(shown);
     EXPECT_EQ(SaveRVFToStream(chapter()), before);
-    const QTextCursor selection = frm->srvText->textCursor();
+    const QTextCursor selection = frm->pageEditor().textCursor();
     EXPECT_EQ(selection.selectionStart(), 6) << "the picture is selected as the editor selects it";
     EXPECT_EQ(selection.selectionEnd(), 7);
 }
@@ -376,7 +376,7 @@ TEST_F(FormulaInsertion, DoubleClickHandlerTellsFormulasByTheirText)
         bool shown = false;
         QString text;
         QTimer::singleShot(0, frm.get(), [&] {
-            if (QApplication::activeModalWidget() != frm->frmFormuls)
+            if (QApplication::activeModalWidget() != frm->formulaWindow())
                 return;
             shown = true;
             text = window().editInsert->text();
@@ -407,7 +407,7 @@ TEST_F(FormulaInsertion, FormulaTextIsKeptWholeThroughTheBookFile)
     saveAnswer = book;
     frm->rvActionSaveAs1Execute();
     ASSERT_TRUE(QFile::exists(book));
-    frm->frmFormuls->editInsert->setText(QStringLiteral("y"));  // another formula's text
+    frm->formulaWindow()->editInsert->setText(QStringLiteral("y"));  // another formula's text
     openAnswer = book;
     frm->rvActionOpen1Execute();
     ASSERT_TRUE(boxes.isEmpty()) << boxes[0].text.toStdString();
@@ -478,7 +478,7 @@ TEST_P(InsertTable, PickerOpensAtThePressedRibbonButton)
 {
     start();
     type(QStringLiteral("До таблицы"));
-    Ribbon &ribbon = *frm->ribbon1;
+    Ribbon &ribbon = frm->ribbon();
     const QString tabName = QString::fromLatin1(GetParam());
     RibbonTab *tab = ribbon.tab(tabName);
     for (int i = 0; i < ribbon.tabs()->count(); ++i)
@@ -511,7 +511,7 @@ TEST_P(InsertTable, PickerOpensAtThePressedRibbonButton)
 
     ASSERT_EQ(pickersAt.size(), 1);
     EXPECT_EQ(pickersAt[0], button->mapToGlobal(QPoint(0, button->height())));
-    QTextCursor c = frm->srvText->textCursor();
+    QTextCursor c = frm->pageEditor().textCursor();
     ASSERT_NE(c.currentTable(), nullptr);
     EXPECT_EQ(c.currentTable()->rows(), 3);
     EXPECT_EQ(c.currentTable()->columns(), 4);

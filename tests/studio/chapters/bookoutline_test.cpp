@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "A .C .A1 B .B1"},
         OutlineCase{"selectionToTitle", "B",
                     [](TfrmMain &frm) {
-                        frm.srvText->selectAll();
+                        frm.pageEditor().selectAll();
                         trigger(frm, "rvActionToName");
                     },
                     "A .A1 Текст A .B1 C"},

@@ -23,13 +23,13 @@ protected:
     // Selects `length` characters of the shown chapter from `from` (to the end for -1).
     void selectText(int from, int length)
     {
-        QTextCursor cursor = frm->srvText->textCursor();
+        QTextCursor cursor = frm->pageEditor().textCursor();
         cursor.setPosition(from);
         if (length < 0)
             cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         else
             cursor.setPosition(from + length, QTextCursor::KeepAnchor);
-        frm->srvText->setTextCursor(cursor);
+        frm->pageEditor().setTextCursor(cursor);
     }
 
     // A book whose first chapter A is "Один два три" with "два" bold, then "Четыре" centred;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SelectionCommandsTest, APictureInTheSelectionLeavesNothingInTheTitle)
 {
     openShape(QStringLiteral("A"));
-    QTextCursor cursor = frm->srvText->textCursor();
+    QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertImage(QStringLiteral("picture"));
     cursor.insertText(QStringLiteral("!"));
@@ -111,14 +111,14 @@ TEST_F(SelectionCommandsTest, APictureInTheSelectionLeavesNothingInTheTitle)
 TEST_F(SelectionCommandsTest, AWholeListItemGivesAOneLineTitle)
 {
     openShape(QStringLiteral("A"));
-    QTextCursor cursor = frm->srvText->textCursor();
+    QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock();
     cursor.createList(QTextListFormat::ListDecimal);
     cursor.insertText(QStringLiteral("Пункт"));
     cursor.movePosition(QTextCursor::StartOfBlock);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    frm->srvText->setTextCursor(cursor);
+    frm->pageEditor().setTextCursor(cursor);
     frm->rvActionToNameExecute();
     EXPECT_EQ(frm->tvContent->currentItem()->text(0), QStringLiteral("Пункт"));
 }
@@ -148,7 +148,7 @@ TEST_P(SelectionToNewChapterTest, TheSelectionMovesWithItsFormattingIntoTheNewCh
     EXPECT_NE(titleEditor(), nullptr);
     EXPECT_TRUE(frm->book.isModified());
 
-    const QTextDocument *doc = frm->srvText->document();
+    const QTextDocument *doc = frm->pageEditor().document();
     QTextCursor at(doc->firstBlock());
     at.setPosition(1);
     EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);

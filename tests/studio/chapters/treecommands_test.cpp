@@ -233,9 +233,9 @@ protected:
 TEST_P(ChapterLimitTest, WithoutASlotOrAnIdLeftTheCommandSaysSoAndChangesNothing)
 {
     openShape(QStringLiteral("A B"));
-    QTextCursor cursor = frm->srvText->textCursor();
+    QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.select(QTextCursor::Document);
-    frm->srvText->setTextCursor(cursor);  // the selection commands would take all of it
+    frm->pageEditor().setTextCursor(cursor);  // the selection commands would take all of it
 
     frm->lastRazdel = kMaxChapters - 1;
     runCommand();
@@ -267,9 +267,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ChapterLimitTest,
 TEST_F(TreeCommandsTest, CommandsWithoutASelectedChapterDoNothing)
 {
     openShape(QStringLiteral("A .A1 B"));
-    QTextCursor cursor = frm->srvText->textCursor();
+    QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.select(QTextCursor::Document);
-    frm->srvText->setTextCursor(cursor);
+    frm->pageEditor().setTextCursor(cursor);
     frm->tvContent->setCurrentItem(nullptr);
     for (const QString &name : {"rvActionUp", "rvActionDown", "rvActionLeft", "rvActionRight", "rvActionFirst",
                                 "rvActionBackward", "rvActionLast", "rvActionForward"})

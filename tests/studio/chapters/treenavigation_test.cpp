@@ -123,11 +123,11 @@ TEST_F(TreeNavigationTest, AGoToCommandWithoutATargetDoesNothing)
     for (auto [selected, command] : {std::pair{"A", &TfrmMain::rvActionBackwardExecute},
                                      std::pair{"B", &TfrmMain::rvActionForwardExecute}}) {
         select(QString::fromUtf8(selected));
-        frm->srvText->moveCursor(QTextCursor::End);
+        frm->pageEditor().moveCursor(QTextCursor::End);
         (frm.get()->*command)();
         EXPECT_EQ(selectedName(), QString::fromUtf8(selected));
         EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
-        EXPECT_NE(frm->srvText->textCursor().position(), 0);  // nothing was loaded
+        EXPECT_NE(frm->pageEditor().textCursor().position(), 0);  // nothing was loaded
     }
 }
 

@@ -100,8 +100,8 @@ TEST_P(WholeBookExportTest, SetsTheDialogWritesTheBookAndOpensIt)
     EXPECT_EQ(opened, QStringList({file}));  // once, PDF included
     EXPECT_TRUE(boxes.isEmpty());
     // The dialog keeps what the command set for whoever uses it next.
-    EXPECT_EQ(frm->sd.filter(), QString::fromUtf8(c.filter));
-    EXPECT_EQ(frm->sd.defaultExt(), QString::fromLatin1(c.extension));
+    EXPECT_EQ(frm->saveDialog().filter(), QString::fromUtf8(c.filter));
+    EXPECT_EQ(frm->saveDialog().defaultExt(), QString::fromLatin1(c.extension));
     EXPECT_FALSE(frm->book.isModified());
 }
 
@@ -121,9 +121,9 @@ TEST_F(ExportCommandTest, CancelWritesAndOpensNothingButTheBookIsAssembled)
     run("rvActionExportDOCX");
     EXPECT_EQ(filesHere(), before);
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(frm->srvTemp.document()->toPlainText().startsWith(QStringLiteral("Текст 0")));
+    EXPECT_TRUE(frm->assembledBook().document()->toPlainText().startsWith(QStringLiteral("Текст 0")));
 
-    frm->sd.setFileName(QStringLiteral("something else"));
+    frm->saveDialog().setFileName(QStringLiteral("something else"));
     run("rvActionExportTXT");
     ASSERT_EQ(saveAsked.size(), 2);
     EXPECT_EQ(saveAsked[1].fileName(), QStringLiteral("default"));
@@ -164,7 +164,7 @@ TEST_F(ExportCommandTest, RtfHasThePolicysBreaksAndEndsWithTheCheckpoint)
     const QByteArray rtf = fileBytes(path(QStringLiteral("book.rtf")));
     EXPECT_EQ(rtf.count("\\pagebb"), 1);
     EXPECT_TRUE(rtf.contains("{\\*\\bkmkstart m1}"));
-    EXPECT_EQ(frm->srvTemp.document()->lastBlock().charFormat().anchorNames(), QStringList({QStringLiteral("m1")}));
+    EXPECT_EQ(frm->assembledBook().document()->lastBlock().charFormat().anchorNames(), QStringList({QStringLiteral("m1")}));
 }
 
 TEST_F(ExportCommandTest, DocxHasThePolicysBreaksAndTheBookPage)
@@ -268,8 +268,8 @@ TEST_P(ChapterExportTest, SavesTheShownChapterAsTheChosenType)
 {
     const ChapterCase &c = GetParam();
     openChapterBook();
-    frm->sd.setFileName(QStringLiteral("left by the last command"));
-    frm->sd.setFilterIndex(c.filterIndex);
+    frm->saveDialog().setFileName(QStringLiteral("left by the last command"));
+    frm->saveDialog().setFilterIndex(c.filterIndex);
     saveAnswer = path(QString::fromLatin1(c.fileName));
     run("rvActionExportRazdel");
 
@@ -314,10 +314,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChapterExportTest, ContentStreamFileLoadsBackIntoTheEditorUnchanged)
 {
     openChapterBook();
-    frm->sd.setFilterIndex(1);
+    frm->saveDialog().setFilterIndex(1);
     saveAnswer = path(QStringLiteral("chapter.rvf"));
     run("rvActionExportRazdel");
-    const QByteArray shown = frm->srvText->saveContent();
+    const QByteArray shown = frm->pageEditor().saveContent();
     PageEditor editor;
     ASSERT_TRUE(editor.loadContent(fileBytes(path(QStringLiteral("chapter.rvf")))));
     EXPECT_EQ(editor.saveContent(), shown);
@@ -334,7 +334,7 @@ TEST_F(ChapterExportTest, HtmlExportedAgainLeavesNoCopiesOfItsPictures)
     start({writeBook(QStringLiteral("book.qvb"), book)});
     for (int filterIndex : {5, 6}) {
         SCOPED_TRACE(filterIndex);
-        frm->sd.setFilterIndex(filterIndex);
+        frm->saveDialog().setFilterIndex(filterIndex);
         saveAnswer = path(QStringLiteral("chapter%1.html").arg(filterIndex));
         run("rvActionExportRazdel");
         const QStringList once = filesHere();
@@ -358,7 +358,7 @@ TEST_F(ChapterExportTest, FailuresShowTheOneMessage)
                           Case{"missing folder", 1, "no/such/folder/x.rvf"}}) {
         SCOPED_TRACE(c.name);
         boxes.clear();
-        frm->sd.setFilterIndex(c.filterIndex);
+        frm->saveDialog().setFilterIndex(c.filterIndex);
         saveAnswer = path(QString::fromLatin1(c.fileName));
         run("rvActionExportRazdel");
         ASSERT_EQ(boxes.size(), 1);

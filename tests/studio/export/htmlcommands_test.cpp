@@ -72,7 +72,7 @@ protected:
     }
     QString helpFolder() const { return userTempFolder() + "/chmDir"; }
     // Lets the timer poll until the compile has been delivered or has failed.
-    void waitForDelivery() { QTRY_VERIFY_WITH_TIMEOUT(!frm->Timer1->isActive(), 20000); }
+    void waitForDelivery() { QTRY_VERIFY_WITH_TIMEOUT(!frm->isWatchingHelpCompiler(), 20000); }
 
     QList<QUrl> opened;
     ShellOpenOverride opener{[this](const QUrl &url) { opened << url; }};
@@ -142,7 +142,7 @@ TEST_F(HtmlCommandsTest, ChapterPageThatCannotBeWrittenIsReportedAndTheSiteNotOp
 TEST_F(HtmlCommandsTest, HelpExportSetsTheSaveDialogAndCancelWritesNothing)
 {
     startWithBook();
-    frm->sd.setFileName("earlier.qvb");
+    frm->saveDialog().setFileName("earlier.qvb");
     frm->action("Action4")->trigger();
 
     ASSERT_EQ(saveAsked.size(), 1);
@@ -150,9 +150,9 @@ TEST_F(HtmlCommandsTest, HelpExportSetsTheSaveDialogAndCancelWritesNothing)
     EXPECT_EQ(saveAsked[0].fileName(), QStringLiteral("default"));
     EXPECT_EQ(saveAsked[0].filter(), QStringLiteral("Файлы CHM (*.chm)|*.chm"));
     EXPECT_FALSE(QDir(helpFolder()).exists());
-    EXPECT_FALSE(frm->Timer1->isActive());
+    EXPECT_FALSE(frm->isWatchingHelpCompiler());
     // The settings stay on the dialog for its next user.
-    EXPECT_EQ(frm->sd.filter(), QStringLiteral("Файлы CHM (*.chm)|*.chm"));
+    EXPECT_EQ(frm->saveDialog().filter(), QStringLiteral("Файлы CHM (*.chm)|*.chm"));
 }
 
 TEST_F(HtmlCommandsTest, CompilerMissingAndDeclinedLeavesTheProjectAndStartsNoTimer)
@@ -174,7 +174,7 @@ TEST_F(HtmlCommandsTest, CompilerMissingAndDeclinedLeavesTheProjectAndStartsNoTi
     EXPECT_EQ(boxes[0].buttons, QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(filesIn(helpFolder()), QStringList({"0.html", "1.html", "2.html", "content.hhc", "content.hhp"}));
     EXPECT_FALSE(QDir(helpFolder() + "/old").exists()) << "the folder is emptied first";
-    EXPECT_FALSE(frm->Timer1->isActive());
+    EXPECT_FALSE(frm->isWatchingHelpCompiler());
     EXPECT_TRUE(openAsked.isEmpty());
 }
 
@@ -193,7 +193,7 @@ TEST_F(HtmlCommandsTest, WorkFolderThatIsAFileIsNamedAndTheExportStops)
     EXPECT_EQ(boxes[0].text, QStringLiteral("«%1» не является папкой.").arg(helpFolder()) + kHowToGoOn);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_TRUE(saveAsked.isEmpty()) << "no target is asked for an export that cannot be made";
-    EXPECT_FALSE(frm->Timer1->isActive());
+    EXPECT_FALSE(frm->isWatchingHelpCompiler());
 }
 
 // Regression: another user made the work folder a link to the victim's folder, and the export
@@ -228,7 +228,7 @@ TEST_F(HtmlCommandsTest, WorkFolderThatIsALinkOrSomeoneElsesIsRefusedAndNothingI
     EXPECT_EQ(filesIn(path("victim")), QStringList{"letter.txt"});
     EXPECT_EQ(filesIn(helpFolder()), QStringList{"letter.txt"});
     EXPECT_EQ(fileBytes(path("victim/letter.txt")), QByteArray("dear diary"));
-    EXPECT_FALSE(frm->Timer1->isActive());
+    EXPECT_FALSE(frm->isWatchingHelpCompiler());
 }
 
 TEST_F(HtmlCommandsTest, CompilerMissingAndItsChoiceCancelledStartsNothing)
@@ -242,7 +242,7 @@ TEST_F(HtmlCommandsTest, CompilerMissingAndItsChoiceCancelledStartsNothing)
     ASSERT_EQ(openAsked.size(), 1);
     EXPECT_EQ(openAsked[0].fileName(), QStringLiteral("chmcmd"));
     EXPECT_EQ(openAsked[0].filter(), QStringLiteral("CHM compiler (chmcmd)|chmcmd"));
-    EXPECT_FALSE(frm->Timer1->isActive());
+    EXPECT_FALSE(frm->isWatchingHelpCompiler());
     EXPECT_TRUE(QFile::exists(helpFolder() + "/content.hhp"));
 }
 
@@ -259,7 +259,7 @@ TEST_F(HtmlCommandsTest, PickedProgramThatCannotStartIsReportedAndNotPolled)
     EXPECT_EQ(boxes[1].text, QStringLiteral("Неверно задано имя папки"));
     EXPECT_EQ(boxes[1].caption, QStringLiteral("Quirevane"));
     EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
-    EXPECT_FALSE(frm->Timer1->isActive());
+    EXPECT_FALSE(frm->isWatchingHelpCompiler());
 }
 
 TEST_F(HtmlCommandsTest, PickedCompilerRunsInTheProjectFolderAndItsFileIsDelivered)
@@ -272,7 +272,7 @@ TEST_F(HtmlCommandsTest, PickedCompilerRunsInTheProjectFolderAndItsFileIsDeliver
     answers = {QMessageBox::Yes};
     openAnswer = path("mycompiler");
     frm->action("Action4")->trigger();
-    EXPECT_TRUE(frm->Timer1->isActive());
+    EXPECT_TRUE(frm->isWatchingHelpCompiler());
     waitForDelivery();
 
     EXPECT_EQ(fileBytes(path("help.chm")), QByteArray("CHM"));
@@ -285,7 +285,7 @@ TEST_F(HtmlCommandsTest, HelpFileGoesToTheNameChosenForItWhateverTheDialogHoldsL
 {
     startWithBook();
     exportHelpWith("printf CHM > temp.chm", path("help.chm"));
-    frm->sd.setFileName(path("book.qvb"));  // another command used the dialog meanwhile
+    frm->saveDialog().setFileName(path("book.qvb"));  // another command used the dialog meanwhile
     const QByteArray book = fileBytes(path("book.qvb"));
     waitForDelivery();
 
@@ -343,7 +343,7 @@ TEST_F(HtmlCommandsTest, NewExportWhileCompilingRestartsTheCompile)
 {
     startWithBook();
     exportHelpWith("exec sleep 30", path("first.chm"));
-    EXPECT_TRUE(frm->Timer1->isActive());
+    EXPECT_TRUE(frm->isWatchingHelpCompiler());
     exportHelpWith("printf SECOND > temp.chm", path("second.chm"));
     waitForDelivery();
 

@@ -28,7 +28,7 @@ TEST_F(LinksTest, CtrlAndAClickOpensTheLinksTargetAndLeavesTheCaret)
     clickCharacter(start + 3, Qt::ControlModifier);
 
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/a?b=1"))});
-    EXPECT_EQ(frm->srvText->textCursor().position(), 0);
+    EXPECT_EQ(frm->pageEditor().textCursor().position(), 0);
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -36,7 +36,7 @@ TEST_F(LinksTest, CtrlAndADoubleClickOpensTheTargetOnce)
 {
     const int start = writeParagraph(QString(), QStringLiteral("site"), QStringLiteral("https://example.org/"));
     // A widget gets a press and a release, then a double click and a release.
-    QWidget *viewport = frm->srvText->viewport();
+    QWidget *viewport = frm->pageEditor().viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, pointOf(start + 1));
     QTest::mouseDClick(viewport, Qt::LeftButton, Qt::ControlModifier, pointOf(start + 1));
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ControlModifier, pointOf(start + 1));
@@ -51,7 +51,7 @@ TEST_F(LinksTest, APlainClickOnALinkPlacesTheCaretAndOpensNothing)
     clickCharacter(start + 3, Qt::NoModifier);
 
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_NE(frm->srvText->textCursor().position(), 0);
+    EXPECT_NE(frm->pageEditor().textCursor().position(), 0);
 }
 
 TEST_F(LinksTest, CtrlAndAClickOnPlainTextOpensNothing)
@@ -63,7 +63,7 @@ TEST_F(LinksTest, CtrlAndAClickOnPlainTextOpensNothing)
 
 TEST_F(LinksTest, HotPictureWithATargetOpensItAndOneWithoutOpensNothing)
 {
-    frm->srvText->clear();
+    frm->pageEditor().clear();
     insertHotPicture(QStringLiteral("https://example.org/picture"));
     insertHotPicture(QString());  // as a formula picture is: hot, without a target
     clickCharacter(0, Qt::ControlModifier);
@@ -75,9 +75,9 @@ TEST_F(LinksTest, HotPictureWithATargetOpensItAndOneWithoutOpensNothing)
 
 TEST_F(LinksTest, PictureThatCameInsideALinkOpensItsTarget)
 {
-    frm->srvText->clear();
+    frm->pageEditor().clear();
     // As pasted HTML brings it: a linked picture that is not marked hot.
-    frm->srvText->insertHtml(QStringLiteral("<a href=\"https://example.org/pasted\"><img src=\"x.png\" width=20 height=20></a>"));
+    frm->pageEditor().insertHtml(QStringLiteral("<a href=\"https://example.org/pasted\"><img src=\"x.png\" width=20 height=20></a>"));
     clickCharacter(0, Qt::ControlModifier);
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/pasted"))});
 }
@@ -86,7 +86,7 @@ TEST_F(LinksTest, ThePointerOverALinkIsACrossOnlyWhileCtrlIsHeld)
 {
     const int start = writeParagraph(QStringLiteral("see "), QStringLiteral("the site"),
                                      QStringLiteral("https://example.org/"));
-    QWidget *viewport = frm->srvText->viewport();
+    QWidget *viewport = frm->pageEditor().viewport();
     const auto move = [&](int position, Qt::KeyboardModifiers modifiers) {
         const QPoint at = pointOf(position);
         QMouseEvent event(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton, modifiers);
@@ -98,9 +98,9 @@ TEST_F(LinksTest, ThePointerOverALinkIsACrossOnlyWhileCtrlIsHeld)
     EXPECT_EQ(move(1, Qt::ControlModifier), Qt::IBeamCursor);
 
     move(start + 2, Qt::NoModifier);
-    QTest::keyPress(frm->srvText, Qt::Key_Control, Qt::ControlModifier);
+    QTest::keyPress(&frm->pageEditor(), Qt::Key_Control, Qt::ControlModifier);
     EXPECT_EQ(viewport->cursor().shape(), Qt::CrossCursor);
-    QTest::keyRelease(frm->srvText, Qt::Key_Control);
+    QTest::keyRelease(&frm->pageEditor(), Qt::Key_Control);
     EXPECT_EQ(viewport->cursor().shape(), Qt::IBeamCursor);
 }
 

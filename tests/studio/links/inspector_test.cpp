@@ -41,8 +41,8 @@ QString shownValue(QDockWidget *window, const QString &name)
 
 TEST_F(LinksTest, InspectorDocksAtTheRightEdgeAndInspectsTheEditor)
 {
-    StyleInspector *inspector = frm->editingActions->styleInspector();
-    EXPECT_EQ(inspector->control(), frm->srvText);
+    StyleInspector *inspector = frm->editingCommands().styleInspector();
+    EXPECT_EQ(inspector->control(), &frm->pageEditor());
     EXPECT_EQ(inspector->window(), nullptr);
 
     const int start = writeParagraph(QStringLiteral("see "), QStringLiteral("link"), QStringLiteral("https://example.org/"));
@@ -55,7 +55,7 @@ TEST_F(LinksTest, InspectorDocksAtTheRightEdgeAndInspectsTheEditor)
     EXPECT_EQ(window->parentWidget(), frm.get());
     EXPECT_EQ(frm->dockWidgetArea(window), Qt::RightDockWidgetArea);
     EXPECT_FALSE(window->features() & QDockWidget::DockWidgetFloatable);
-    EXPECT_GT(window->geometry().left(), frm->srvText->mapTo(frm.get(), QPoint(0, 0)).x());
+    EXPECT_GT(window->geometry().left(), frm->pageEditor().mapTo(frm.get(), QPoint(0, 0)).x());
     EXPECT_EQ(window->windowTitle(), kStyleInspectorTitle);
     EXPECT_EQ(shownValue(window, QStringLiteral("Гиперссылка")), QStringLiteral("нет"));
 
@@ -74,7 +74,7 @@ TEST_F(LinksTest, InspectorCommandIsAnIconButtonOfTheStylesGroup)
     QAction *command = frm->action(QStringLiteral("rvActionStyleInspector1"));
     ASSERT_NE(command, nullptr);
     EXPECT_EQ(command->text(), QStringLiteral("&Инспектор стилей"));
-    RibbonGroup *styles = frm->ribbon1->tab(QStringLiteral("ribHome"))->group(QStringLiteral("ribgStyles"));
+    RibbonGroup *styles = frm->ribbon().tab(QStringLiteral("ribHome"))->group(QStringLiteral("ribgStyles"));
     bool found = false;
     for (QToolButton *b : styles->findChildren<QToolButton *>()) {
         if (b->defaultAction() == command) {

@@ -25,25 +25,25 @@ protected:
     void run(const char *action) { frm->action(QString::fromLatin1(action))->trigger(); }
     void select(int from, int to)
     {
-        QTextCursor cursor = frm->srvText->textCursor();
+        QTextCursor cursor = frm->pageEditor().textCursor();
         cursor.setPosition(from);
         cursor.setPosition(to, QTextCursor::KeepAnchor);
-        frm->srvText->setTextCursor(cursor);
+        frm->pageEditor().setTextCursor(cursor);
     }
-    QString target(int position) const { return editing::hyperlinkTarget(*frm->srvText->document(), position); }
+    QString target(int position) const { return editing::hyperlinkTarget(*frm->pageEditor().document(), position); }
 };
 
 TEST_F(LinkCommandsTest, NewLinkAtTheCaretThenPlainTyping)
 {
-    frm->srvText->clear();
-    typeInto(frm->srvText, QStringLiteral("see "));
+    frm->pageEditor().clear();
+    typeInto(&frm->pageEditor(), QStringLiteral("see "));
     dialogs.hyperlink = HyperlinkChoice{QStringLiteral("the site"), QStringLiteral("https://example.org/")};
     run("rvActionInsertHyperlink1");
-    typeInto(frm->srvText, QStringLiteral(" now"));
+    typeInto(&frm->pageEditor(), QStringLiteral(" now"));
 
     EXPECT_EQ(dialogs.offered.text, QString());
     EXPECT_EQ(dialogs.offered.target, QString());
-    EXPECT_EQ(frm->srvText->toPlainText(), QStringLiteral("see the site now"));
+    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("see the site now"));
     EXPECT_EQ(target(4), QStringLiteral("https://example.org/"));
     EXPECT_EQ(target(11), QStringLiteral("https://example.org/"));
     EXPECT_TRUE(formatAt(4).fontUnderline());
@@ -54,10 +54,10 @@ TEST_F(LinkCommandsTest, NewLinkAtTheCaretThenPlainTyping)
 
 TEST_F(LinkCommandsTest, NewLinkWithoutTextShowsItsTarget)
 {
-    frm->srvText->clear();
+    frm->pageEditor().clear();
     dialogs.hyperlink = HyperlinkChoice{QString(), QStringLiteral("https://example.org/")};
     run("rvActionInsertHyperlink1");
-    EXPECT_EQ(frm->srvText->toPlainText(), QStringLiteral("https://example.org/"));
+    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("https://example.org/"));
     EXPECT_EQ(target(0), QStringLiteral("https://example.org/"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(LinkCommandsTest, SelectedTextBecomesALinkKeepingItsFont)
 
     EXPECT_EQ(dialogs.offered.text, QStringLiteral("two"));
     EXPECT_TRUE(dialogs.offered.textEditable);
-    EXPECT_EQ(frm->srvText->toPlainText(), QStringLiteral("one two three"));
+    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("one two three"));
     for (int p = 4; p < 7; ++p) {
         EXPECT_EQ(target(p), QStringLiteral("/docs/two.pdf"));
         EXPECT_EQ(formatAt(p).fontWeight(), QFont::Bold);
@@ -92,7 +92,7 @@ TEST_F(LinkCommandsTest, CaretOnALinkEditsTheWholeLink)
     for (int p = start; p < start + 8; ++p)
         EXPECT_EQ(target(p), QStringLiteral("https://new.example/")) << p;
     EXPECT_FALSE(formatAt(start + 8).isAnchor());
-    EXPECT_EQ(frm->srvText->textCursor().position(), start + 2);
+    EXPECT_EQ(frm->pageEditor().textCursor().position(), start + 2);
 }
 
 TEST_F(LinkCommandsTest, RetypedTextReplacesTheLink)
@@ -101,7 +101,7 @@ TEST_F(LinkCommandsTest, RetypedTextReplacesTheLink)
     placeCaret(start + 3);  // right after the link
     dialogs.hyperlink = HyperlinkChoice{QStringLiteral("new words"), QStringLiteral("https://example.org/")};
     run("rvActionInsertHyperlink1");
-    EXPECT_EQ(frm->srvText->toPlainText(), QStringLiteral("see new words"));
+    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("see new words"));
     EXPECT_EQ(target(start), QStringLiteral("https://example.org/"));
     EXPECT_EQ(target(start + 8), QStringLiteral("https://example.org/"));
 }
@@ -119,23 +119,23 @@ TEST_F(LinkCommandsTest, EmptyTargetRemovesTheLinkAtTheCaret)
 TEST_F(LinkCommandsTest, CancelChangesNothing)
 {
     const int start = writeParagraph(QStringLiteral("see "), QStringLiteral("link"), QStringLiteral("https://example.org/"));
-    const QByteArray before = frm->srvText->saveContent();
+    const QByteArray before = frm->pageEditor().saveContent();
     frm->book.setModified(false);
     placeCaret(start + 1);
     run("rvActionInsertHyperlink1");
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("hyperlink")});
-    EXPECT_EQ(frm->srvText->saveContent(), before);
+    EXPECT_EQ(frm->pageEditor().saveContent(), before);
     EXPECT_FALSE(frm->book.isModified());
 }
 
 TEST_F(LinkCommandsTest, SelectedPictureBecomesAHotPictureWithTheTarget)
 {
-    frm->srvText->clear();
+    frm->pageEditor().clear();
     insertHotPicture(QString());
-    QTextCursor cursor = frm->srvText->textCursor();
+    QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.setPosition(0);
     cursor.setPosition(1, QTextCursor::KeepAnchor);
-    frm->srvText->setTextCursor(cursor);
+    frm->pageEditor().setTextCursor(cursor);
     // An ordinary picture first: not hot.
     QTextImageFormat plainPicture = formatAt(0).toImageFormat();
     setHotPicture(plainPicture, false);
@@ -148,7 +148,7 @@ TEST_F(LinkCommandsTest, SelectedPictureBecomesAHotPictureWithTheTarget)
     ASSERT_TRUE(formatAt(0).isImageFormat());
     EXPECT_TRUE(isHotPicture(formatAt(0).toImageFormat()));
     EXPECT_EQ(target(0), QStringLiteral("https://example.org/p"));
-    EXPECT_EQ(frm->srvText->toPlainText().size(), 1);
+    EXPECT_EQ(frm->pageEditor().toPlainText().size(), 1);
 }
 
 TEST_F(LinkCommandsTest, RemoveLinksOfTheSelectionKeepsFormulaPicturesHot)
@@ -170,8 +170,8 @@ TEST_F(LinkCommandsTest, RemoveLinksOfTheSelectionKeepsFormulaPicturesHot)
 
 TEST_F(LinkCommandsTest, RemoveWithTheCaretOnALinkRemovesThatLinkOnly)
 {
-    frm->srvText->clear();
-    QTextCursor cursor(frm->srvText->document());
+    frm->pageEditor().clear();
+    QTextCursor cursor(frm->pageEditor().document());
     cursor.insertText(QStringLiteral("one"), linkFormat(QStringLiteral("https://one.example/")));
     cursor.insertText(QStringLiteral(" "), boldText());
     cursor.insertText(QStringLiteral("two"), linkFormat(QStringLiteral("https://two.example/")));
@@ -193,14 +193,14 @@ TEST_F(LinkCommandsTest, RemoveWhereThereIsNoLinkLeavesTheChapterUnmodified)
 
 TEST_F(LinkCommandsTest, CommandsStandInTheLinksGroupAndThePopUp)
 {
-    RibbonGroup *links = frm->ribbon1->tab(QStringLiteral("ribAdvanced"))->group(QStringLiteral("ribgLinks"));
+    RibbonGroup *links = frm->ribbon().tab(QStringLiteral("ribAdvanced"))->group(QStringLiteral("ribgLinks"));
     ASSERT_NE(links, nullptr);
     const QList<QToolButton *> buttons = links->findChildren<QToolButton *>();
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->defaultAction(), frm->action(QStringLiteral("rvActionInsertHyperlink1")));
     ASSERT_NE(buttons[0]->menu(), nullptr);
     EXPECT_TRUE(buttons[0]->menu()->actions().contains(frm->action(QStringLiteral("rvActionRemoveHyperlinks1"))));
-    EXPECT_TRUE(frm->ppmText->actions().contains(frm->action(QStringLiteral("rvActionInsertHyperlink1"))));
+    EXPECT_TRUE(frm->editorMenu().actions().contains(frm->action(QStringLiteral("rvActionInsertHyperlink1"))));
     EXPECT_EQ(frm->action(QStringLiteral("rvActionInsertHyperlink1"))->text(), QStringLiteral("&Гиперссылка..."));
     EXPECT_EQ(frm->action(QStringLiteral("rvActionRemoveHyperlinks1"))->text(), QStringLiteral("&Удалить гиперссылки"));
 }

@@ -46,7 +46,7 @@ TEST_F(LinkPersistenceTest, TargetsSurviveTheContentStream)
 {
     const int first = writeLinks();
     QTextDocument copy;
-    ASSERT_TRUE(LoadRVFFromStream(copy, SaveRVFToStream(*frm->srvText->document())));
+    ASSERT_TRUE(LoadRVFFromStream(copy, SaveRVFToStream(*frm->pageEditor().document())));
     expectLinks(copy, first);
 }
 
@@ -65,7 +65,7 @@ TEST_F(LinkPersistenceTest, TargetsSurviveTheBookFileAndStillOpen)
 
     frm.reset();
     start({path(QStringLiteral("links.qvb"))});
-    expectLinks(*frm->srvText->document(), first);
+    expectLinks(*frm->pageEditor().document(), first);
     clickCharacter(first + 2, Qt::ControlModifier);
     clickCharacter(first + 9, Qt::ControlModifier);
     EXPECT_EQ(opened, (QList<QUrl>{QUrl(QStringLiteral("https://example.org/a?b=«ю»")),

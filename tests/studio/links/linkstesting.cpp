@@ -46,13 +46,13 @@ LinksTest::LinksTest() : m_opener([this](const QUrl &url) { opened << url; }) {}
 void LinksTest::SetUp()
 {
     start();
-    frm->editingActions->setDialogs(&dialogs);
+    frm->editingCommands().setDialogs(&dialogs);
 }
 
 int LinksTest::writeParagraph(const QString &before, const QString &link, const QString &target, const QString &after)
 {
-    frm->srvText->clear();
-    QTextCursor cursor(frm->srvText->document());
+    frm->pageEditor().clear();
+    QTextCursor cursor(frm->pageEditor().document());
     cursor.insertText(before, boldText());
     const int start = cursor.position();
     cursor.insertText(link, linkFormat(target));
@@ -66,47 +66,47 @@ void LinksTest::insertHotPicture(const QString &target)
 {
     QImage image(24, 16, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
-    QTextCursor cursor = frm->srvText->textCursor();
-    QTextImageFormat picture = addPicture(*frm->srvText->document(), encodePicture(image, "png"));
+    QTextCursor cursor = frm->pageEditor().textCursor();
+    QTextImageFormat picture = addPicture(*frm->pageEditor().document(), encodePicture(image, "png"));
     setHotPicture(picture, true);
     if (!target.isEmpty()) {
         picture.setAnchor(true);
         picture.setAnchorHref(target);
     }
     cursor.insertImage(picture);
-    frm->srvText->setTextCursor(cursor);
+    frm->pageEditor().setTextCursor(cursor);
 }
 
 QTextCharFormat LinksTest::formatAt(int position) const
 {
-    return editing::formatAt(*frm->srvText->document(), position);
+    return editing::formatAt(*frm->pageEditor().document(), position);
 }
 
 void LinksTest::placeCaret(int position)
 {
-    QTextCursor cursor = frm->srvText->textCursor();
+    QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.setPosition(position);
-    frm->srvText->setTextCursor(cursor);
+    frm->pageEditor().setTextCursor(cursor);
 }
 
 void LinksTest::pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(frm->srvText, key, modifiers);
+    QTest::keyClick(&frm->pageEditor(), key, modifiers);
 }
 
 QPoint LinksTest::pointOf(int position) const
 {
-    QTextCursor cursor(frm->srvText->document());
+    QTextCursor cursor(frm->pageEditor().document());
     cursor.setPosition(position);
-    const QRect before = frm->srvText->cursorRect(cursor);
+    const QRect before = frm->pageEditor().cursorRect(cursor);
     cursor.setPosition(position + 1);
-    const QRect after = frm->srvText->cursorRect(cursor);
+    const QRect after = frm->pageEditor().cursorRect(cursor);
     return QPoint((before.left() + after.left()) / 2, before.center().y());
 }
 
 void LinksTest::clickCharacter(int position, Qt::KeyboardModifiers modifiers)
 {
-    QTest::mouseClick(frm->srvText->viewport(), Qt::LeftButton, modifiers, pointOf(position));
+    QTest::mouseClick(frm->pageEditor().viewport(), Qt::LeftButton, modifiers, pointOf(position));
 }
 
 } // namespace qv::test

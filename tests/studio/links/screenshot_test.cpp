@@ -31,7 +31,7 @@ TEST_F(LinksScreenshotTest, ViewModesAndTheInspectorAsTheAuthorSeesThem)
     frm->action(QStringLiteral("rvActionStyleInspector1"))->trigger();
 
     const auto deskPixel = [this](const QImage &shot) {
-        const QPoint corner = frm->srvText->mapTo(frm.get(), QPoint(4, 4));
+        const QPoint corner = frm->pageEditor().mapTo(frm.get(), QPoint(4, 4));
         return shot.pixelColor(corner * shot.devicePixelRatio());
     };
     const struct {
@@ -40,7 +40,7 @@ TEST_F(LinksScreenshotTest, ViewModesAndTheInspectorAsTheAuthorSeesThem)
         QColor desk;
     } modes[] = {{0, "normal.png", Qt::white}, {1, "web.png", Qt::white}, {2, "break-pages.png", QColor(0xAC, 0xA8, 0x99)}};
     for (const auto &mode : modes) {
-        QTest::mouseClick(frm->srvText->menuHButtons().at(mode.button), Qt::LeftButton);
+        QTest::mouseClick(frm->pageEditor().menuHButtons().at(mode.button), Qt::LeftButton);
         QTest::qWait(100);
         const QImage shot = windowShot(*frm);
         ASSERT_FALSE(shot.isNull());

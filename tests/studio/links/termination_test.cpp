@@ -55,14 +55,14 @@ TEST_P(LinkTermination, SeparatorAndTextAfterItAreLinkOrPlainAsExpected)
     const int caret = c.caret == kAtLinkEnd ? start + int(link.size()) : start + c.caret;
     placeCaret(caret);
     if (c.selectBack > 0) {
-        QTextCursor cursor = frm->srvText->textCursor();
+        QTextCursor cursor = frm->pageEditor().textCursor();
         cursor.setPosition(caret - c.selectBack, QTextCursor::KeepAnchor);
-        frm->srvText->setTextCursor(cursor);
+        frm->pageEditor().setTextCursor(cursor);
     }
     pressKey(c.key);
-    const int separator = frm->srvText->textCursor().position() - 1;
-    typeInto(frm->srvText, QStringLiteral("x"));
-    const int typed = frm->srvText->textCursor().position() - 1;
+    const int separator = frm->pageEditor().textCursor().position() - 1;
+    typeInto(&frm->pageEditor(), QStringLiteral("x"));
+    const int typed = frm->pageEditor().textCursor().position() - 1;
 
     const QTextCharFormat expected = c.linkGoesOn ? linkFormat(QStringLiteral("https://example.org/")) : boldText();
     EXPECT_EQ(formatAt(typed), expected);
@@ -94,55 +94,55 @@ TEST_F(LinksTest, AnotherFormatPendingAfterTheLinkKeepsTheLink)
     writeParagraph(QStringLiteral("see "), QStringLiteral("link"), QStringLiteral("https://example.org/"));
     QTextCharFormat italic;
     italic.setFontItalic(true);
-    frm->srvText->mergeCurrentCharFormat(italic);
+    frm->pageEditor().mergeCurrentCharFormat(italic);
     pressKey(Qt::Key_Space);
 
-    const QTextCharFormat blank = formatAt(frm->srvText->textCursor().position() - 1);
+    const QTextCharFormat blank = formatAt(frm->pageEditor().textCursor().position() - 1);
     EXPECT_TRUE(blank.isAnchor());
     EXPECT_TRUE(blank.fontItalic());
 }
 
 TEST_F(LinksTest, LinkInATableCellEndsToo)
 {
-    frm->srvText->clear();
-    QTextCursor cursor(frm->srvText->document());
+    frm->pageEditor().clear();
+    QTextCursor cursor(frm->pageEditor().document());
     QTextTable *table = cursor.insertTable(1, 2);
     QTextCursor cell = table->cellAt(0, 1).firstCursorPosition();
     cell.insertText(QStringLiteral("link"), linkFormat(QStringLiteral("https://example.org/")));
-    frm->srvText->setTextCursor(cell);
+    frm->pageEditor().setTextCursor(cell);
     pressKey(Qt::Key_Space);
-    typeInto(frm->srvText, QStringLiteral("x"));
+    typeInto(&frm->pageEditor(), QStringLiteral("x"));
 
-    EXPECT_EQ(formatAt(frm->srvText->textCursor().position() - 1), boldText());
+    EXPECT_EQ(formatAt(frm->pageEditor().textCursor().position() - 1), boldText());
     EXPECT_EQ(table->cellAt(0, 1).firstCursorPosition().block().text(), QStringLiteral("link x"));
 }
 
 TEST_F(LinksTest, EndingTheSameLinkAgainReusesItsPlainFormat)
 {
     const int start = writeParagraph(QString(), QStringLiteral("one"), QStringLiteral("https://example.org/"));
-    const QTextDocument *doc = frm->srvText->document();
+    const QTextDocument *doc = frm->pageEditor().document();
     pressKey(Qt::Key_Space);  // the first time, the plain format may be new to the chapter
     const qsizetype formats = doc->allFormats().size();
 
-    QTextCursor cursor = frm->srvText->textCursor();
+    QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.insertText(QStringLiteral("two"), linkFormat(QStringLiteral("https://example.org/")));
-    frm->srvText->setTextCursor(cursor);
+    frm->pageEditor().setTextCursor(cursor);
     pressKey(Qt::Key_Space);
-    typeInto(frm->srvText, QStringLiteral("x"));
+    typeInto(&frm->pageEditor(), QStringLiteral("x"));
 
     EXPECT_EQ(doc->allFormats().size(), formats);
     EXPECT_EQ(formatAt(start + 3), boldText());
-    EXPECT_EQ(formatAt(frm->srvText->textCursor().position() - 1), boldText());
+    EXPECT_EQ(formatAt(frm->pageEditor().textCursor().position() - 1), boldText());
 }
 
 TEST_F(LinksTest, ReadOnlyEditorKeepsTheLinkFormatButTheBookIsMarked)
 {
     writeParagraph(QStringLiteral("see "), QStringLiteral("link"), QStringLiteral("https://example.org/"));
-    frm->srvText->setReadOnly(true);
+    frm->pageEditor().setReadOnly(true);
     frm->book.setModified(false);
     pressKey(Qt::Key_Space);
 
-    EXPECT_TRUE(frm->srvText->currentCharFormat().isAnchor());
+    EXPECT_TRUE(frm->pageEditor().currentCharFormat().isAnchor());
     EXPECT_TRUE(frm->book.isModified());
 }
 

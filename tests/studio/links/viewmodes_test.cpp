@@ -23,16 +23,16 @@ enum Mode { Normal = 0, Web = 1, BreakPages = 2 };
 
 class ViewModesTest : public LinksTest {
 protected:
-    void click(Mode mode) { QTest::mouseClick(frm->srvText->menuHButtons().at(mode), Qt::LeftButton); }
-    const PageView &view() const { return frm->srvText->pageView(); }
-    double pixelsPerMillimetre() const { return frm->srvText->logicalDpiX() / 25.4; }
+    void click(Mode mode) { QTest::mouseClick(frm->pageEditor().menuHButtons().at(mode), Qt::LeftButton); }
+    const PageView &view() const { return frm->pageEditor().pageView(); }
+    double pixelsPerMillimetre() const { return frm->pageEditor().logicalDpiX() / 25.4; }
     // The text column of a page of the given width in millimetres, less the book's 20 mm margins.
     double column(double paperWidth) const { return (paperWidth - 40.0) * pixelsPerMillimetre(); }
 };
 
 TEST_F(ViewModesTest, ThreeButtonsOfWhichBreakPagesIsDownAtStart)
 {
-    const QList<QToolButton *> buttons = frm->srvText->menuHButtons();
+    const QList<QToolButton *> buttons = frm->pageEditor().menuHButtons();
     ASSERT_EQ(buttons.size(), 3);
     QStringList captions;
     for (QToolButton *b : buttons) {
@@ -66,7 +66,7 @@ TEST_F(ViewModesTest, EachModeGivesItsSettings)
     EXPECT_TRUE(view().showScrollHint);
     EXPECT_EQ(view().alignPageH, PageView::HAlign::Left);
     EXPECT_EQ(view().alignPageV, PageView::VAlign::Top);
-    EXPECT_NEAR(frm->srvText->lineWrapColumnOrWidth(), column(210.0), 2.0);
+    EXPECT_NEAR(frm->pageEditor().lineWrapColumnOrWidth(), column(210.0), 2.0);
 
     click(Web);
     PageView web = view();
@@ -74,25 +74,25 @@ TEST_F(ViewModesTest, EachModeGivesItsSettings)
     EXPECT_FALSE(web.showScrollHint);
     web.autoWidth = false;
     web.showScrollHint = true;
-    setViewNormal(*frm->srvText);
+    setViewNormal(frm->pageEditor());
     EXPECT_EQ(web, view());  // otherwise as "Normal"
 
     click(BreakPages);
     EXPECT_EQ(view(), PageView());
-    EXPECT_TRUE(frm->srvText->canUpdate());
+    EXPECT_TRUE(frm->pageEditor().canUpdate());
 }
 
 TEST_F(ViewModesTest, WebWrapsTheTextAtTheWindowWidth)
 {
     click(Web);
-    frm->srvText->resize(500, 400);
-    const int narrow = frm->srvText->lineWrapColumnOrWidth();
-    frm->srvText->resize(900, 400);
-    const int wide = frm->srvText->lineWrapColumnOrWidth();
+    frm->pageEditor().resize(500, 400);
+    const int narrow = frm->pageEditor().lineWrapColumnOrWidth();
+    frm->pageEditor().resize(900, 400);
+    const int wide = frm->pageEditor().lineWrapColumnOrWidth();
     EXPECT_NEAR(wide - narrow, 400, 2);
 
     click(BreakPages);
-    EXPECT_NEAR(frm->srvText->lineWrapColumnOrWidth(), column(210.0), 2.0);
+    EXPECT_NEAR(frm->pageEditor().lineWrapColumnOrWidth(), column(210.0), 2.0);
 }
 
 TEST_F(ViewModesTest, EveryModeKeepsTheBooksPageFormat)
@@ -101,13 +101,13 @@ TEST_F(ViewModesTest, EveryModeKeepsTheBooksPageFormat)
     a5.numbFormat = 1;
     frm.reset();
     start({writeBook(QStringLiteral("a5.qvb"), numberedBook({0}, a5))});
-    EXPECT_NEAR(frm->srvText->lineWrapColumnOrWidth(), column(148.0), 2.0);
+    EXPECT_NEAR(frm->pageEditor().lineWrapColumnOrWidth(), column(148.0), 2.0);
 
     for (Mode mode : {Normal, BreakPages, Web, Normal, BreakPages}) {
         click(mode);
-        EXPECT_EQ(frm->srvText->pageProperties().pageFormat, PageProperties::Format::A5) << mode;
+        EXPECT_EQ(frm->pageEditor().pageProperties().pageFormat, PageProperties::Format::A5) << mode;
     }
-    EXPECT_NEAR(frm->srvText->lineWrapColumnOrWidth(), column(148.0), 2.0);
+    EXPECT_NEAR(frm->pageEditor().lineWrapColumnOrWidth(), column(148.0), 2.0);
 }
 
 TEST_F(ViewModesTest, TheModeStaysWhenAnotherBookIsOpened)
@@ -115,9 +115,9 @@ TEST_F(ViewModesTest, TheModeStaysWhenAnotherBookIsOpened)
     click(Normal);
     openAnswer = writeBook(QStringLiteral("other.qvb"), numberedBook({0, 0}));
     frm->action(QStringLiteral("rvActionOpen1"))->trigger();
-    EXPECT_EQ(frm->srvText->toPlainText(), QStringLiteral("Текст 0"));
+    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("Текст 0"));
     EXPECT_FALSE(view().pageViewMode);
-    EXPECT_TRUE(frm->srvText->menuHButtons().at(Normal)->isChecked());
+    EXPECT_TRUE(frm->pageEditor().menuHButtons().at(Normal)->isChecked());
 }
 
 TEST_F(ViewModesTest, NoButtonOrAnUnknownOneChangesNothing)
@@ -127,17 +127,17 @@ TEST_F(ViewModesTest, NoButtonOrAnUnknownOneChangesNothing)
     frm->srvTextHMenuClickButton(-1);
     frm->srvTextHMenuClickButton(3);
     EXPECT_EQ(view(), web);
-    EXPECT_TRUE(frm->srvText->canUpdate());
+    EXPECT_TRUE(frm->pageEditor().canUpdate());
 }
 
 TEST_F(ViewModesTest, OnlyWebShowsNoScrollHint)
 {
-    frm->srvText->resize(600, 300);
+    frm->pageEditor().resize(600, 300);
     QString longText;
     for (int i = 0; i < 400; ++i)
         longText += QStringLiteral("строка %1\n").arg(i);
-    frm->srvText->setPlainText(longText);
-    QScrollBar *bar = frm->srvText->verticalScrollBar();
+    frm->pageEditor().setPlainText(longText);
+    QScrollBar *bar = frm->pageEditor().verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
 
     for (Mode mode : {Web, Normal, BreakPages}) {

@@ -98,7 +98,7 @@ TEST_F(HelpCommandsTest, AboutStandsCentredOverTheMainWindowAndShowsTheProgram)
     });
     run("rvActionAbout");
     EXPECT_EQ(shownAt, QPoint(57 + 514, 120 + 206));
-    EXPECT_FALSE(frm->frmAbout->isVisible());
+    EXPECT_FALSE(frm->aboutWindow()->isVisible());
 }
 
 TEST_F(HelpCommandsTest, AboutClosesOnAClickBesideItsTextsOnly)
@@ -117,12 +117,12 @@ TEST_F(HelpCommandsTest, AboutClosesOnAClickBesideItsTextsOnly)
     });
     run("rvActionAbout");  // returns once the window has closed
     EXPECT_TRUE(openAfterTextClicks);
-    EXPECT_FALSE(frm->frmAbout->isVisible());
+    EXPECT_FALSE(frm->aboutWindow()->isVisible());
 
     // The one window comes back on the next command.
     inNextModal([](QWidget *modal) { QTest::mouseClick(modal, Qt::LeftButton, {}, QPoint(370, 280)); });
     run("rvActionAbout");
-    EXPECT_FALSE(frm->frmAbout->isVisible());
+    EXPECT_FALSE(frm->aboutWindow()->isVisible());
 }
 
 } // namespace

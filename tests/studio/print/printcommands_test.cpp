@@ -75,7 +75,7 @@ TEST_F(PrintCommandsTest, ChapterPrintPrintsTheSelectedChapterUnderTheBookTitle)
     EXPECT_EQ(job.copies, 1);
     EXPECT_FALSE(job.collate);
     EXPECT_EQ(job.sheets(), 1);
-    EXPECT_EQ(frm->srvTemp.document()->toPlainText(), QStringLiteral("Ещё Текст 2"));
+    EXPECT_EQ(frm->assembledBook().document()->toPlainText(), QStringLiteral("Ещё Текст 2"));
     if (canReadPdfText())
         EXPECT_EQ(sheetTexts(job), "Ещё Текст 2");
     // Printing changes nothing of the book.
@@ -91,7 +91,7 @@ TEST_F(PrintCommandsTest, ChapterPrintTakesTheSelectedNotTheShownChapter)
     frm->tvContent->setCurrentItem(frm->tvContent->itemAtAbsoluteIndex(1));
     run("rvActionPrintRazdel");
     ASSERT_EQ(printer.jobs.size(), 1);
-    EXPECT_EQ(frm->srvTemp.document()->toPlainText(), QStringLiteral("Текст 1"));
+    EXPECT_EQ(frm->assembledBook().document()->toPlainText(), QStringLiteral("Текст 1"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
 }
 
@@ -120,7 +120,7 @@ TEST_F(PrintCommandsTest, BookPrintStartsEveryChapterOnANewSheet)
         EXPECT_EQ(job.sheets(), 4) << "policy " << policy;
         if (canReadPdfText())
             EXPECT_EQ(sheetTexts(job), "Текст 0 | Текст 1 | Текст 2 | Текст 3") << "policy " << policy;
-        for (QTextBlock block = frm->srvTemp.document()->begin(); block.isValid(); block = block.next())
+        for (QTextBlock block = frm->assembledBook().document()->begin(); block.isValid(); block = block.next())
             EXPECT_FALSE(block.text().isEmpty()) << "policy " << policy << ": an empty paragraph between chapters";
         frm.reset();
     }
@@ -184,7 +184,7 @@ TEST_F(PrintCommandsTest, PreviewOfAOneSheetChapterShowsOneOfOneWithNavigationOf
     run("rvActionPrintPreviewRazdel");
     EXPECT_TRUE(checked);
     EXPECT_EQ(printer.dialogsShown, 0);  // closing the preview never prints
-    EXPECT_EQ(frm->srvTemp.document()->toPlainText(), QStringLiteral("Текст 1"));
+    EXPECT_EQ(frm->assembledBook().document()->toPlainText(), QStringLiteral("Текст 1"));
 }
 
 TEST_F(PrintCommandsTest, BookPreviewPagesThroughTheChapters)

@@ -29,20 +29,20 @@ class LocalizeTest : public StudioTest {
 protected:
     QString group(const char *name) const
     {
-        auto *g = frm->ribbon1->findChild<RibbonGroup *>(QString::fromLatin1(name));
+        auto *g = frm->ribbon().findChild<RibbonGroup *>(QString::fromLatin1(name));
         return g ? g->caption() : QStringLiteral("<no group>");
     }
-    QString page(const char *name) const { return frm->ribbon1->tabCaption(QString::fromLatin1(name)); }
+    QString page(const char *name) const { return frm->ribbon().tabCaption(QString::fromLatin1(name)); }
     QString keyTip(const char *name) const
     {
-        const QChar key = frm->ribbon1->tabKeyTip(QString::fromLatin1(name));
+        const QChar key = frm->ribbon().tabKeyTip(QString::fromLatin1(name));
         return key.isNull() ? QString() : QString(key);
     }
     QString caption(const char *action) const { return frm->action(QString::fromLatin1(action))->text(); }
-    QString menuEntry(int index) const { return frm->ribbon1->applicationMenu()->actions().at(index)->text(); }
+    QString menuEntry(int index) const { return frm->ribbon().applicationMenu()->actions().at(index)->text(); }
     void switchTo(Language language)
     {
-        frm->RVAControlPanel1.language = language;
+        frm->controlPanel().language = language;
         LocalizeMainForm(*frm);
     }
 };
@@ -50,7 +50,7 @@ protected:
 TEST_F(LocalizeTest, StartUpCaptionsTheWindowInRussian)
 {
     start();
-    EXPECT_EQ(frm->RVAControlPanel1.language, Language::Russian);
+    EXPECT_EQ(frm->controlPanel().language, Language::Russian);
     EXPECT_EQ(page("ribRazdel"), QStringLiteral("Раздел"));
     EXPECT_EQ(page("ribService"), QStringLiteral("Сервис"));
     EXPECT_EQ(page("ribHelp"), QStringLiteral("Справка"));
@@ -88,7 +88,7 @@ TEST_F(LocalizeTest, EveryPageAndGroupGetsItsTextInEachLanguage)
         EXPECT_EQ(page("ribHelp"), uiText(rvam_menu_Help, language));
         EXPECT_EQ(caption("actExit"), uiText(rvam_menu_Exit, language));
         EXPECT_EQ(caption("actTextSize"), uiText(rvam_menu_FontSize, language));
-        EXPECT_EQ(frm->ribbon1->applicationMenu()->title(), uiText(rvam_rib_RecentFiles, language));
+        EXPECT_EQ(frm->ribbon().applicationMenu()->title(), uiText(rvam_rib_RecentFiles, language));
         // The editing commands follow the same language.
         EXPECT_EQ(caption("rvActionCut1"), actionCaption(QStringLiteral("rvActionCut1"), language));
     }
@@ -111,7 +111,7 @@ TEST_F(LocalizeTest, PagesWithAKeyTipLoseItsAmpersand)
 TEST_F(LocalizeTest, AltAndAPageKeyTipBringsThePageForward)
 {
     start();
-    QTabWidget *tabs = frm->ribbon1->tabs();
+    QTabWidget *tabs = frm->ribbon().tabs();
     tabs->setCurrentIndex(tabs->count() - 1);
     QApplication::setActiveWindow(frm.get());
     QTest::sendKeyEvent(QTest::Click, frm.get(), Qt::Key(QChar(u'В').unicode()), QStringLiteral("В"),
@@ -126,7 +126,7 @@ TEST_F(LocalizeTest, AltAloneOrF10ShowsThePagesKeyTips)
 {
     start();
     QApplication::setActiveWindow(frm.get());
-    QWidget *page = frm->srvText;
+    QWidget *page = &frm->pageEditor();
     page->setFocus();
     const QStringList tips{QStringLiteral("Г"), QStringLiteral("В")};
     const struct {
@@ -135,8 +135,8 @@ TEST_F(LocalizeTest, AltAloneOrF10ShowsThePagesKeyTips)
     } ways[] = {{"Alt", [page] { QTest::keyPress(page, Qt::Key_Alt, Qt::AltModifier);
                                  QTest::keyRelease(page, Qt::Key_Alt); }},
                 {"F10", [page] { QTest::keyClick(page, Qt::Key_F10); }}};
-    RibbonKeyTips &keyTips = frm->ribbon1->keyTips();
-    QTabWidget *tabs = frm->ribbon1->tabs();
+    RibbonKeyTips &keyTips = frm->ribbon().keyTips();
+    QTabWidget *tabs = frm->ribbon().tabs();
     for (const auto &way : ways) {
         SCOPED_TRACE(way.name);
         tabs->setCurrentIndex(tabs->count() - 1);
@@ -149,7 +149,7 @@ TEST_F(LocalizeTest, AltAloneOrF10ShowsThePagesKeyTips)
         EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Вставка"));
         EXPECT_FALSE(keyTips.shown());
     }
-    EXPECT_EQ(frm->srvText->toPlainText(), QString()) << "the keys meant for the tips typed nothing";
+    EXPECT_EQ(frm->pageEditor().toPlainText(), QString()) << "the keys meant for the tips typed nothing";
 }
 
 // Alt with a letter no page claims types nothing, whether the tips are shown or not; the
@@ -158,16 +158,16 @@ TEST_F(LocalizeTest, ALetterNoKeyTipClaimsTypesNothingWithAltOrWhileTheTipsShow)
 {
     start();
     QApplication::setActiveWindow(frm.get());
-    QWidget *page = frm->srvText;
+    QWidget *page = &frm->pageEditor();
     page->setFocus();
     QTest::keyClick(page, Qt::Key_X, Qt::AltModifier);
     QTest::keyClick(page, Qt::Key_F10);
     QTest::keyClick(page, Qt::Key_Q);
-    EXPECT_TRUE(frm->ribbon1->keyTips().shown());
-    EXPECT_EQ(frm->srvText->toPlainText(), QString());
+    EXPECT_TRUE(frm->ribbon().keyTips().shown());
+    EXPECT_EQ(frm->pageEditor().toPlainText(), QString());
     QTest::keyClick(page, Qt::Key_Escape);
     QTest::keyClick(page, Qt::Key_X);
-    EXPECT_EQ(frm->srvText->toPlainText(), QStringLiteral("x"));
+    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("x"));
 }
 
 struct LanguageCase {
@@ -217,7 +217,7 @@ TEST_F(LocalizeTest, ApplicationMenuEntriesKeepTheirOwnTextsWhateverTheActionsSa
 TEST_F(LocalizeTest, TopLevelRibbonButtonsDropTrailingDotsTheMenuKeepsThem)
 {
     start();
-    auto *group = frm->ribbon1->findChild<RibbonGroup *>(QStringLiteral("ribgChapter1"));
+    auto *group = frm->ribbon().findChild<RibbonGroup *>(QStringLiteral("ribgChapter1"));
     ASSERT_NE(group, nullptr);
     QStringList buttons;
     for (QToolButton *button : group->findChildren<QToolButton *>())
