@@ -84,6 +84,12 @@ QString StudioTest::shownText() const
     return frm->pageEditor().toPlainText();
 }
 
+QString StudioTest::storedText()
+{
+    frm->StoreRVE();
+    return plainText(frm->arrRazdel[frm->curRazdel]);
+}
+
 void StudioTest::clickChapter(int absoluteIndex)
 {
     QTreeWidgetItem *node = frm->tvContent->itemAtAbsoluteIndex(absoluteIndex);

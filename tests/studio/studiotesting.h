@@ -42,6 +42,8 @@ protected:
     // Types into the page editor as the user does.
     void type(const QString &text);
     QString shownText() const;
+    // The shown chapter's text as the open book holds it, the editor stored into it first.
+    QString storedText();
     // Clicks a chapter in the tree with the mouse.
     void clickChapter(int absoluteIndex);
 

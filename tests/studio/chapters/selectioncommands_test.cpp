@@ -148,7 +148,9 @@ TEST_P(SelectionToNewChapterTest, TheSelectionMovesWithItsFormattingIntoTheNewCh
     EXPECT_NE(titleEditor(), nullptr);
     EXPECT_TRUE(frm->book.isModified());
 
-    const QTextDocument *doc = frm->pageEditor().document();
+    QTextDocument stored;
+    ASSERT_TRUE(LoadRVFFromStream(stored, frm->arrRazdel[3]));
+    const QTextDocument *doc = &stored;
     QTextCursor at(doc->firstBlock());
     at.setPosition(1);
     EXPECT_EQ(at.charFormat().fontWeight(), QFont::Bold);

@@ -317,7 +317,8 @@ TEST_F(ChapterExportTest, ContentStreamFileLoadsBackIntoTheEditorUnchanged)
     frm->saveDialog().setFilterIndex(1);
     saveAnswer = path(QStringLiteral("chapter.rvf"));
     run("rvActionExportRazdel");
-    const QByteArray shown = frm->pageEditor().saveContent();
+    frm->StoreRVE();
+    const QByteArray shown = frm->arrRazdel[frm->curRazdel];
     PageEditor editor;
     ASSERT_TRUE(editor.loadContent(fileBytes(path(QStringLiteral("chapter.rvf")))));
     EXPECT_EQ(editor.saveContent(), shown);

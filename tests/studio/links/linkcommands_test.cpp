@@ -43,7 +43,7 @@ TEST_F(LinkCommandsTest, NewLinkAtTheCaretThenPlainTyping)
 
     EXPECT_EQ(dialogs.offered.text, QString());
     EXPECT_EQ(dialogs.offered.target, QString());
-    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("see the site now"));
+    EXPECT_EQ(storedText(), QStringLiteral("see the site now"));
     EXPECT_EQ(target(4), QStringLiteral("https://example.org/"));
     EXPECT_EQ(target(11), QStringLiteral("https://example.org/"));
     EXPECT_TRUE(formatAt(4).fontUnderline());
@@ -57,7 +57,7 @@ TEST_F(LinkCommandsTest, NewLinkWithoutTextShowsItsTarget)
     frm->pageEditor().clear();
     dialogs.hyperlink = HyperlinkChoice{QString(), QStringLiteral("https://example.org/")};
     run("rvActionInsertHyperlink1");
-    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("https://example.org/"));
+    EXPECT_EQ(storedText(), QStringLiteral("https://example.org/"));
     EXPECT_EQ(target(0), QStringLiteral("https://example.org/"));
 }
 
@@ -70,7 +70,7 @@ TEST_F(LinkCommandsTest, SelectedTextBecomesALinkKeepingItsFont)
 
     EXPECT_EQ(dialogs.offered.text, QStringLiteral("two"));
     EXPECT_TRUE(dialogs.offered.textEditable);
-    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("one two three"));
+    EXPECT_EQ(storedText(), QStringLiteral("one two three"));
     for (int p = 4; p < 7; ++p) {
         EXPECT_EQ(target(p), QStringLiteral("/docs/two.pdf"));
         EXPECT_EQ(formatAt(p).fontWeight(), QFont::Bold);
@@ -101,7 +101,7 @@ TEST_F(LinkCommandsTest, RetypedTextReplacesTheLink)
     placeCaret(start + 3);  // right after the link
     dialogs.hyperlink = HyperlinkChoice{QStringLiteral("new words"), QStringLiteral("https://example.org/")};
     run("rvActionInsertHyperlink1");
-    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("see new words"));
+    EXPECT_EQ(storedText(), QStringLiteral("see new words"));
     EXPECT_EQ(target(start), QStringLiteral("https://example.org/"));
     EXPECT_EQ(target(start + 8), QStringLiteral("https://example.org/"));
 }
@@ -148,7 +148,7 @@ TEST_F(LinkCommandsTest, SelectedPictureBecomesAHotPictureWithTheTarget)
     ASSERT_TRUE(formatAt(0).isImageFormat());
     EXPECT_TRUE(isHotPicture(formatAt(0).toImageFormat()));
     EXPECT_EQ(target(0), QStringLiteral("https://example.org/p"));
-    EXPECT_EQ(frm->pageEditor().toPlainText().size(), 1);
+    EXPECT_EQ(storedText().size(), 1);
 }
 
 TEST_F(LinkCommandsTest, RemoveLinksOfTheSelectionKeepsFormulaPicturesHot)

@@ -45,8 +45,9 @@ protected:
 TEST_F(LinkPersistenceTest, TargetsSurviveTheContentStream)
 {
     const int first = writeLinks();
+    frm->StoreRVE();
     QTextDocument copy;
-    ASSERT_TRUE(LoadRVFFromStream(copy, SaveRVFToStream(*frm->pageEditor().document())));
+    ASSERT_TRUE(LoadRVFFromStream(copy, frm->arrRazdel[frm->curRazdel]));
     expectLinks(copy, first);
 }
 

@@ -149,7 +149,7 @@ TEST_F(LocalizeTest, AltAloneOrF10ShowsThePagesKeyTips)
         EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("Вставка"));
         EXPECT_FALSE(keyTips.shown());
     }
-    EXPECT_EQ(frm->pageEditor().toPlainText(), QString()) << "the keys meant for the tips typed nothing";
+    EXPECT_EQ(storedText(), QString()) << "the keys meant for the tips typed nothing";
 }
 
 // Alt with a letter no page claims types nothing, whether the tips are shown or not; the
@@ -164,10 +164,10 @@ TEST_F(LocalizeTest, ALetterNoKeyTipClaimsTypesNothingWithAltOrWhileTheTipsShow)
     QTest::keyClick(page, Qt::Key_F10);
     QTest::keyClick(page, Qt::Key_Q);
     EXPECT_TRUE(frm->ribbon().keyTips().shown());
-    EXPECT_EQ(frm->pageEditor().toPlainText(), QString());
+    EXPECT_EQ(storedText(), QString());
     QTest::keyClick(page, Qt::Key_Escape);
     QTest::keyClick(page, Qt::Key_X);
-    EXPECT_EQ(frm->pageEditor().toPlainText(), QStringLiteral("x"));
+    EXPECT_EQ(storedText(), QStringLiteral("x"));
 }
 
 struct LanguageCase {
