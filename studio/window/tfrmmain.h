@@ -43,8 +43,7 @@ public:
     // The window's action of the given name (its own or an editing command), or nullptr.
     QAction *action(const QString &name) const;
 
-    // The other windows of the program, created after this one (program entry); the window
-    // shows them and they live as its children.
+    // The other windows of the program, created after this one as its children (program entry).
     void setOtherWindows(TfrmProperties *properties, TfrmFormuls *formulas, TfrmAbout *about, TfrmPreview *preview);
     TfrmProperties *propertiesDialog() const { return frmProperties; }
     TfrmFormuls *formulaWindow() const { return frmFormuls; }
