@@ -1,7 +1,7 @@
 #pragma once
 // The studio's main window: the ribbon, the chapter tree, the page editor, and the open book
-// (book/openbook.h), whose parts the window also names as its own. Handlers keep the names the
-// system gives them; each gathers input, calls a plain class and shows the result.
+// (book/openbook.h). Handlers keep the names the system gives them; each gathers input, calls a
+// plain class and shows the result.
 
 #include "book/openbook.h"
 #include "platform/ui/filedialogstate.h"
@@ -63,15 +63,9 @@ public:
     TfrmAbout *frmAbout = nullptr;
     TfrmPreview *frmPreview = nullptr;
 
-    // The open book, and its parts under the window's names for them.
-    OpenBook book;
-    QList<QByteArray> &arrRazdel = book.arrRazdel;
-    QList<qint32> &arrRazdelId = book.arrRazdelId;
-    qint32 &lastRazdel = book.lastRazdel;
-    qint32 &maxRazdelId = book.maxRazdelId;
-    qint32 &curRazdel = book.curRazdel;
-    BookSettings &settings = book.settings;
-    QString &bookFileName = book.bookFileName;
+    // The open book, for the window's parts that work on it and for its tests.
+    OpenBook &openBook() { return book; }
+    const OpenBook &openBook() const { return book; }
     const QString programDir;
 
     // Start-up (runs from the constructor).
@@ -198,6 +192,8 @@ private:
     // The editor's view-mode buttons, link following and inspector docking.
     void createLinksAndViews();
 
+    // The book open in the window; it is the window's for the whole run.
+    OpenBook book;
     QHash<QString, QAction *> m_actions;
     bool m_created = false;
 };

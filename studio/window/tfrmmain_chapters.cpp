@@ -15,7 +15,7 @@ namespace {
 
 ChapterTreeCommands commandsOf(TfrmMain &frm)
 {
-    return ChapterTreeCommands(*frm.tvContent, frm.book, *frm.srvText,
+    return ChapterTreeCommands(*frm.tvContent, frm.openBook(), *frm.srvText,
                                {[&frm] { frm.StoreRVE(); }, [&frm] { frm.ReloadRVE(); },
                                 [&frm] { frm.SwitchRazdel(); }, [&frm] { frm.ReloadButtons(); }});
 }

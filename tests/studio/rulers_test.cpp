@@ -63,8 +63,8 @@ TEST_F(RulersTest, ADraggedMarginChangesTheShownPageUntilThePropertiesAreConfirm
     EXPECT_NEAR(frm->srvText->pageProperties().leftMargin, 3.0, 0.05);
     EXPECT_NEAR(frm->srvText->pageProperties().bottomMargin, 3.0, 0.05);
     EXPECT_NEAR(frm->srvText->pageLayout().text.left() - frm->srvText->pageLayout().paper.left(), 3 * cm, 2);
-    EXPECT_EQ(frm->settings.mrgLeft, 20);  // not taken into the book
-    EXPECT_EQ(frm->settings.mrgBottom, 20);
+    EXPECT_EQ(frm->openBook().settings.mrgLeft, 20);  // not taken into the book
+    EXPECT_EQ(frm->openBook().settings.mrgBottom, 20);
     EXPECT_DOUBLE_EQ(frm->srvTemp.pageProperties().leftMargin, 2.0);
 
     TfrmProperties &dialog = *frm->frmProperties;

@@ -102,7 +102,7 @@ TEST_P(WholeBookExportTest, SetsTheDialogWritesTheBookAndOpensIt)
     // The dialog keeps what the command set for whoever uses it next.
     EXPECT_EQ(frm->sd.filter(), QString::fromUtf8(c.filter));
     EXPECT_EQ(frm->sd.defaultExt(), QString::fromLatin1(c.extension));
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(

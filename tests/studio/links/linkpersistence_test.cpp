@@ -55,7 +55,7 @@ TEST_F(LinkPersistenceTest, TargetsSurviveTheBookFileAndStillOpen)
     const int first = writeLinks();
     saveAnswer = path(QStringLiteral("links.qvb"));
     frm->action(QStringLiteral("rvActionSave1"))->trigger();
-    ASSERT_FALSE(frm->book.isModified());
+    ASSERT_FALSE(frm->openBook().isModified());
 
     const BookData saved = loadBookFile(path(QStringLiteral("links.qvb")), {});
     ASSERT_EQ(saved.chapters.size(), 1);
