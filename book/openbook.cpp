@@ -1,8 +1,49 @@
 #include "book/openbook.h"
 
+#include "platform/core/errors.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace qv {
+
+void OpenBook::resetTable()
+{
+    m_arrRazdel = QList<QByteArray>(kMaxChapters);
+    m_arrRazdelId = QList<qint32>(kMaxChapters, 0);
+    m_lastRazdel = 0;
+    m_maxRazdelId = 0;
+    m_curRazdel = 0;
+}
+
+void OpenBook::requireRoomForChapter() const
+{
+    if (m_lastRazdel + 1 >= m_arrRazdel.size())
+        throw Error(text::book::noChapterSlotLeft);
+    if (m_maxRazdelId == std::numeric_limits<qint32>::max())
+        throw Error(text::book::noChapterIdLeft);
+}
+
+qint32 OpenBook::allocateChapterSlot()
+{
+    requireRoomForChapter();
+    ++m_lastRazdel;
+    ++m_maxRazdelId;
+    m_arrRazdelId[m_lastRazdel] = m_maxRazdelId;
+    return m_lastRazdel;
+}
+
+void OpenBook::storeContent(qint32 slot, const QByteArray &content)
+{
+    if (isHandedOut(slot))
+        m_arrRazdel[slot] = content;
+}
+
+void OpenBook::setCurRazdel(qint32 slot)
+{
+    if (isHandedOut(slot))
+        m_curRazdel = slot;
+}
 
 void OpenBook::setModified(bool modified)
 {
@@ -32,10 +73,8 @@ BookData OpenBook::bookData() const
         ChapterRecord record;
         record.level = node.level;
         record.title = node.title;
-        if (isHandedOut(node.slot)) {
-            record.id = arrRazdelId[node.slot];
-            record.content = arrRazdel[node.slot];
-        }
+        record.id = chapterId(node.slot);
+        record.content = content(node.slot);
         book.chapters.append(record);
     }
     return book;
@@ -52,11 +91,11 @@ void OpenBook::installChapters(const QList<ChapterRecord> &chapters)
     for (qsizetype k = 0; k < chapters.size(); ++k) {
         const qint32 depth = parents[k] < 0 ? 0 : m_outline[parents[k]].level + 1;
         m_outline.append({depth, qint32(k), chapters[k].title});
-        arrRazdel[k] = chapters[k].content;
-        arrRazdelId[k] = chapters[k].id;
-        maxRazdelId = std::max(maxRazdelId, chapters[k].id);
+        m_arrRazdel[k] = chapters[k].content;
+        m_arrRazdelId[k] = chapters[k].id;
+        m_maxRazdelId = std::max(m_maxRazdelId, chapters[k].id);
     }
-    lastRazdel = qint32(std::max<qsizetype>(0, chapters.size() - 1));
+    m_lastRazdel = qint32(std::max<qsizetype>(0, chapters.size() - 1));
 }
 
 void OpenBook::startNew(const QString &title)

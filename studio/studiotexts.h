@@ -21,12 +21,6 @@ inline const QString bookDefaultFileName = QStringLiteral("default");
 inline const QString readmeFileName = QStringLiteral("readme.rvf");
 inline const QString tempFolderName = QStringLiteral("QVMS");
 
-// A new chapter needs a slot and an id of its own; slots of deleted chapters come back only
-// when the book is opened again.
-inline const QString noChapterSlotLeft = QStringLiteral(
-    "Новый раздел не добавлен: в книге уже создан 10001 раздел, считая удалённые. "
-    "Сохраните книгу и откройте её снова, чтобы освободить места удалённых разделов.");
-inline const QString noChapterIdLeft = QStringLiteral("Новый раздел не добавлен: номера разделов в этой книге исчерпаны.");
 
 
 } // namespace qv::text::studio

@@ -82,7 +82,7 @@ int main(int argc, char *argv[])
 
     const Times p = timesOf(paged);
     const Times n = timesOf(normal);
-    const QByteArray hash = bench::outputHash(frm->arrRazdel[frm->curRazdel]);
+    const QByteArray hash = bench::outputHash(frm->openBook().content(frm->openBook().curRazdel()));
     std::printf("a chapter of %d characters on %d pages; keystroke to repaint, min / median of %d rounds\n",
                 editor.document()->characterCount(), editor.pageCount(), rounds);
     std::printf("1 Break Pages  %8.0f / %8.0f us   Normal %8.0f / %8.0f us   ratio %.2f / %.2f   output %s\n", p.min,

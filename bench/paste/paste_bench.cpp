@@ -52,6 +52,7 @@ int main(int argc, char *argv[])
     frm->resize(1409, 850);
     frm->show();
     PageEditor &editor = frm->pageEditor();
+    const OpenBook &openBook = frm->openBook();
     editor.setFocus();
     QTextEdit qt;
     qt.resize(editor.size());
@@ -91,7 +92,8 @@ int main(int argc, char *argv[])
         std::printf("%10d   %9.0f / %9.0f ms          %9.0f / %9.0f ms             %5.2f / %5.2f      %s, %d paragraphs\n",
                     items, ours.min / 1000, ours.median / 1000, theirs.min / 1000, theirs.median / 1000,
                     ours.min / theirs.min, ours.median / theirs.median,
-                    bench::outputHash(frm->arrRazdel[frm->curRazdel]).constData(), editor.document()->blockCount());
+                    bench::outputHash(openBook.content(openBook.curRazdel())).constData(),
+                    editor.document()->blockCount());
         std::fflush(stdout);
     }
     return 0;

@@ -67,6 +67,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     const auto frm = bench::startStudio(book, dir.path());
     PageEditor &editor = frm->pageEditor();
+    const OpenBook &openBook = frm->openBook();
     std::printf("realistic chapters of %lld characters and a picture, %lld bytes stored; min / median of %d rounds\n",
                 qlonglong(editor.document()->characterCount()), qlonglong(book.chapters[0].content.size()), rounds);
 
@@ -79,7 +80,7 @@ int main(int argc, char *argv[])
             PageEditor::Silence quiet(editor);
             editor.textCursor().insertText(QStringLiteral("ж"));
         });
-    report(1, "StoreRVE after keystroke", store, "toHtml()", toHtml, frm->arrRazdel[frm->curRazdel]);
+    report(1, "StoreRVE after keystroke", store, "toHtml()", toHtml, openBook.content(openBook.curRazdel()));
 
     // 2. Switching between the two chapters, against reading one as HTML and laying it out.
     TreeView &tree = *frm->tvContent;
@@ -115,7 +116,7 @@ int main(int argc, char *argv[])
             editor.document()->size();
         },
         setHtml);
-    report(2, "SwitchRazdel", switching, "setHtml()+layout", htmlForTwo, frm->arrRazdel[0] + frm->arrRazdel[1]);
+    report(2, "SwitchRazdel", switching, "setHtml()+layout", htmlForTwo, openBook.content(0) + openBook.content(1));
 
     // 3. Switching round three chapters, so every chapter is read afresh (its picture decoded
     //    once before, in an earlier round).
@@ -129,6 +130,6 @@ int main(int argc, char *argv[])
         },
         setHtml);
     report(3, "SwitchRazdel, read afresh", cycling, "setHtml()+layout", htmlForThree,
-           frm->arrRazdel[0] + frm->arrRazdel[1] + frm->arrRazdel[2]);
+           openBook.content(0) + openBook.content(1) + openBook.content(2));
     return 0;
 }

@@ -2,15 +2,12 @@
 
 #include "book/openbook.h"
 #include "platform/content/contentstream.h"
-#include "platform/core/errors.h"
 #include "studio/chapters/chapteroutline.h"
 #include "studio/chapters/chaptertree.h"
-#include "studio/studiotexts.h"
 
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
-#include <limits>
 
 namespace qv {
 
@@ -34,23 +31,6 @@ QString selectedPlainText(const QTextCursor &cursor)
 
 } // namespace
 
-void requireRoomForChapter(const ChapterTable &table)
-{
-    if (table.lastRazdel + 1 >= table.arrRazdel.size())
-        throw Error(text::studio::noChapterSlotLeft);
-    if (table.maxRazdelId == std::numeric_limits<qint32>::max())
-        throw Error(text::studio::noChapterIdLeft);
-}
-
-qint32 allocateChapterSlot(ChapterTable &table)
-{
-    requireRoomForChapter(table);
-    ++table.lastRazdel;
-    ++table.maxRazdelId;
-    table.arrRazdelId[table.lastRazdel] = table.maxRazdelId;
-    return table.lastRazdel;
-}
-
 ChapterTreeCommands::ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTextEdit &editor, ChapterSwitch window)
     : m_tree(tree), m_book(book), m_editor(editor), m_window(std::move(window))
 {
@@ -64,7 +44,7 @@ qsizetype ChapterTreeCommands::positionOf(const QTreeWidgetItem *node) const
 QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
 {
     QTreeWidgetItem *selected = m_tree.currentItem();
-    const qint32 slot = allocateChapterSlot(m_book);
+    const qint32 slot = m_book.allocateChapterSlot();
     m_book.addChapter(positionOf(selected), place, slot, text::book::newChapterTitle);
     auto *node = new QTreeWidgetItem({text::book::newChapterTitle});
     setSlot(node, slot);
@@ -73,7 +53,7 @@ QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
         parent->addChild(node);
     else
         m_tree.addTopLevelItem(node);
-    m_book.curRazdel = slot;
+    m_book.setCurRazdel(slot);
     m_tree.selectNode(node);
     m_tree.editTitle(node);
     return node;
@@ -81,7 +61,7 @@ QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
 
 void ChapterTreeCommands::newChapter(ChapterPlace place)
 {
-    requireRoomForChapter(m_book);
+    m_book.requireRoomForChapter();
     const bool focusTree = place == ChapterPlace::Sibling;
     m_window.store();
     m_book.setModified(true);
@@ -98,7 +78,7 @@ void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
 {
     if (!m_tree.currentItem())
         return;
-    requireRoomForChapter(m_book);  // before the selection is cut
+    m_book.requireRoomForChapter();  // before the selection is cut
     QTextCursor cursor = m_editor.textCursor();
     const QByteArray fragment = SaveRVFSelectionToStream(cursor);
     if (cursor.hasSelection())
@@ -108,7 +88,7 @@ void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
     m_book.setModified(true);
     QTreeWidgetItem *node = addChapterNode(place);
     m_tree.takeFocus();
-    m_book.arrRazdel[slotOf(node)] = fragment;
+    m_book.storeContent(slotOf(node), fragment);
     m_window.reload();
     m_tree.takeFocus();
     m_tree.editTitle(node);

@@ -24,12 +24,6 @@ struct ChapterSwitch {
     std::function<void()> reloadButtons;
 };
 
-// Throws Error when a new chapter can get no slot or no id: every one has been handed out.
-void requireRoomForChapter(const ChapterTable &table);
-// Hands out the next slot and the next chapter id for a new chapter and returns the slot.
-// Throws Error, changing nothing, when every slot or every id has been handed out.
-qint32 allocateChapterSlot(ChapterTable &table);
-
 class ChapterTreeCommands {
 public:
     // Every command changes the book's tree first; the tree on screen follows.

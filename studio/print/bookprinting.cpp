@@ -45,7 +45,7 @@ bool fillWithChapter(const OpenBook &book, qint32 slot, AssembledBook &assembly)
     if (!book.isHandedOut(slot))
         return false;
     ChapterRecord chapter;
-    chapter.content = book.arrRazdel[slot];
+    chapter.content = book.content(slot);
     assembleBook(assembly, {chapter}, NoPageBreaks, kPrintAssembly);
     return true;
 }

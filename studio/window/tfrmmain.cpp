@@ -177,11 +177,11 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     }
     book.setModified(false);
     srvText->setBaseFont(normalTextFont());
-    settings = BookSettings();
+    book.settings = BookSettings();
     setDocumentName();
     book.startNew(text::book::newChapterTitle);
     showOutline(*tvContent, book.outline());
-    srvText->loadContent(arrRazdel[0]);
+    srvText->loadContent(book.content(0));
     srvText->formatContent();
     updateInspectorControl();
     LocalizeMainForm(*this);
@@ -195,10 +195,10 @@ void TfrmMain::FormCreate(const QStringList &arguments)
         srvText->clearContent();
 
     if (!arguments.isEmpty()) {
-        bookFileName = arguments.join(QLatin1Char(' '));
+        book.bookFileName = arguments.join(QLatin1Char(' '));
         // A book that fails to open leaves the default book, and no name to save it under.
         if (!runHandler(this, [this] { Open(); }))
-            bookFileName.clear();
+            book.bookFileName.clear();
     }
     changeProperties();
     ReloadRVE();
@@ -206,7 +206,7 @@ void TfrmMain::FormCreate(const QStringList &arguments)
 
 void TfrmMain::StoreRVE()
 {
-    arrRazdel[curRazdel] = srvText->saveContent();
+    book.storeContent(book.curRazdel(), srvText->saveContent());
 }
 
 void TfrmMain::ReloadRVE()
@@ -215,10 +215,10 @@ void TfrmMain::ReloadRVE()
     if (!book.isHandedOut(slot))
         return;  // no chapter selected: the editor keeps the shown one
     const float zoom = srvText->zoomPercent();
-    srvText->loadContent(arrRazdel[slot]);
+    srvText->loadContent(book.content(slot));
     srvText->formatContent();
     srvText->setZoomPercent(zoom);
-    curRazdel = slot;
+    book.setCurRazdel(slot);
 }
 
 void TfrmMain::SwitchRazdel()
@@ -243,8 +243,8 @@ FileStamp TfrmMain::Save(const QString &fileName)
 
 void TfrmMain::Open()
 {
-    const BookData loaded = loadBookFileStarted(bookFileName, settings);  // all or nothing
-    settings = loaded.settings;
+    const BookData loaded = loadBookFileStarted(book.bookFileName, book.settings);  // all or nothing
+    book.settings = loaded.settings;
     book.bookFileStamp = loaded.fileStamp;
     setDocumentName();
     book.installChapters(loaded.chapters);
@@ -256,23 +256,23 @@ void TfrmMain::Open()
 void TfrmMain::changeProperties()
 {
     PageProperties page = srvText->pageProperties();
-    qv::changeProperties(settings, page);
+    qv::changeProperties(book.settings, page);
     srvText->setPageProperties(page);
-    srvTemp.setUp(settings);
+    srvTemp.setUp(book.settings);
 }
 
 void TfrmMain::rvActionPropertiesExecute()
 {
-    frmProperties->fillFrom(settings);
+    frmProperties->fillFrom(book.settings);
     if (frmProperties->exec() != QDialog::Accepted)
         return;
-    frmProperties->readInto(settings);
+    frmProperties->readInto(book.settings);
     changeProperties();
     setDocumentName();
     book.setModified(true);
 }
 
-void TfrmMain::setDocumentName() { ribbon1->setDocumentName(settings.infTitle); }
+void TfrmMain::setDocumentName() { ribbon1->setDocumentName(book.settings.infTitle); }
 
 void TfrmMain::showNewBook()
 {
@@ -288,7 +288,7 @@ void TfrmMain::rvActionNew1Execute()
         return;
     showNewBook();
     // The new book has no file yet: the next save asks for one instead of overwriting the last.
-    bookFileName.clear();
+    book.bookFileName.clear();
     book.bookFileStamp.reset();
     book.setModified(false);
 }
@@ -301,12 +301,12 @@ void TfrmMain::rvActionOpen1Execute()
     od.setFilter(text::studio::bookFilter);
     if (!od.execute(this))
         return;
-    const QString previous = bookFileName;
-    bookFileName = od.fileName();
+    const QString previous = book.bookFileName;
+    book.bookFileName = od.fileName();
     try {
         Open();
     } catch (...) {
-        bookFileName = previous;  // the previous book is still open: keep saving it where it was
+        book.bookFileName = previous;  // the previous book is still open: keep saving it where it was
         throw;
     }
     book.setModified(false);
@@ -322,7 +322,7 @@ QString TfrmMain::askBookFileName()
 
 bool TfrmMain::mayOverwriteBookFile(const QString &fileName)
 {
-    if (fileName != bookFileName || !book.bookFileStamp)
+    if (fileName != book.bookFileName || !book.bookFileStamp)
         return true;
     const std::optional<FileStamp> now = fileStamp(fileName);
     if (!now || *now == *book.bookFileStamp)
@@ -336,14 +336,14 @@ void TfrmMain::saveBookAs(const QString &fileName)
 {
     if (!mayOverwriteBookFile(fileName))
         return;
-    bookFileName = fileName;
+    book.bookFileName = fileName;
     book.bookFileStamp = Save(fileName);
     book.setModified(false);
 }
 
 void TfrmMain::rvActionSave1Execute()
 {
-    const QString fileName = bookFileName.isEmpty() ? askBookFileName() : bookFileName;
+    const QString fileName = book.bookFileName.isEmpty() ? askBookFileName() : book.bookFileName;
     if (!fileName.isEmpty())
         saveBookAs(fileName);
 }

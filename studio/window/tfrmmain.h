@@ -1,8 +1,8 @@
 #pragma once
 // The studio's main window: the ribbon, the chapter tree, the page editor, and the open book
-// (book/openbook.h), whose parts the window also names as its own. Handlers keep the names the
-// system gives them; each gathers input, calls a plain class and shows the result. Public are
-// the handlers driven from outside (the rest run through action(name)) and the views to drive.
+// (book/openbook.h). Handlers keep the names the system gives them; each gathers input, calls a
+// plain class and shows the result. Public are the handlers driven from outside (the rest run
+// through action(name)), the views to drive and the open book.
 
 #include "book/openbook.h"
 #include "platform/ui/filedialogstate.h"
@@ -69,15 +69,9 @@ public:
 
     ChapterTree *tvContent = nullptr;
 
-    // The open book, and its parts under the window's names for them.
-    OpenBook book;
-    QList<QByteArray> &arrRazdel = book.arrRazdel;
-    QList<qint32> &arrRazdelId = book.arrRazdelId;
-    qint32 &lastRazdel = book.lastRazdel;
-    qint32 &maxRazdelId = book.maxRazdelId;
-    qint32 &curRazdel = book.curRazdel;
-    BookSettings &settings = book.settings;
-    QString &bookFileName = book.bookFileName;
+    // The open book, for the window's parts that work on it and for its tests.
+    OpenBook &openBook() { return book; }
+    const OpenBook &openBook() const { return book; }
 
     // Chapter table and editor.
     void StoreRVE();
@@ -229,6 +223,9 @@ private:
     TfrmAbout *frmAbout = nullptr;
     TfrmPreview *frmPreview = nullptr;
     const QString programDir;
+
+    // The book open in the window; it is the window's for the whole run.
+    OpenBook book;
 
     QHash<QString, QAction *> m_actions;
     bool m_created = false;

@@ -89,9 +89,9 @@ TEST_F(ReadmeFileTest, IsTheWelcomeChapterAndStartUpEndsOnChapterZero)
     beside.close();
     start();
     EXPECT_EQ(shownText(), QString());
-    EXPECT_EQ(frm->curRazdel, 0);
-    EXPECT_FALSE(frm->book.isModified());
-    EXPECT_TRUE(plainText(frm->arrRazdel[0]).isEmpty());
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
+    EXPECT_FALSE(frm->openBook().isModified());
+    EXPECT_TRUE(plainText(frm->openBook().content(0)).isEmpty());
 }
 
 } // namespace

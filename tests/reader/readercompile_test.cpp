@@ -51,7 +51,7 @@ protected:
     std::unique_ptr<TfrmMain> studio(const QString &programDir, const QString &title = "Книга")
     {
         auto w = std::make_unique<TfrmMain>(QStringList(), programDir);
-        w->bookFileName = writeFile(m_dir.path(), "book.qvb", testBook(title));
+        w->openBook().bookFileName = writeFile(m_dir.path(), "book.qvb", testBook(title));
         w->Open();
         w->saveDialog().setAnswerer([this](const FileDialogState &) -> std::optional<QString> {
             ++dialogs;
@@ -111,7 +111,7 @@ TEST_F(CompileCommands, CompilingOntoAnEarlierCompiledReaderLeavesOneBlockWithTh
 TEST_F(CompileCommands, CancellingLeavesAFreshTemporaryBookAndNothingElse)
 {
     const auto w = studio(standInProgramDir());
-    w->book.setModified(true);
+    w->openBook().setModified(true);
     answer.reset();
     w->action("rvActionExportEXE")->trigger();
 
@@ -119,7 +119,7 @@ TEST_F(CompileCommands, CancellingLeavesAFreshTemporaryBookAndNothingElse)
     EXPECT_TRUE(QFile::exists(ReaderCompiler::temporaryBookFile()));
     EXPECT_FALSE(QFile::exists(target()));
     EXPECT_TRUE(started.isEmpty());
-    EXPECT_TRUE(w->book.isModified());
+    EXPECT_TRUE(w->openBook().isModified());
     EXPECT_EQ(w->saveDialog().filter(), "Исполняемые файлы (*.exe)|*.exe");
     EXPECT_EQ(w->saveDialog().defaultExt(), "exe");
     EXPECT_EQ(w->saveDialog().fileName(), "default");
@@ -130,15 +130,15 @@ TEST_F(CompileCommands, TheDialogKeepsTheCompileSettingsAndTheBookItsFlag)
     const auto w = studio(standInProgramDir());
     answer = target();
     for (const bool modified : {false, true}) {
-        w->book.setModified(modified);
+        w->openBook().setModified(modified);
         w->action("rvActionExportEXE")->trigger();
-        EXPECT_EQ(w->book.isModified(), modified);
+        EXPECT_EQ(w->openBook().isModified(), modified);
         EXPECT_EQ(w->saveDialog().filter(), "Исполняемые файлы (*.exe)|*.exe");
         EXPECT_EQ(w->saveDialog().defaultExt(), "exe");
         w->action("Action5")->trigger();
-        EXPECT_EQ(w->book.isModified(), modified);
+        EXPECT_EQ(w->openBook().isModified(), modified);
     }
-    EXPECT_EQ(w->bookFileName, QDir(m_dir.path()).filePath("book.qvb"));
+    EXPECT_EQ(w->openBook().bookFileName, QDir(m_dir.path()).filePath("book.qvb"));
 }
 
 TEST_F(CompileCommands, OpenInReaderShowsNoDialogAndStartsTheTemporaryCopy)

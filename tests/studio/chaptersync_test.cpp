@@ -41,11 +41,11 @@ TEST_F(ChapterSyncTest, EveryEditIsStoredIntoTheShownSlotAndMarksTheBook)
     startWithBook();
     clickChapter(2);
     type(QStringLiteral("+"));
-    EXPECT_EQ(plainText(frm->arrRazdel[2]), QStringLiteral("+Текст 2"));
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_EQ(plainText(frm->openBook().content(2)), QStringLiteral("+Текст 2"));
+    EXPECT_TRUE(frm->openBook().isModified());
 
     frm->pageEditor().undo();  // undo is an edit too
-    EXPECT_EQ(plainText(frm->arrRazdel[2]), QStringLiteral("Текст 2"));
+    EXPECT_EQ(plainText(frm->openBook().content(2)), QStringLiteral("Текст 2"));
 }
 
 TEST_F(ChapterSyncTest, ClickOnTheShownChapterKeepsContentAndZoomAndPutsTheCaretAtTheStart)
@@ -58,28 +58,28 @@ TEST_F(ChapterSyncTest, ClickOnTheShownChapterKeepsContentAndZoomAndPutsTheCaret
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
     EXPECT_EQ(frm->pageEditor().textCursor().position(), 0);
     EXPECT_FLOAT_EQ(frm->pageEditor().zoomPercent(), 150.0f);
-    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
 }
 
 TEST_F(ChapterSyncTest, ClickOnAnotherChapterShowsItAndChangesNoOtherSlot)
 {
     startWithBook();
-    const QList<QByteArray> before = frm->arrRazdel;
+    const QList<QByteArray> before = slotContents(frm->openBook());
     clickChapter(1);
 
     EXPECT_EQ(shownText(), QStringLiteral("Текст 1"));
-    EXPECT_EQ(frm->curRazdel, 1);
-    EXPECT_EQ(plainText(frm->arrRazdel[0]), QStringLiteral("Текст 0"));
-    EXPECT_EQ(frm->arrRazdel[1], before[1]);
-    EXPECT_EQ(frm->arrRazdel[2], before[2]);
-    EXPECT_FALSE(frm->book.isModified());  // loading a chapter is no change of the book
+    EXPECT_EQ(frm->openBook().curRazdel(), 1);
+    EXPECT_EQ(plainText(frm->openBook().content(0)), QStringLiteral("Текст 0"));
+    EXPECT_EQ(frm->openBook().content(1), before[1]);
+    EXPECT_EQ(frm->openBook().content(2), before[2]);
+    EXPECT_FALSE(frm->openBook().isModified());  // loading a chapter is no change of the book
     EXPECT_TRUE(frm->pageEditor().document()->availableUndoSteps() == 0);
 }
 
 TEST_F(ChapterSyncTest, KeyboardSelectionChangeSwitchesNothing)
 {
     startWithBook();
-    const QByteArray selectedBefore = frm->arrRazdel[1];
+    const QByteArray selectedBefore = frm->openBook().content(1);
     frm->tvContent->expandAll();
     frm->tvContent->setFocus();
     QTest::keyClick(frm->tvContent, Qt::Key_Down);
@@ -87,13 +87,13 @@ TEST_F(ChapterSyncTest, KeyboardSelectionChangeSwitchesNothing)
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
 
     type(QStringLiteral("z"));
-    EXPECT_EQ(frm->curRazdel, 0);
-    EXPECT_EQ(plainText(frm->arrRazdel[0]), QStringLiteral("zТекст 0"));
-    EXPECT_EQ(frm->arrRazdel[1], selectedBefore);
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
+    EXPECT_EQ(plainText(frm->openBook().content(0)), QStringLiteral("zТекст 0"));
+    EXPECT_EQ(frm->openBook().content(1), selectedBefore);
 
     clickChapter(1);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 1"));
-    EXPECT_EQ(plainText(frm->arrRazdel[0]), QStringLiteral("zТекст 0"));
+    EXPECT_EQ(plainText(frm->openBook().content(0)), QStringLiteral("zТекст 0"));
 }
 
 TEST_F(ChapterSyncTest, ClickOnEmptySpaceOfTheTreeKeepsTheShownChapter)
@@ -104,7 +104,7 @@ TEST_F(ChapterSyncTest, ClickOnEmptySpaceOfTheTreeKeepsTheShownChapter)
     QTest::mouseClick(frm->tvContent->viewport(), Qt::LeftButton, {}, below);
 
     EXPECT_EQ(shownText(), QStringLiteral("qТекст 0"));
-    EXPECT_EQ(plainText(frm->arrRazdel[0]), QStringLiteral("qТекст 0"));
+    EXPECT_EQ(plainText(frm->openBook().content(0)), QStringLiteral("qТекст 0"));
 }
 
 TEST_F(ChapterSyncTest, WithAnEmptyTreeAClickAndAReloadLeaveTheEditorAlone)
@@ -115,9 +115,9 @@ TEST_F(ChapterSyncTest, WithAnEmptyTreeAClickAndAReloadLeaveTheEditorAlone)
     frm->ReloadRVE();
 
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
-    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
     type(QStringLiteral("y"));  // edits still go into the shown chapter's own slot
-    EXPECT_EQ(plainText(frm->arrRazdel[0]), QStringLiteral("yТекст 0"));
+    EXPECT_EQ(plainText(frm->openBook().content(0)), QStringLiteral("yТекст 0"));
 }
 
 TEST_F(ChapterSyncTest, ANodeCarryingASlotNeverHandedOutIsNotLoaded)
@@ -130,7 +130,7 @@ TEST_F(ChapterSyncTest, ANodeCarryingASlotNeverHandedOutIsNotLoaded)
         frm->SwitchRazdel();
     }
 
-    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
 }
 

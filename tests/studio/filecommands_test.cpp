@@ -77,7 +77,7 @@ TEST_P(ClosePromptTest, ClosingAsksOnlyForAModifiedBookAndClosesOnlyWhenNothingI
     EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
     EXPECT_EQ(boxes[0].buttons, Yes | No | Cancel);
     EXPECT_EQ(QFile::exists(path(QStringLiteral("saved.qvb"))), c.save == SaveOutcome::Written);
-    EXPECT_EQ(frm->book.isModified(), c.save != SaveOutcome::Written);
+    EXPECT_EQ(frm->openBook().isModified(), c.save != SaveOutcome::Written);
     if (c.save == SaveOutcome::WriteFails) {
         ASSERT_EQ(boxes.size(), 2);  // the write error, then the window stays
         EXPECT_EQ(boxes[1].icon, QMessageBox::Critical);
@@ -116,8 +116,8 @@ TEST_F(FileCommandsTest, SaveWithoutANameAsksWithTheBookDialogAndCancelKeepsTheB
     EXPECT_EQ(saveAsked[0].fileName(), QStringLiteral("default"));
     EXPECT_EQ(saveAsked[0].defaultExt(), QStringLiteral("qvb"));
     EXPECT_EQ(saveAsked[0].filter(), kBookFilter);
-    EXPECT_TRUE(frm->book.isModified());
-    EXPECT_TRUE(frm->bookFileName.isEmpty());
+    EXPECT_TRUE(frm->openBook().isModified());
+    EXPECT_TRUE(frm->openBook().bookFileName.isEmpty());
 }
 
 TEST_F(FileCommandsTest, SaveWithANameWritesWithoutAskingAndSaveAsAlwaysAsks)
@@ -125,18 +125,18 @@ TEST_F(FileCommandsTest, SaveWithANameWritesWithoutAskingAndSaveAsAlwaysAsks)
     start();
     saveAnswer = path(QStringLiteral("first"));  // the dialog adds the default extension
     frm->rvActionSave1Execute();
-    EXPECT_EQ(frm->bookFileName, path(QStringLiteral("first.qvb")));
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_EQ(frm->openBook().bookFileName, path(QStringLiteral("first.qvb")));
+    EXPECT_FALSE(frm->openBook().isModified());
 
     type(QStringLiteral("x"));
     frm->rvActionSave1Execute();
     EXPECT_EQ(saveAsked.size(), 1);
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
 
     saveAnswer = path(QStringLiteral("second.qvb"));
     frm->rvActionSaveAs1Execute();
     EXPECT_EQ(saveAsked.size(), 2);
-    EXPECT_EQ(frm->bookFileName, path(QStringLiteral("second.qvb")));
+    EXPECT_EQ(frm->openBook().bookFileName, path(QStringLiteral("second.qvb")));
     EXPECT_EQ(fileBytes(path(QStringLiteral("first.qvb"))), fileBytes(path(QStringLiteral("second.qvb"))));
 }
 
@@ -148,7 +148,7 @@ TEST_F(FileCommandsTest, AFailedSaveShowsTheErrorAndKeepsTheBookModified)
     frm->action(QStringLiteral("rvActionSave1"))->trigger();
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
 }
 
 // --- A book file changed by someone else ------------------------------------------------------
@@ -226,12 +226,12 @@ TEST_P(ChangedOnDiskTest, SavingOverItAsksAndOnlyYesOverwrites)
         EXPECT_EQ(boxes[0].text, text::studio::bookFileChangedQuestion.arg(file));
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
         EXPECT_EQ(boxes[0].buttons, Yes | No);
-        EXPECT_EQ(frm->book.isModified(), answer != Yes);
+        EXPECT_EQ(frm->openBook().isModified(), answer != Yes);
         if (answer == Yes)
             EXPECT_EQ(plainText(loadBookFile(file, {}).chapters[0].content), QStringLiteral("mine Текст 0"));
         else
             EXPECT_EQ(fileBytes(file), theirs);
-        frm->book.setModified(false);
+        frm->openBook().setModified(false);
     }
 }
 
@@ -255,7 +255,7 @@ TEST_F(FileCommandsTest, TheStudiosOwnSavesAndAnUntouchedFileAskNothing)
     type(QStringLiteral("c"));
     frm->rvActionSave1Execute();
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
     EXPECT_EQ(plainText(loadBookFile(file, {}).chapters[0].content), QStringLiteral("abcТекст 0"));
 }
 
@@ -271,7 +271,7 @@ TEST_F(FileCommandsTest, DecliningToOverwriteAtCloseKeepsTheStudioOpen)
     EXPECT_FALSE(frm->close());
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1].text, text::studio::bookFileChangedQuestion.arg(file));
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
     EXPECT_EQ(loadBookFile(file, {}).chapters.size(), 2);
 }
 
@@ -326,12 +326,12 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     openAnswer = book;
     frm->rvActionOpen1Execute();
 
-    EXPECT_EQ(frm->bookFileName, book);
-    EXPECT_FALSE(frm->book.isModified());
-    EXPECT_EQ(frm->settings, settings);
+    EXPECT_EQ(frm->openBook().bookFileName, book);
+    EXPECT_FALSE(frm->openBook().isModified());
+    EXPECT_EQ(frm->openBook().settings, settings);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Открытая - Quirevane"));
-    EXPECT_EQ(frm->lastRazdel, 4);
-    EXPECT_EQ(frm->maxRazdelId, 4);
+    EXPECT_EQ(frm->openBook().lastRazdel(), 4);
+    EXPECT_EQ(frm->openBook().maxRazdelId(), 4);
     EXPECT_EQ(frm->tvContent->topLevelItemCount(), 2);
     EXPECT_EQ(frm->tvContent->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Глава 2"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
@@ -363,7 +363,7 @@ TEST_F(FileCommandsTest, CancellingTheOpenDialogChangesNothing)
     type(QStringLiteral("x"));
     answers = {No};
     frm->rvActionOpen1Execute();
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
     EXPECT_EQ(shownText(), QStringLiteral("x"));
 }
 
@@ -380,17 +380,17 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsThePreviousBookItsFileNameAndSettings)
     broken.close();
     start({good});
     clickChapter(1);
-    const QList<QByteArray> slotsBefore = frm->arrRazdel;
+    const QList<QByteArray> slotsBefore = slotContents(frm->openBook());
 
     openAnswer = path(QStringLiteral("broken.qvb"));
     frm->action(QStringLiteral("rvActionOpen1"))->trigger();
 
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(frm->bookFileName, good);
-    EXPECT_EQ(frm->settings, settings);
+    EXPECT_EQ(frm->openBook().bookFileName, good);
+    EXPECT_EQ(frm->openBook().settings, settings);
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Первая - Quirevane"));
-    EXPECT_EQ(frm->arrRazdel, slotsBefore);
-    EXPECT_EQ(frm->curRazdel, 1);
+    EXPECT_EQ(slotContents(frm->openBook()), slotsBefore);
+    EXPECT_EQ(frm->openBook().curRazdel(), 1);
     EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 2);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 1"));
 }
@@ -409,12 +409,12 @@ TEST_F(FileCommandsTest, NewBookHasOneEmptyChapterKeepsTheSettingsAndForgetsTheF
     ASSERT_EQ(frm->tvContent->itemsInTreeOrder().size(), 1);
     EXPECT_EQ(frm->tvContent->topLevelItem(0)->text(0), QStringLiteral("Новий розділ"));
     EXPECT_EQ(frm->tvContent->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 0);
-    EXPECT_EQ(frm->lastRazdel, 0);
-    EXPECT_EQ(frm->maxRazdelId, 0);
-    EXPECT_EQ(frm->curRazdel, 0);
-    EXPECT_TRUE(frm->arrRazdel[1].isEmpty());
+    EXPECT_EQ(frm->openBook().lastRazdel(), 0);
+    EXPECT_EQ(frm->openBook().maxRazdelId(), 0);
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
+    EXPECT_TRUE(frm->openBook().content(1).isEmpty());
     EXPECT_EQ(shownText(), QString());
-    EXPECT_EQ(frm->settings, settings);
+    EXPECT_EQ(frm->openBook().settings, settings);
 
     // The next save asks for a name instead of writing the empty book over the opened file.
     type(QStringLiteral("new"));

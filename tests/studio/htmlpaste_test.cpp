@@ -68,7 +68,7 @@ TEST_P(HtmlPasteTest, PastedParagraphsTakeTheEmptyParagraphsPlace)
 
     EXPECT_EQ(paragraphs(*frm->pageEditor().document()), c.expected);
     QTextDocument stored;
-    LoadRVFFromStream(stored, frm->arrRazdel[frm->curRazdel]);
+    LoadRVFFromStream(stored, frm->openBook().content(frm->openBook().curRazdel()));
     EXPECT_EQ(paragraphs(stored), c.expected) << "the chapter table holds another chapter";
     EXPECT_TRUE(boxes.isEmpty());
 }

@@ -46,7 +46,7 @@ public:
     // The stored chapter, read back: what save, preview and every export read.
     QTextDocument *stored()
     {
-        LoadRVFFromStream(m_stored, frm->arrRazdel[frm->curRazdel]);
+        LoadRVFFromStream(m_stored, frm->openBook().content(frm->openBook().curRazdel()));
         return &m_stored;
     }
 

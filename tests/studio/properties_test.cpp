@@ -66,12 +66,12 @@ TEST_F(PropertiesTest, AllSeventeenSettingsMakeTheRoundTripThroughTheDialog)
 {
     start();
     const BookSettings settings = everySettingChanged();
-    frm->settings = settings;
+    frm->openBook().settings = settings;
     runDialog([](TfrmProperties &) {}, true);
 
-    EXPECT_EQ(frm->settings, settings);
-    EXPECT_EQ(frm->settings.infOpis, QStringLiteral("Первая строка\r\nВторая строка\r\n\r\nчетвёртая"));
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_EQ(frm->openBook().settings, settings);
+    EXPECT_EQ(frm->openBook().settings.infOpis, QStringLiteral("Первая строка\r\nВторая строка\r\n\r\nчетвёртая"));
+    EXPECT_TRUE(frm->openBook().isModified());
 }
 
 // Line ends of a description that the author leaves alone stay as the book file gave them.
@@ -79,12 +79,12 @@ TEST_F(PropertiesTest, AnUntouchedDescriptionKeepsItsLineEnds)
 {
     start();
     for (const char *description : {"one\ntwo", "one\rtwo\r\n", "\n\n", "one\r\n\ntwo"}) {
-        frm->settings.infOpis = QString::fromUtf8(description);
+        frm->openBook().settings.infOpis = QString::fromUtf8(description);
         runDialog([](TfrmProperties &) {}, true);
-        EXPECT_EQ(frm->settings.infOpis, QString::fromUtf8(description));
+        EXPECT_EQ(frm->openBook().settings.infOpis, QString::fromUtf8(description));
     }
     runDialog([](TfrmProperties &dialog) { dialog.mOpis->setPlainText(QStringLiteral("a\nb")); }, true);
-    EXPECT_EQ(frm->settings.infOpis, QStringLiteral("a\r\nb"));
+    EXPECT_EQ(frm->openBook().settings.infOpis, QStringLiteral("a\r\nb"));
 }
 
 TEST_F(PropertiesTest, TheDialogShowsEverySettingInItsControl)
@@ -120,8 +120,8 @@ TEST_F(PropertiesTest, EditsTakenWithOkReachTheSettingsTheEditorsAndTheDocumentN
         },
         true);
 
-    EXPECT_EQ(frm->settings.infTitle, QStringLiteral("Новое имя"));
-    EXPECT_EQ(frm->settings.infOpis, QStringLiteral("раз\r\nдва"));
+    EXPECT_EQ(frm->openBook().settings.infTitle, QStringLiteral("Новое имя"));
+    EXPECT_EQ(frm->openBook().settings.infOpis, QStringLiteral("раз\r\nдва"));
     EXPECT_EQ(frm->ribbon().documentName(), QStringLiteral("Новое имя"));
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Новое имя - Quirevane"));
     for (const PageProperties &page : {frm->pageEditor().pageProperties(), frm->assembledBook().pageProperties()}) {
@@ -147,10 +147,10 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
         },
         false);
 
-    EXPECT_EQ(frm->settings, BookSettings());
+    EXPECT_EQ(frm->openBook().settings, BookSettings());
     EXPECT_EQ(frm->pageEditor().pageProperties(), pageBefore);
     EXPECT_EQ(frm->assembledBook().pageProperties(), tempPageBefore);
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
     EXPECT_EQ(frm->ribbon().documentName(), QStringLiteral("Без названия"));
 }
 
@@ -159,16 +159,16 @@ TEST_F(PropertiesTest, CancelLeavesSettingsAndEditorsUnchangedAfterEdits)
 TEST_F(PropertiesTest, AFormatOutsideTheListShowsNoItemAndKeepsTheEditorsFormat)
 {
     start();
-    frm->settings.numbFormat = 1;
+    frm->openBook().settings.numbFormat = 1;
     frm->changeProperties();
-    frm->settings.numbFormat = 7;
+    frm->openBook().settings.numbFormat = 7;
     frm->changeProperties();
     EXPECT_EQ(frm->pageEditor().pageProperties().pageFormat, PageProperties::Format::A5);
 
     int shown = 0;
     runDialog([&shown](TfrmProperties &d) { shown = d.cbFormat->currentIndex(); }, true);
     EXPECT_EQ(shown, -1);
-    EXPECT_EQ(frm->settings.numbFormat, -1);
+    EXPECT_EQ(frm->openBook().settings.numbFormat, -1);
     EXPECT_EQ(frm->pageEditor().pageProperties().pageFormat, PageProperties::Format::A5);
     EXPECT_EQ(frm->assembledBook().pageProperties().pageFormat, PageProperties::Format::A5);
 }

@@ -63,8 +63,8 @@ TEST_F(RulersTest, ADraggedMarginChangesTheShownPageUntilThePropertiesAreConfirm
     EXPECT_NEAR(frm->pageEditor().pageProperties().leftMargin, 3.0, 0.05);
     EXPECT_NEAR(frm->pageEditor().pageProperties().bottomMargin, 3.0, 0.05);
     EXPECT_NEAR(frm->pageEditor().pageLayout().text.left() - frm->pageEditor().pageLayout().paper.left(), 3 * cm, 2);
-    EXPECT_EQ(frm->settings.mrgLeft, 20);  // not taken into the book
-    EXPECT_EQ(frm->settings.mrgBottom, 20);
+    EXPECT_EQ(frm->openBook().settings.mrgLeft, 20);  // not taken into the book
+    EXPECT_EQ(frm->openBook().settings.mrgBottom, 20);
     EXPECT_DOUBLE_EQ(frm->assembledBook().pageProperties().leftMargin, 2.0);
 
     TfrmProperties &dialog = *frm->propertiesDialog();

@@ -30,15 +30,15 @@ TEST_F(StartupTest, WithoutArgumentsTheDefaultBookIsOpen)
     EXPECT_EQ(node->text(0), QStringLiteral("Новый раздел"));
     EXPECT_EQ(node->data(0, Qt::UserRole).toInt(), 0);
     EXPECT_EQ(frm->tvContent->currentItem(), node);
-    EXPECT_EQ(frm->lastRazdel, 0);
-    EXPECT_EQ(frm->maxRazdelId, 0);
-    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_EQ(frm->openBook().lastRazdel(), 0);
+    EXPECT_EQ(frm->openBook().maxRazdelId(), 0);
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
     EXPECT_EQ(shownText(), QString());
-    EXPECT_EQ(frm->settings, BookSettings());
+    EXPECT_EQ(frm->openBook().settings, BookSettings());
     EXPECT_EQ(frm->ribbon().documentName(), QStringLiteral("Без названия"));
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Без названия - Quirevane"));
-    EXPECT_TRUE(frm->bookFileName.isEmpty());
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().bookFileName.isEmpty());
+    EXPECT_FALSE(frm->openBook().isModified());
 
     EXPECT_TRUE(frm->close());  // nothing to save: no question
     EXPECT_TRUE(boxes.isEmpty());
@@ -60,10 +60,10 @@ TEST_F(StartupTest, CommandLineArgumentsAreJoinedWithSingleBlanks)
     const QString file = writeBook(QStringLiteral("my book.qvb"), numberedBook({0, 1}));
     start({path(QStringLiteral("my")), QStringLiteral("book.qvb")});
 
-    EXPECT_EQ(frm->bookFileName, file);
+    EXPECT_EQ(frm->openBook().bookFileName, file);
     EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 2);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
     EXPECT_TRUE(boxes.isEmpty());
 }
 
@@ -99,8 +99,8 @@ TEST_P(ReadmeTest, ReadmeIsReplacedByChapterZeroOnceStartUpHasFinished)
 
     start();
     EXPECT_EQ(shownText(), QString());
-    EXPECT_FALSE(frm->book.isModified());
-    EXPECT_TRUE(plainText(frm->arrRazdel[0]).isEmpty());
+    EXPECT_FALSE(frm->openBook().isModified());
+    EXPECT_TRUE(plainText(frm->openBook().content(0)).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, ReadmeTest,
@@ -127,10 +127,10 @@ TEST_F(StartupTest, FailedCommandLineOpenStillShowsChapterZero)
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(shownText(), QString());
     EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 1);
-    EXPECT_TRUE(frm->bookFileName.isEmpty());
+    EXPECT_TRUE(frm->openBook().bookFileName.isEmpty());
 
     type(QStringLiteral("a"));
-    EXPECT_EQ(plainText(frm->arrRazdel[0]), QStringLiteral("a"));
+    EXPECT_EQ(plainText(frm->openBook().content(0)), QStringLiteral("a"));
     saveAnswer.reset();
     frm->rvActionSave1Execute();
     EXPECT_EQ(saveAsked.size(), 1);  // asks for a name instead of writing over the broken file
@@ -140,7 +140,7 @@ TEST_F(StartupTest, EveryKeyInTheEditorMarksTheBookModified)
 {
     start();
     QTest::keyClick(&frm->pageEditor(), Qt::Key_Right);
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
 }
 
 } // namespace

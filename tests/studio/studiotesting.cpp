@@ -32,10 +32,20 @@ BookData numberedBook(const QList<qint32> &levels, const BookSettings &settings)
 
 void fillWithSlotsOutOfTreeOrder(OpenBook &book)
 {
+    book.startNew(QStringLiteral("B"));
+    book.allocateChapterSlot();
+    book.allocateChapterSlot();
     book.replaceOutline({{0, 1, QStringLiteral("A")}, {1, 2, QStringLiteral("A.1")}, {0, 0, QStringLiteral("B")}});
-    book.lastRazdel = 2;
     for (const ChapterNode &node : book.outline())
-        book.arrRazdel[node.slot] = chapterContent(node.title + QStringLiteral(" text"));
+        book.storeContent(node.slot, chapterContent(node.title + QStringLiteral(" text")));
+}
+
+QList<QByteArray> slotContents(const OpenBook &book)
+{
+    QList<QByteArray> contents;
+    for (qint32 slot = 0; book.isHandedOut(slot); ++slot)
+        contents.append(book.content(slot));
+    return contents;
 }
 
 StudioTest::StudioTest()
@@ -87,7 +97,7 @@ QString StudioTest::shownText() const
 QString StudioTest::storedText()
 {
     frm->StoreRVE();
-    return plainText(frm->arrRazdel[frm->curRazdel]);
+    return plainText(frm->openBook().content(frm->openBook().curRazdel()));
 }
 
 void StudioTest::clickChapter(int absoluteIndex)

@@ -26,6 +26,8 @@ BookData numberedBook(const QList<qint32> &levels, const BookSettings &settings 
 // Makes a new open book, no window, one whose tree A, A.1, B has its slots handed out in another
 // order: B (0), A (1), A.1 (2); each chapter's text is its title and " text".
 void fillWithSlotsOutOfTreeOrder(OpenBook &book);
+// The contents of the slots handed out, in slot order: every other slot is empty.
+QList<QByteArray> slotContents(const OpenBook &book);
 
 class StudioTest : public testing::Test {
 protected:

@@ -142,7 +142,7 @@ protected:
     QString slotPictureName(int index)
     {
         QTextDocument stored;
-        LoadRVFFromStream(stored, frm->arrRazdel[frm->curRazdel]);
+        LoadRVFFromStream(stored, frm->openBook().content(frm->openBook().curRazdel()));
         const QList<FoundPicture> pictures = picturesOf(stored);
         return index < pictures.size() ? pictureItemName(pictures[index].format) : QString();
     }
@@ -153,7 +153,7 @@ TEST_F(FormulaInsertion, FormulaCommandInsertsAHotPictureNamedAfterTheText)
     const QStringList temporaryBefore = temporaryFiles();
     type(QStringLiteral("Площадь: "));
     EXPECT_EQ(frm->action(QStringLiteral("rvActionOLE"))->text(), QStringLiteral("Формула"));
-    frm->book.setModified(false);
+    frm->openBook().setModified(false);
     insertFormula(QStringLiteral("x^2"));
 
     EXPECT_EQ(FormulaEditMode, 0);
@@ -173,7 +173,7 @@ TEST_F(FormulaInsertion, FormulaCommandInsertsAHotPictureNamedAfterTheText)
     EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected);
     EXPECT_EQ(QSizeF(f.width(), f.height()), QSizeF(expected.size()));
 
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
     EXPECT_EQ(slotPictureName(0), QStringLiteral("@_@x^2")) << "the chapter's slot holds the picture";
     EXPECT_EQ(temporaryFiles(), temporaryBefore) << "the picture is handed over in memory";
 }
@@ -201,7 +201,7 @@ TEST_F(FormulaInsertion, ContentStreamRoundTripsTheFormulaPicture)
 TEST_F(FormulaInsertion, CancelChangesNothing)
 {
     type(QStringLiteral("abc"));
-    frm->book.setModified(false);
+    frm->openBook().setModified(false);
     const QByteArray before = SaveRVFToStream(chapter());
     whenWindowShows([](TfrmFormuls &w) {
         w.editInsert->setText(QStringLiteral("x+y"));
@@ -209,7 +209,7 @@ TEST_F(FormulaInsertion, CancelChangesNothing)
     });
     frm->rvActionOLEExecute();
     EXPECT_EQ(SaveRVFToStream(chapter()), before);
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
 }
 
 // Accepting an empty or broken formula would insert a blank 2000 x 1000 picture; the window

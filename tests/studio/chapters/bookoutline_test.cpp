@@ -33,15 +33,15 @@ TEST_P(BookOutlineTest, TheBookKeepsTheTreesShape)
 {
     const OutlineCase &c = GetParam();
     openShape(QStringLiteral("A .A1 B .B1 C"));
-    EXPECT_EQ(shapeOfOutline(frm->book.outline()), shape());  // as opened
+    EXPECT_EQ(shapeOfOutline(frm->openBook().outline()), shape());  // as opened
     select(QString::fromUtf8(c.selected));
     c.act(*frm);
     QCoreApplication::processEvents();  // a title edit commits through a queued call
 
     EXPECT_EQ(shape(), QString::fromUtf8(c.shape));
-    EXPECT_EQ(shapeOfOutline(frm->book.outline()), shape());
-    for (qsizetype k = 0; k < frm->book.outline().size(); ++k)
-        EXPECT_EQ(frm->book.outline()[k].slot, frm->tvContent->itemAtAbsoluteIndex(int(k))->data(0, Qt::UserRole).toInt());
+    EXPECT_EQ(shapeOfOutline(frm->openBook().outline()), shape());
+    for (qsizetype k = 0; k < frm->openBook().outline().size(); ++k)
+        EXPECT_EQ(frm->openBook().outline()[k].slot, frm->tvContent->itemAtAbsoluteIndex(int(k))->data(0, Qt::UserRole).toInt());
 }
 
 void trigger(TfrmMain &frm, const char *action) { frm.action(QString::fromLatin1(action))->trigger(); }

@@ -81,7 +81,7 @@ TEST_P(SelectionToTitleTest, TheTitleIsTheSelectionAsPlainText)
     EXPECT_EQ(node(QStringLiteral("A"))->text(0), QStringLiteral("A"));
     EXPECT_EQ(frm->tvContent->itemAtAbsoluteIndex(1)->text(0), QString::fromUtf8(c.title));
     EXPECT_EQ(shownText(), contentBefore);
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,16 +140,16 @@ TEST_P(SelectionToNewChapterTest, TheSelectionMovesWithItsFormattingIntoTheNewCh
 
     EXPECT_EQ(shape(), QString::fromUtf8(GetParam().shape));
     EXPECT_EQ(selectedName(), QStringLiteral("Новый раздел"));
-    EXPECT_EQ(frm->curRazdel, 3);
-    EXPECT_EQ(frm->arrRazdelId[3], 3);
+    EXPECT_EQ(frm->openBook().curRazdel(), 3);
+    EXPECT_EQ(frm->openBook().chapterId(3), 3);
     EXPECT_EQ(shownText(), QStringLiteral("два три\nЧетыре"));
     EXPECT_EQ(slotText(3), QStringLiteral("два три\nЧетыре"));
     EXPECT_EQ(slotText(0), QStringLiteral("Один "));  // the cut chapter was stored
     EXPECT_NE(titleEditor(), nullptr);
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
 
     QTextDocument stored;
-    ASSERT_TRUE(LoadRVFFromStream(stored, frm->arrRazdel[3]));
+    ASSERT_TRUE(LoadRVFFromStream(stored, frm->openBook().content(3)));
     const QTextDocument *doc = &stored;
     QTextCursor at(doc->firstBlock());
     at.setPosition(1);

@@ -6,7 +6,6 @@
 #include "platform/ui/handlerguard.h"
 #include "platform/ui/pageeditor.h"
 #include "studio/chapters/chaptertree.h"
-#include "studio/studiotexts.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -33,16 +32,16 @@ TEST_F(TreeCommandsTest, NewChapterGoesAfterTheLastSiblingAndIsSelectedShownAndI
     QTreeWidgetItem *added = frm->tvContent->currentItem();
     EXPECT_EQ(added, frm->tvContent->itemAtAbsoluteIndex(4));
     EXPECT_EQ(added->data(0, Qt::UserRole).toInt(), 5);
-    EXPECT_EQ(frm->lastRazdel, 5);
-    EXPECT_EQ(frm->maxRazdelId, 5);
-    EXPECT_EQ(frm->arrRazdelId[5], 5);
-    EXPECT_EQ(frm->curRazdel, 5);
+    EXPECT_EQ(frm->openBook().lastRazdel(), 5);
+    EXPECT_EQ(frm->openBook().maxRazdelId(), 5);
+    EXPECT_EQ(frm->openBook().chapterId(5), 5);
+    EXPECT_EQ(frm->openBook().curRazdel(), 5);
     EXPECT_EQ(shownText(), QString());
-    EXPECT_TRUE(frm->arrRazdel[5].isEmpty());
+    EXPECT_TRUE(frm->openBook().content(5).isEmpty());
     EXPECT_EQ(slotText(0), QStringLiteral("+Текст A"));  // the shown chapter was stored first
     ASSERT_NE(titleEditor(), nullptr);
     EXPECT_EQ(titleEditor()->text(), QStringLiteral("Новый раздел"));
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
 }
 
 TEST_F(TreeCommandsTest, NewSubchapterGoesAfterTheLastSubchapter)
@@ -52,7 +51,7 @@ TEST_F(TreeCommandsTest, NewSubchapterGoesAfterTheLastSubchapter)
 
     EXPECT_EQ(shape(), QStringLiteral("A .A1 .A2 .Новый раздел B"));
     EXPECT_EQ(selectedName(), QStringLiteral("Новый раздел"));
-    EXPECT_EQ(frm->curRazdel, 4);
+    EXPECT_EQ(frm->openBook().curRazdel(), 4);
     EXPECT_EQ(shownText(), QString());
     EXPECT_NE(titleEditor(), nullptr);
 }
@@ -88,7 +87,7 @@ TEST_P(TitleEditTest, TheTitleIsWhatTheEditLeaves)
     QCoreApplication::processEvents();  // Enter commits through a queued call
 
     EXPECT_EQ(frm->tvContent->currentItem()->text(0), QString::fromUtf8(c.title));
-    EXPECT_EQ(frm->book.isModified(), c.modified);
+    EXPECT_EQ(frm->openBook().isModified(), c.modified);
     EXPECT_EQ(titleEditor(), nullptr);
 }
 
@@ -118,8 +117,8 @@ TEST_F(TreeCommandsTest, ANewChapterGetsTheLargestIdPlusOneAndTheNextUnusedSlotA
     frm->rvActionNewRazdelExecute();
     QTreeWidgetItem *added = frm->tvContent->currentItem();
     EXPECT_EQ(added->data(0, Qt::UserRole).toInt(), 3);
-    EXPECT_EQ(frm->arrRazdelId[3], 3);
-    EXPECT_EQ(frm->maxRazdelId, 3);
+    EXPECT_EQ(frm->openBook().chapterId(3), 3);
+    EXPECT_EQ(frm->openBook().maxRazdelId(), 3);
 }
 
 TEST_F(TreeCommandsTest, AfterAnOpenSlotsFollowTheRecordsAndIdsTheLargestInTheFile)
@@ -139,8 +138,8 @@ TEST_F(TreeCommandsTest, AfterAnOpenSlotsFollowTheRecordsAndIdsTheLargestInTheFi
     frm->rvActionNewPodrazdelExecute();
     EXPECT_EQ(shape(), QStringLiteral("A .B ..Новый раздел C"));
     EXPECT_EQ(frm->tvContent->currentItem()->data(0, Qt::UserRole).toInt(), 3);
-    EXPECT_EQ(frm->arrRazdelId[3], 10);
-    EXPECT_EQ(frm->maxRazdelId, 10);
+    EXPECT_EQ(frm->openBook().chapterId(3), 10);
+    EXPECT_EQ(frm->openBook().maxRazdelId(), 10);
 }
 
 // What is typed after a deletion goes into the chapter the page shows, never into a deleted one.
@@ -154,8 +153,8 @@ TEST_F(TreeCommandsTest, DeletingTheShownChapterShowsTheChapterSelectedInItsPlac
     EXPECT_EQ(shape(), QStringLiteral("A C"));
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст C"));
-    EXPECT_EQ(frm->curRazdel, 2);
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_EQ(frm->openBook().curRazdel(), 2);
+    EXPECT_TRUE(frm->openBook().isModified());
     type(QStringLiteral("x"));
     EXPECT_EQ(slotText(2), QStringLiteral("xТекст C"));
     EXPECT_EQ(slotText(1), QStringLiteral("yТекст B"));
@@ -176,7 +175,7 @@ TEST_F(TreeCommandsTest, DeletingAChapterRemovesItsSubchaptersAndShowsTheOneSele
     EXPECT_EQ(shape(), QStringLiteral("B"));
     EXPECT_EQ(selectedName(), QStringLiteral("B"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст B"));
-    EXPECT_EQ(frm->curRazdel, 3);
+    EXPECT_EQ(frm->openBook().curRazdel(), 3);
 }
 
 TEST_F(TreeCommandsTest, DeletingAnOnlySubchapterSelectsItsParent)
@@ -199,7 +198,7 @@ TEST_F(TreeCommandsTest, TheOnlyTopLevelChapterIsNeverDeleted)
         frm->rvActionDelRazdelExecute();
         EXPECT_EQ(shape(), QString::fromUtf8(book));
         EXPECT_EQ(selectedName(), QStringLiteral("A"));
-        EXPECT_FALSE(frm->book.isModified());
+        EXPECT_FALSE(frm->openBook().isModified());
         frm.reset();
     }
 }
@@ -215,46 +214,56 @@ protected:
     // Runs the command through the handler guard, as a ribbon button does.
     void runCommand() { runHandler(frm.get(), [this] { (frm.get()->*GetParam().command)(); }); }
 
+    // Opens the book "A B" (B's id `idOfB`) with the page's whole text selected, as the selection
+    // commands would take it, and the slots up to `lastSlot` handed out, as chapters added and
+    // deleted since the book was opened leave them.
+    void openWithSlotsUpTo(qint32 lastSlot, qint32 idOfB = 1)
+    {
+        frm.reset();
+        BookData book = bookOfShape(QStringLiteral("A B"));
+        book.chapters[1].id = idOfB;
+        start({writeBook(QStringLiteral("book.qvb"), book)});
+        QTextCursor cursor = frm->pageEditor().textCursor();
+        cursor.select(QTextCursor::Document);
+        frm->pageEditor().setTextCursor(cursor);
+        while (frm->openBook().lastRazdel() < lastSlot)
+            frm->openBook().allocateChapterSlot();
+    }
+
     void expectNothingChanged(const QString &message)
     {
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].text, message);
         EXPECT_EQ(shape(), QStringLiteral("A B"));
         EXPECT_EQ(selectedName(), QStringLiteral("A"));
-        EXPECT_EQ(frm->curRazdel, 0);
+        EXPECT_EQ(frm->openBook().curRazdel(), 0);
         EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
-        EXPECT_EQ(frm->arrRazdel.size(), kMaxChapters);
-        EXPECT_EQ(frm->arrRazdelId.size(), kMaxChapters);
-        EXPECT_FALSE(frm->book.isModified());
+        EXPECT_FALSE(frm->openBook().isHandedOut(kMaxChapters));  // nothing beyond the table
+        EXPECT_FALSE(frm->openBook().isModified());
         boxes.clear();
     }
 };
 
 TEST_P(ChapterLimitTest, WithoutASlotOrAnIdLeftTheCommandSaysSoAndChangesNothing)
 {
-    openShape(QStringLiteral("A B"));
-    QTextCursor cursor = frm->pageEditor().textCursor();
-    cursor.select(QTextCursor::Document);
-    frm->pageEditor().setTextCursor(cursor);  // the selection commands would take all of it
-
-    frm->lastRazdel = kMaxChapters - 1;
+    openWithSlotsUpTo(kMaxChapters - 1);
+    const qint32 largestId = frm->openBook().maxRazdelId();
     runCommand();
-    expectNothingChanged(text::studio::noChapterSlotLeft);
-    EXPECT_EQ(frm->lastRazdel, kMaxChapters - 1);
-    EXPECT_EQ(frm->maxRazdelId, 1);
+    expectNothingChanged(text::book::noChapterSlotLeft);
+    EXPECT_EQ(frm->openBook().lastRazdel(), kMaxChapters - 1);
+    EXPECT_EQ(frm->openBook().maxRazdelId(), largestId);
 
-    frm->lastRazdel = 1;
-    frm->maxRazdelId = std::numeric_limits<qint32>::max();  // a book file may carry any id
+    openWithSlotsUpTo(1, std::numeric_limits<qint32>::max());  // a book file may carry any id
     runCommand();
-    expectNothingChanged(text::studio::noChapterIdLeft);
-    EXPECT_EQ(frm->lastRazdel, 1);
+    expectNothingChanged(text::book::noChapterIdLeft);
+    EXPECT_EQ(frm->openBook().lastRazdel(), 1);
 
-    frm->lastRazdel = kMaxChapters - 2;  // the very last slot is still handed out
-    frm->maxRazdelId = 1;
+    openWithSlotsUpTo(kMaxChapters - 2);  // the very last slot is still handed out
+    const qint32 idBefore = frm->openBook().maxRazdelId();
     runCommand();
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_EQ(frm->curRazdel, kMaxChapters - 1);
-    EXPECT_EQ(frm->arrRazdelId[kMaxChapters - 1], 2);
+    EXPECT_EQ(frm->openBook().curRazdel(), kMaxChapters - 1);
+    EXPECT_EQ(frm->openBook().chapterId(kMaxChapters - 1), idBefore + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChapterLimitTest,
@@ -287,9 +296,9 @@ TEST_F(TreeCommandsTest, CommandsWithoutASelectedChapterDoNothing)
     EXPECT_EQ(shape(), QStringLiteral("A .A1 B"));
     EXPECT_EQ(frm->tvContent->currentItem(), nullptr);
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
-    EXPECT_EQ(frm->curRazdel, 0);
-    EXPECT_EQ(frm->lastRazdel, 2);
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
+    EXPECT_EQ(frm->openBook().lastRazdel(), 2);
+    EXPECT_FALSE(frm->openBook().isModified());
     EXPECT_EQ(titleEditor(), nullptr);
 }
 
@@ -297,7 +306,7 @@ TEST_F(TreeCommandsTest, MovesChangeTheTreeOnlyAndMarkTheBookOnlyWhenItChanged)
 {
     openShape(QStringLiteral("A B C"));
     frm->rvActionRightExecute();  // the first chapter: enabled, but nothing moves
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
 
     select(QStringLiteral("C"));
     EXPECT_FALSE(frm->action(QStringLiteral("rvActionDown"))->isEnabled());
@@ -306,9 +315,9 @@ TEST_F(TreeCommandsTest, MovesChangeTheTreeOnlyAndMarkTheBookOnlyWhenItChanged)
     EXPECT_EQ(shape(), QStringLiteral("A C B"));
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
     EXPECT_TRUE(frm->action(QStringLiteral("rvActionDown"))->isEnabled());
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
-    EXPECT_EQ(frm->curRazdel, 0);
+    EXPECT_EQ(frm->openBook().curRazdel(), 0);
     type(QStringLiteral("a"));
     EXPECT_EQ(slotText(0), QStringLiteral("aТекст A"));
     EXPECT_EQ(slotText(2), QStringLiteral("Текст C"));

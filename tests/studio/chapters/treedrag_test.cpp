@@ -56,7 +56,7 @@ TEST_F(TreeDragTest, ADraggedChapterLandsBeforeTheOneItIsDroppedOnAndTheShownOne
     ASSERT_EQ(shape(), QStringLiteral("C .C1 A B"));
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
     EXPECT_TRUE(node(QStringLiteral("C"))->isExpanded());
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));  // a drag switches nothing
     type(QStringLiteral("a"));
     EXPECT_EQ(slotText(0), QStringLiteral("aТекст A"));
@@ -73,7 +73,7 @@ TEST_F(TreeDragTest, ADropOnTheDraggedChaptersOwnSubchapterChangesNothing)
 
     EXPECT_EQ(shape(), QStringLiteral("A B .B1 C"));
     EXPECT_EQ(selectedName(), QStringLiteral("B"));  // the press selected it
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
 }
 

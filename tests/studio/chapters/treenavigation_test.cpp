@@ -81,7 +81,7 @@ TEST_F(TreeNavigationTest, GoToCommandsWalkThroughCollapsedChaptersStoringAndLoa
     EXPECT_EQ(selectedName(), QStringLiteral("A1"));
     EXPECT_TRUE(node(QStringLiteral("A"))->isExpanded());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A1"));
-    EXPECT_EQ(frm->curRazdel, 1);
+    EXPECT_EQ(frm->openBook().curRazdel(), 1);
     EXPECT_EQ(slotText(0), QStringLiteral("1Текст A"));
 
     type(QStringLiteral("2"));

@@ -42,7 +42,7 @@ QLineEdit *TreeWindowTest::titleEditor() const
 
 QString TreeWindowTest::slotText(qint32 slot) const
 {
-    return plainText(frm->arrRazdel[slot]);
+    return plainText(frm->openBook().content(slot));
 }
 
 } // namespace qv::test

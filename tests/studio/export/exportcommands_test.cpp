@@ -102,7 +102,7 @@ TEST_P(WholeBookExportTest, SetsTheDialogWritesTheBookAndOpensIt)
     // The dialog keeps what the command set for whoever uses it next.
     EXPECT_EQ(frm->saveDialog().filter(), QString::fromUtf8(c.filter));
     EXPECT_EQ(frm->saveDialog().defaultExt(), QString::fromLatin1(c.extension));
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -318,7 +318,7 @@ TEST_F(ChapterExportTest, ContentStreamFileLoadsBackIntoTheEditorUnchanged)
     saveAnswer = path(QStringLiteral("chapter.rvf"));
     run("rvActionExportRazdel");
     frm->StoreRVE();
-    const QByteArray shown = frm->arrRazdel[frm->curRazdel];
+    const QByteArray shown = frm->openBook().content(frm->openBook().curRazdel());
     PageEditor editor;
     ASSERT_TRUE(editor.loadContent(fileBytes(path(QStringLiteral("chapter.rvf")))));
     EXPECT_EQ(editor.saveContent(), shown);

@@ -49,7 +49,7 @@ TEST_F(LinkCommandsTest, NewLinkAtTheCaretThenPlainTyping)
     EXPECT_TRUE(formatAt(4).fontUnderline());
     EXPECT_FALSE(formatAt(12).isAnchor());
     EXPECT_FALSE(formatAt(12).fontUnderline());
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
 }
 
 TEST_F(LinkCommandsTest, NewLinkWithoutTextShowsItsTarget)
@@ -120,12 +120,12 @@ TEST_F(LinkCommandsTest, CancelChangesNothing)
 {
     const int start = writeParagraph(QStringLiteral("see "), QStringLiteral("link"), QStringLiteral("https://example.org/"));
     const QByteArray before = frm->pageEditor().saveContent();
-    frm->book.setModified(false);
+    frm->openBook().setModified(false);
     placeCaret(start + 1);
     run("rvActionInsertHyperlink1");
     EXPECT_EQ(dialogs.asked, QStringList{QStringLiteral("hyperlink")});
     EXPECT_EQ(frm->pageEditor().saveContent(), before);
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
 }
 
 TEST_F(LinkCommandsTest, SelectedPictureBecomesAHotPictureWithTheTarget)
@@ -185,10 +185,10 @@ TEST_F(LinkCommandsTest, RemoveWithTheCaretOnALinkRemovesThatLinkOnly)
 TEST_F(LinkCommandsTest, RemoveWhereThereIsNoLinkLeavesTheChapterUnmodified)
 {
     writeParagraph(QStringLiteral("plain words"), QString(), QString());
-    frm->book.setModified(false);
+    frm->openBook().setModified(false);
     select(0, 5);
     run("rvActionRemoveHyperlinks1");
-    EXPECT_FALSE(frm->book.isModified());
+    EXPECT_FALSE(frm->openBook().isModified());
 }
 
 TEST_F(LinkCommandsTest, CommandsStandInTheLinksGroupAndThePopUp)

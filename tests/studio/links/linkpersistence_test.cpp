@@ -47,7 +47,7 @@ TEST_F(LinkPersistenceTest, TargetsSurviveTheContentStream)
     const int first = writeLinks();
     frm->StoreRVE();
     QTextDocument copy;
-    ASSERT_TRUE(LoadRVFFromStream(copy, frm->arrRazdel[frm->curRazdel]));
+    ASSERT_TRUE(LoadRVFFromStream(copy, frm->openBook().content(frm->openBook().curRazdel())));
     expectLinks(copy, first);
 }
 
@@ -56,7 +56,7 @@ TEST_F(LinkPersistenceTest, TargetsSurviveTheBookFileAndStillOpen)
     const int first = writeLinks();
     saveAnswer = path(QStringLiteral("links.qvb"));
     frm->action(QStringLiteral("rvActionSave1"))->trigger();
-    ASSERT_FALSE(frm->book.isModified());
+    ASSERT_FALSE(frm->openBook().isModified());
 
     const BookData saved = loadBookFile(path(QStringLiteral("links.qvb")), {});
     ASSERT_EQ(saved.chapters.size(), 1);

@@ -139,19 +139,19 @@ TEST_F(LinksTest, ReadOnlyEditorKeepsTheLinkFormatButTheBookIsMarked)
 {
     writeParagraph(QStringLiteral("see "), QStringLiteral("link"), QStringLiteral("https://example.org/"));
     frm->pageEditor().setReadOnly(true);
-    frm->book.setModified(false);
+    frm->openBook().setModified(false);
     pressKey(Qt::Key_Space);
 
     EXPECT_TRUE(frm->pageEditor().currentCharFormat().isAnchor());
-    EXPECT_TRUE(frm->book.isModified());
+    EXPECT_TRUE(frm->openBook().isModified());
 }
 
 TEST_F(LinksTest, EveryKeyMarksTheBookModifiedEvenWhenNothingChanges)
 {
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab}) {
-        frm->book.setModified(false);
+        frm->openBook().setModified(false);
         pressKey(key);
-        EXPECT_TRUE(frm->book.isModified()) << key;
+        EXPECT_TRUE(frm->openBook().isModified()) << key;
     }
 }
 

@@ -80,7 +80,7 @@ TEST_F(PrintCommandsTest, ChapterPrintPrintsTheSelectedChapterUnderTheBookTitle)
         EXPECT_EQ(sheetTexts(job), "Ещё Текст 2");
     // Printing changes nothing of the book.
     EXPECT_EQ(shownText(), shown);
-    EXPECT_EQ(plainText(frm->arrRazdel[2]), QStringLiteral("Ещё Текст 2"));
+    EXPECT_EQ(plainText(frm->openBook().content(2)), QStringLiteral("Ещё Текст 2"));
 }
 
 // The chapter commands take the selected chapter, also when the selection moved without a

@@ -194,7 +194,7 @@ TEST(OpenBookAssemblyTest, SubchaptersFollowTheirParentWhateverTheirSlots)
     assembleBook(editor, book, kDocumentAssembly);
     EXPECT_EQ(layout(*editor.document()), QStringList({"A text", "", "A.1 text", "", "^B text", ""}));
     EXPECT_FALSE(book.isModified());
-    EXPECT_EQ(book.arrRazdel[0], chapterContent(QStringLiteral("B text")));
+    EXPECT_EQ(book.content(0), chapterContent(QStringLiteral("B text")));
 }
 
 } // namespace
