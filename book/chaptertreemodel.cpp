@@ -58,6 +58,56 @@ void ChapterTreeModel::removeChapter(qsizetype node)
     endRemoveRows();
 }
 
+QModelIndex ChapterTreeModel::moveChapter(qsizetype node, ChapterMove move)
+{
+    const QModelIndex chapter = indexAt(node);
+    QList<ChapterNode> moved = m_book.outline();
+    const std::optional<qsizetype> at = chapter.isValid() ? qv::moveChapter(moved, node, move) : std::nullopt;
+    if (!at)
+        return {};
+    // A command may also move other chapters on the way (Left moves a childless chapter's former
+    // parent), but the tree it leaves differs from the one before by this chapter's place alone:
+    // before its new next sibling, or last under its new parent.
+    const qsizetype parent = parentOf(moved, *at);
+    const qsizetype next = subtreeEnd(moved, *at);
+    const QModelIndex destination = parent < 0 ? QModelIndex() : indexOfSlot(moved[parent].slot);
+    const bool hasNext = next < moved.size() && moved[next].level == moved[*at].level;
+    const int row = hasNext ? indexOfSlot(moved[next].slot).row() : rowCount(destination);
+    const qint32 slot = moved[*at].slot;
+    if (!moveRows(chapter.parent(), chapter.row(), 1, destination, row))
+        return {};
+    return indexOfSlot(slot);
+}
+
+QModelIndex ChapterTreeModel::dropChapter(qsizetype node, qsizetype target)
+{
+    const QModelIndex chapter = indexAt(node);
+    const QModelIndex before = indexAt(target);
+    if (!chapter.isValid() || !before.isValid() || !acceptsDrop(node, target))
+        return {};
+    const qint32 slot = m_book.outline()[node].slot;
+    if (!moveRows(chapter.parent(), chapter.row(), 1, before.parent(), before.row()))
+        return {};
+    return indexOfSlot(slot);
+}
+
+void ChapterTreeModel::replaceTree(const std::function<void()> &replace)
+{
+    beginResetModel();
+    try {
+        replace();
+    } catch (...) {
+        endResetModel();  // the views show whatever the book holds now
+        throw;
+    }
+    endResetModel();
+}
+
+QModelIndex ChapterTreeModel::indexOfSlot(qint32 slot) const
+{
+    return indexAt(lookup().positionOfSlot(slot));
+}
+
 QModelIndex ChapterTreeModel::index(int row, int column, const QModelIndex &parent) const
 {
     if (column != 0 || row < 0 || (parent.isValid() && parent.column() != 0))

@@ -3,12 +3,14 @@
 // parent, its title as the text and its slot as the user data. An index names its chapter by
 // the chapter's slot, so it stays with the chapter when chapters move. Titles are edited in
 // place; a chapter dragged onto a row is moved with moveRows, by the tree's own rules; chapters
-// added or removed through the model arrive in its views as rows inserted or removed.
+// added, removed or moved through the model arrive in its views as rows inserted, removed or
+// moved, a whole new tree as a reset.
 
 #include "book/openbook.h"
 #include "book/outlineindex.h"
 
 #include <QAbstractItemModel>
+#include <functional>
 #include <optional>
 
 namespace qv {
@@ -26,6 +28,13 @@ public:
     // and removed. addChapter returns the new chapter's index.
     QModelIndex addChapter(qsizetype selected, ChapterPlace place, qint32 slot, const QString &title);
     void removeChapter(qsizetype node);
+    // OpenBook's moveChapter and dropChapter, told to the views as one row moved: the moved
+    // chapter's index, or an invalid one when the tree did not change.
+    QModelIndex moveChapter(qsizetype node, ChapterMove move);
+    QModelIndex dropChapter(qsizetype node, qsizetype target);
+    // A change of the whole tree (a book opened or started), made by `replace` on the book: the
+    // views start afresh.
+    void replaceTree(const std::function<void()> &replace);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
@@ -40,6 +49,8 @@ public:
                   int destinationChild) override;
 
 private:
+    // The chapter with that slot, or an invalid index.
+    QModelIndex indexOfSlot(qint32 slot) const;
     // The position of the row-th child of the chapter at `parent` (-1: the top level), or -1.
     qsizetype childAt(qsizetype parent, int row) const;
     // The lookups over the book's outline as it is now.

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <stdexcept>
 
 using namespace qv;
 using namespace qv::test;
@@ -156,5 +157,56 @@ INSTANTIATE_TEST_SUITE_P(
                     RowMove{"intoItsOwnSubtreeIsRefused", "A", "A1", 0, "A .A1 ..A11 .A2 B C .C1"},
                     RowMove{"toWhereItIsIsRefused", "B", nullptr, 2, "A .A1 ..A11 .A2 B C .C1"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Every move command on every chapter of a tree with nesting at several depths: the model moves
+// the chapter to where the tree's rules put it, as one moved row, and its index follows it.
+TEST_F(ChapterTreeModelTest, MoveCommandsMoveTheChapterWhereTheRulesPutItAsOneMovedRow)
+{
+    const QList<ChapterNode> start = outlineOfShape(QStringLiteral("A .A1 ..A11 ..A12 .A2 B C .C1 ..C11 D"));
+    for (const ChapterMove move : {ChapterMove::Up, ChapterMove::Down, ChapterMove::Left, ChapterMove::Right}) {
+        for (qsizetype node = 0; node < start.size(); ++node) {
+            model.replaceTree([&] { book.replaceOutline(start); });
+            QList<ChapterNode> expected = start;
+            const std::optional<qsizetype> at = qv::moveChapter(expected, node, move);
+            QSignalSpy moved(&model, &QAbstractItemModel::rowsMoved);
+
+            const QModelIndex chapter = model.moveChapter(node, move);
+
+            const std::string name = start[node].title.toStdString() + " move " + std::to_string(int(move));
+            EXPECT_EQ(shape(), shapeOfOutline(expected)) << name;
+            EXPECT_EQ(moved.size(), at ? 1 : 0) << name;
+            EXPECT_EQ(chapter, at ? model.indexAt(*at) : QModelIndex()) << name;
+        }
+    }
+}
+
+TEST_F(ChapterTreeModelTest, ADropPutsTheChapterBeforeTheTargetUnlessTheRulesRefuse)
+{
+    const QModelIndex c = model.dropChapter(model.positionOf(named("C")), model.positionOf(named("A11")));
+    EXPECT_EQ(shape(), QStringLiteral("A .A1 ..C ...C1 ..A11 .A2 B"));
+    EXPECT_EQ(c, named("C"));
+
+    for (const auto &[dragged, target] : {std::pair{"A", "A11"}, std::pair{"A", "A"}, std::pair{"A1", "A2"}}) {
+        EXPECT_FALSE(model.dropChapter(model.positionOf(named(dragged)), model.positionOf(named(target))).isValid());
+        EXPECT_EQ(shape(), QStringLiteral("A .A1 ..C ...C1 ..A11 .A2 B"));
+    }
+    EXPECT_FALSE(model.dropChapter(model.positionOf(named("B")), -1).isValid());
+}
+
+TEST_F(ChapterTreeModelTest, ANewTreeIsAResetEvenWhenItsMakingFails)
+{
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    model.replaceTree([this] { book.startNew(QStringLiteral("N")); });
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.index(0, 0).data().toString(), QStringLiteral("N"));
+
+    EXPECT_THROW(model.replaceTree([this] {
+        book.replaceOutline(outlineOfShape(QStringLiteral("X .Y")));
+        throw std::runtime_error("read error");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(reset.size(), 2);
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 1);
+}
 
 } // namespace
