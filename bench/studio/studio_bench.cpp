@@ -14,10 +14,10 @@
 #include "bench/roundtimes.h"
 #include "bench/studiostart/studiostart.h"
 #include "book/bookfile.h"
+#include "book/chaptertreemodel.h"
 #include "platform/content/contentstream.h"
 #include "platform/content/picture.h"
 #include "platform/ui/pageeditor.h"
-#include "platform/ui/treeview.h"
 #include "studio/window/tfrmmain.h"
 
 #include <QApplication>
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     report(1, "StoreRVE after keystroke", store, "toHtml()", toHtml, openBook.content(openBook.curRazdel()));
 
     // 2. Switching between the two chapters, against reading one as HTML and laying it out.
-    TreeView &tree = *frm->tvContent;
+    ChapterTree &tree = *frm->tvContent;
     int target = 1;
     QHash<QString, QByteArray> pictures;  // the same pictures, decoded again by the HTML document
     for (QTextBlock b = editor.document()->begin(); b.isValid(); b = b.next()) {
@@ -110,7 +110,7 @@ int main(int argc, char *argv[])
     const auto [switching, htmlForTwo] = compare(
         rounds,
         [&] {
-            tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
+            tree.setCurrentIndex(tree.chapterModel()->indexAt(target));
             target = 1 - target;
             frm->SwitchRazdel();
             editor.document()->size();
@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
     const auto [cycling, htmlForThree] = compare(
         rounds,
         [&] {
-            tree.setCurrentItem(tree.itemAtAbsoluteIndex(target));
+            tree.setCurrentIndex(tree.chapterModel()->indexAt(target));
             target = (target + 1) % 3;
             frm->SwitchRazdel();
             editor.document()->size();

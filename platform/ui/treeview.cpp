@@ -1,11 +1,10 @@
 #include "platform/ui/treeview.h"
 
-#include <QMouseEvent>
 #include <QTreeWidgetItemIterator>
 
 namespace qv {
 
-TreeView::TreeView(QWidget *parent) : QTreeWidget(parent)
+TreeView::TreeView(QWidget *parent) : ClickReporting(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
@@ -42,25 +41,6 @@ QTreeWidgetItem *TreeView::itemAtAbsoluteIndex(int index) const
     return *it;
 }
 
-void TreeView::mousePressEvent(QMouseEvent *event)
-{
-    m_pressed = true;
-    QTreeWidget::mousePressEvent(event);
-}
-
-void TreeView::mouseReleaseEvent(QMouseEvent *event)
-{
-    QTreeWidget::mouseReleaseEvent(event);
-    if (m_pressed) {
-        m_pressed = false;
-        emit anyClick();
-    }
-}
-
-void TreeView::startDrag(Qt::DropActions supportedActions)
-{
-    m_pressed = false;  // a press that starts a drag is no click
-    QTreeWidget::startDrag(supportedActions);
-}
+void TreeView::reportClick() { emit anyClick(); }
 
 } // namespace qv

@@ -1,12 +1,14 @@
 #pragma once
-// A tree widget that reports every mouse click in it that does not start a drag: on a node,
-// on the node already selected, on an expand button or on empty space.
+// A tree widget that reports every mouse click in it that does not start a drag
+// (clickreporting.h), and finds its nodes by their position in tree order.
+
+#include "platform/ui/clickreporting.h"
 
 #include <QTreeWidget>
 
 namespace qv {
 
-class TreeView : public QTreeWidget {
+class TreeView : public ClickReporting<QTreeWidget> {
     Q_OBJECT
 public:
     explicit TreeView(QWidget *parent = nullptr);
@@ -22,12 +24,7 @@ signals:
     void anyClick();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void startDrag(Qt::DropActions supportedActions) override;
-
-private:
-    bool m_pressed = false;
+    void reportClick() override;
 };
 
 } // namespace qv

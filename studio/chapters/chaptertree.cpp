@@ -1,5 +1,6 @@
 #include "studio/chapters/chaptertree.h"
 
+#include "book/chaptertreemodel.h"
 #include "book/chaptertreerules.h"
 
 #include <QApplication>
@@ -11,8 +12,10 @@
 
 namespace qv {
 
-ChapterTree::ChapterTree(QWidget *parent) : TreeView(parent), m_pendingTitleDelay(new QTimer(this))
+ChapterTree::ChapterTree(QWidget *parent) : ClickReporting(parent), m_pendingTitleDelay(new QTimer(this))
 {
+    setHeaderHidden(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
     m_pendingTitleDelay->setSingleShot(true);
     connect(m_pendingTitleDelay, &QTimer::timeout, this, &ChapterTree::openPendingTitle);
     // Not InternalMove: that mode refuses the copy action with which a drop tells the view not to
@@ -26,20 +29,44 @@ ChapterTree::ChapterTree(QWidget *parent) : TreeView(parent), m_pendingTitleDela
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
 }
 
-void ChapterTree::selectNode(QTreeWidgetItem *node)
+void ChapterTree::setChapterModel(ChapterTreeModel *model)
 {
-    for (QTreeWidgetItem *p = node->parent(); p; p = p->parent())
-        p->setExpanded(true);
-    setCurrentItem(node);
-    scrollToItem(node);
+    setModel(model);
+    // After the view's own handling of the reset, which clears the selection.
+    connect(model, &QAbstractItemModel::modelReset, this, [this] { setCurrentIndex(this->model()->index(0, 0)); });
 }
 
-void ChapterTree::editTitle(QTreeWidgetItem *node)
+ChapterTreeModel *ChapterTree::chapterModel() const
 {
-    if (!node)
+    return qobject_cast<ChapterTreeModel *>(model());
+}
+
+qsizetype ChapterTree::selectedPosition() const
+{
+    const ChapterTreeModel *chapters = chapterModel();
+    return chapters ? chapters->positionOf(currentIndex()) : -1;
+}
+
+qint32 ChapterTree::selectedSlot() const
+{
+    const QVariant slot = currentIndex().data(Qt::UserRole);
+    return slot.isValid() ? slot.toInt() : -1;
+}
+
+void ChapterTree::selectNode(const QModelIndex &node)
+{
+    for (QModelIndex parent = node.parent(); parent.isValid(); parent = parent.parent())
+        expand(parent);
+    setCurrentIndex(node);
+    scrollTo(node);
+}
+
+void ChapterTree::editTitle(const QModelIndex &node)
+{
+    if (!node.isValid())
         return;
-    scrollToItem(node);
-    editItem(node);
+    scrollTo(node);
+    QTreeView::edit(node);
 }
 
 void ChapterTree::takeFocus()
@@ -48,6 +75,8 @@ void ChapterTree::takeFocus()
         setFocus();
 }
 
+void ChapterTree::reportClick() { emit anyClick(); }
+
 void ChapterTree::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton) {
@@ -55,10 +84,9 @@ void ChapterTree::mousePressEvent(QMouseEvent *event)
         return;
     }
     const QPoint at = event->position().toPoint();
-    const QTreeWidgetItem *node = itemAt(at);
     // On a title, not on empty space or an expand button: only such a press may start a drag.
-    m_pressedOnNode = node && visualItemRect(node).contains(at);
-    TreeView::mousePressEvent(event);
+    m_pressedOnNode = visualRect(indexAt(at)).contains(at);
+    ClickReporting::mousePressEvent(event);
 }
 
 void ChapterTree::mouseMoveEvent(QMouseEvent *event)
@@ -68,7 +96,7 @@ void ChapterTree::mouseMoveEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    TreeView::mouseMoveEvent(event);
+    ClickReporting::mouseMoveEvent(event);
 }
 
 void ChapterTree::mouseReleaseEvent(QMouseEvent *event)
@@ -78,7 +106,7 @@ void ChapterTree::mouseReleaseEvent(QMouseEvent *event)
         return;
     }
     m_pressedOnNode = false;
-    TreeView::mouseReleaseEvent(event);
+    ClickReporting::mouseReleaseEvent(event);
 }
 
 void ChapterTree::mouseDoubleClickEvent(QMouseEvent *event)
@@ -87,32 +115,48 @@ void ChapterTree::mouseDoubleClickEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    TreeView::mouseDoubleClickEvent(event);
+    ClickReporting::mouseDoubleClickEvent(event);
 }
 
-QTreeWidgetItem *ChapterTree::dropTargetAt(const QDropEvent *event) const
+void ChapterTree::startDrag(Qt::DropActions)
 {
-    if (event->source() != this)
-        return nullptr;
-    QTreeWidgetItem *target = itemAt(event->position().toPoint());
-    return acceptsDrop(absoluteIndex(currentItem()), absoluteIndex(target)) ? target : nullptr;
+    // A drop moves the chapter; the copy action is how it tells this view that it did (dropEvent).
+    ClickReporting::startDrag(Qt::MoveAction | Qt::CopyAction);
 }
 
-void ChapterTree::setDropTarget(QTreeWidgetItem *target)
+QModelIndex ChapterTree::dropTargetAt(const QDropEvent *event) const
 {
-    const QPersistentModelIndex index(target ? indexFromItem(target) : QModelIndex());
-    if (index == m_dropTarget)
+    if (event->source() != this || !chapterModel())
+        return {};
+    const QModelIndex target = indexAt(event->position().toPoint());
+    return acceptsDrop(selectedPosition(), chapterModel()->positionOf(target)) ? target : QModelIndex();
+}
+
+void ChapterTree::setDropTarget(const QModelIndex &target)
+{
+    if (target == m_dropTarget)
         return;
-    m_dropTarget = index;
+    m_dropTarget = target;
     viewport()->update();
+}
+
+void ChapterTree::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Only chapters of this tree are dropped here, whatever the model would take.
+    if (event->source() != this) {
+        event->ignore();
+        return;
+    }
+    setState(DraggingState);
+    event->accept();
 }
 
 void ChapterTree::dragMoveEvent(QDragMoveEvent *event)
 {
-    TreeView::dragMoveEvent(event);  // auto-scrolls; its verdict is replaced by ours
-    QTreeWidgetItem *target = dropTargetAt(event);
+    ClickReporting::dragMoveEvent(event);  // auto-scrolls; its verdict is replaced by ours
+    const QModelIndex target = dropTargetAt(event);
     setDropTarget(target);
-    if (target) {
+    if (target.isValid()) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {
@@ -122,17 +166,17 @@ void ChapterTree::dragMoveEvent(QDragMoveEvent *event)
 
 void ChapterTree::dragLeaveEvent(QDragLeaveEvent *event)
 {
-    setDropTarget(nullptr);
-    TreeView::dragLeaveEvent(event);
+    setDropTarget({});
+    ClickReporting::dragLeaveEvent(event);
 }
 
 void ChapterTree::dropEvent(QDropEvent *event)
 {
-    QTreeWidgetItem *target = dropTargetAt(event);
-    setDropTarget(nullptr);
+    const QModelIndex target = dropTargetAt(event);
+    setDropTarget({});
     stopAutoScroll();
     setState(NoState);
-    if (!target) {
+    if (!target.isValid()) {
         event->ignore();
         return;
     }
@@ -145,7 +189,7 @@ void ChapterTree::dropEvent(QDropEvent *event)
 
 void ChapterTree::paintEvent(QPaintEvent *event)
 {
-    TreeView::paintEvent(event);
+    ClickReporting::paintEvent(event);
     if (!m_dropTarget.isValid())
         return;
     const QRect row = visualRect(m_dropTarget);
@@ -176,12 +220,7 @@ bool ChapterTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ev
         m_pendingTitleDelay->start(QApplication::doubleClickInterval());
         return true;
     }
-    if (trigger != NoEditTriggers) {
-        // Every title is editable, whoever made the node (start-up, a book file, a command).
-        if (QTreeWidgetItem *node = itemFromIndex(index); node && !(node->flags() & Qt::ItemIsEditable))
-            node->setFlags(node->flags() | Qt::ItemIsEditable);
-    }
-    const bool editing = TreeView::edit(index, trigger, event);
+    const bool editing = ClickReporting::edit(index, trigger, event);
     if (editing && trigger != NoEditTriggers)
         m_editedIndex = index;
     return editing;
@@ -189,10 +228,10 @@ bool ChapterTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ev
 
 void ChapterTree::commitData(QWidget *editor)
 {
-    QTreeWidgetItem *node = itemFromIndex(m_editedIndex);
-    const QString before = node ? node->text(0) : QString();
-    TreeView::commitData(editor);
-    if (node && node->text(0) != before)
+    const QPersistentModelIndex node = m_editedIndex;
+    const QString before = node.data().toString();
+    ClickReporting::commitData(editor);
+    if (node.isValid() && node.data().toString() != before)
         emit titleEdited(node);
 }
 
@@ -214,7 +253,7 @@ void ChapterTree::cancelPendingTitle()
 void ChapterTree::focusOutEvent(QFocusEvent *event)
 {
     cancelPendingTitle();
-    TreeView::focusOutEvent(event);
+    ClickReporting::focusOutEvent(event);
 }
 
 bool ChapterTree::eventFilter(QObject *watched, QEvent *event)
@@ -230,7 +269,7 @@ bool ChapterTree::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return TreeView::eventFilter(watched, event);
+    return ClickReporting::eventFilter(watched, event);
 }
 
 } // namespace qv

@@ -1,8 +1,8 @@
 #include "studio/chapters/chaptertreecommands.h"
 
+#include "book/chaptertreemodel.h"
 #include "book/openbook.h"
 #include "platform/content/contentstream.h"
-#include "studio/chapters/chapteroutline.h"
 #include "studio/chapters/chaptertree.h"
 
 #include <QTextCursor>
@@ -32,31 +32,18 @@ QString selectedPlainText(const QTextCursor &cursor)
 } // namespace
 
 ChapterTreeCommands::ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTextEdit &editor, ChapterSwitch window)
-    : m_tree(tree), m_book(book), m_editor(editor), m_window(std::move(window))
+    : m_tree(tree), m_model(*tree.chapterModel()), m_book(book), m_editor(editor), m_window(std::move(window))
 {
 }
 
-qsizetype ChapterTreeCommands::positionOf(const QTreeWidgetItem *node) const
+qint32 ChapterTreeCommands::addChapterNode(ChapterPlace place)
 {
-    return m_tree.absoluteIndex(node);
-}
-
-QTreeWidgetItem *ChapterTreeCommands::addChapterNode(ChapterPlace place)
-{
-    QTreeWidgetItem *selected = m_tree.currentItem();
     const qint32 slot = m_book.allocateChapterSlot();
-    m_book.addChapter(positionOf(selected), place, slot, text::book::newChapterTitle);
-    auto *node = new QTreeWidgetItem({text::book::newChapterTitle});
-    setSlot(node, slot);
-    QTreeWidgetItem *parent = place == ChapterPlace::Child ? selected : (selected ? selected->parent() : nullptr);
-    if (parent)
-        parent->addChild(node);
-    else
-        m_tree.addTopLevelItem(node);
+    const QModelIndex node = m_model.addChapter(m_tree.selectedPosition(), place, slot, text::book::newChapterTitle);
     m_book.setCurRazdel(slot);
     m_tree.selectNode(node);
     m_tree.editTitle(node);
-    return node;
+    return slot;
 }
 
 void ChapterTreeCommands::newChapter(ChapterPlace place)
@@ -76,7 +63,7 @@ void ChapterTreeCommands::newChapter(ChapterPlace place)
 
 void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
 {
-    if (!m_tree.currentItem())
+    if (!m_tree.currentIndex().isValid())
         return;
     m_book.requireRoomForChapter();  // before the selection is cut
     QTextCursor cursor = m_editor.textCursor();
@@ -86,30 +73,28 @@ void ChapterTreeCommands::selectionToNewChapter(ChapterPlace place)
     m_window.store();
     m_tree.setFocus();
     m_book.setModified(true);
-    QTreeWidgetItem *node = addChapterNode(place);
+    const qint32 slot = addChapterNode(place);
     m_tree.takeFocus();
-    m_book.storeContent(slotOf(node), fragment);
+    m_book.storeContent(slot, fragment);
     m_window.reload();
     m_tree.takeFocus();
-    m_tree.editTitle(node);
+    m_tree.editTitle(m_tree.currentIndex());
     m_window.reloadButtons();
 }
 
 void ChapterTreeCommands::selectionToTitle()
 {
-    QTreeWidgetItem *node = m_tree.currentItem();
-    if (!node)
+    const QModelIndex node = m_tree.currentIndex();
+    if (!node.isValid())
         return;
-    const QString title = selectedPlainText(m_editor.textCursor());
-    m_book.renameChapter(positionOf(node), title);
-    node->setText(0, title);
+    m_model.setData(node, selectedPlainText(m_editor.textCursor()));
     m_book.setModified(true);
 }
 
 void ChapterTreeCommands::rename()
 {
-    QTreeWidgetItem *node = m_tree.currentItem();
-    if (!node)
+    const QModelIndex node = m_tree.currentIndex();
+    if (!node.isValid())
         return;
     m_book.setModified(true);
     m_tree.setFocus();
@@ -118,51 +103,51 @@ void ChapterTreeCommands::rename()
 
 void ChapterTreeCommands::deleteChapter()
 {
-    QTreeWidgetItem *node = m_tree.currentItem();
-    if (!node || (!node->parent() && m_tree.topLevelItemCount() == 1))
+    const QModelIndex node = m_tree.currentIndex();
+    if (!node.isValid() || (!node.parent().isValid() && m_model.rowCount() == 1))
         return;  // the book keeps at least one chapter
     m_book.setModified(true);
-    QTreeWidgetItem *parent = node->parent();
+    const QPersistentModelIndex parent = node.parent();
     m_window.store();
-    m_book.removeChapter(positionOf(node));
-    delete node;  // its slots stay as they are, no longer in the book
-    // Qt picks a neighbour as the selected node, or none after an only child: then the parent.
-    m_tree.setCurrentItem(m_tree.currentItem() ? m_tree.currentItem() : parent);
+    m_model.removeChapter(m_tree.selectedPosition());  // its slots stay as they are, no longer in the book
+    // Qt picks a neighbour as the current node, unselected, or none after an only child: then
+    // the parent.
+    m_tree.setCurrentIndex(m_tree.currentIndex().isValid() ? m_tree.currentIndex() : QModelIndex(parent));
     // The page shows the chapter now selected, so nothing is typed into a deleted chapter.
     m_window.reload();
     m_window.reloadButtons();
 }
 
-void ChapterTreeCommands::treeChanged(std::optional<qsizetype> moved)
+void ChapterTreeCommands::treeChanged(const QModelIndex &moved)
 {
-    if (moved) {
-        followOutline(m_tree, m_book.outline(), *moved);
+    if (moved.isValid()) {
+        m_tree.expand(moved.parent());
+        m_tree.scrollTo(m_tree.currentIndex());
         m_book.setModified(true);
     }
     m_window.reloadButtons();
 }
 
-void ChapterTreeCommands::titleEdited(QTreeWidgetItem *node)
+void ChapterTreeCommands::titleEdited()
 {
-    m_book.renameChapter(positionOf(node), node->text(0));
     m_book.setModified(true);
 }
 
 void ChapterTreeCommands::move(ChapterMove move)
 {
-    treeChanged(m_book.moveChapter(positionOf(m_tree.currentItem()), move));
+    treeChanged(m_model.moveChapter(m_tree.selectedPosition(), move));
 }
 
-void ChapterTreeCommands::drop(QTreeWidgetItem *target)
+void ChapterTreeCommands::drop(const QModelIndex &target)
 {
-    treeChanged(m_book.dropChapter(positionOf(m_tree.currentItem()), positionOf(target)));
+    treeChanged(m_model.dropChapter(m_tree.selectedPosition(), m_model.positionOf(target)));
 }
 
 void ChapterTreeCommands::goTo(ChapterGoTo target)
 {
-    const qsizetype index = goToTarget(m_book.outline(), positionOf(m_tree.currentItem()), target);
-    QTreeWidgetItem *node = m_tree.itemAtAbsoluteIndex(int(index));
-    if (!node)
+    const qsizetype index = goToTarget(m_book.outline(), m_tree.selectedPosition(), target);
+    const QModelIndex node = m_model.indexAt(index);
+    if (!node.isValid())
         return;
     m_tree.setFocus();
     m_tree.selectNode(node);

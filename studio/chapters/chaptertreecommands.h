@@ -8,12 +8,13 @@
 
 #include <functional>
 
+class QModelIndex;
 class QTextEdit;
-class QTreeWidgetItem;
 
 namespace qv {
 
 class ChapterTree;
+class ChapterTreeModel;
 
 // The window's operations on the shown chapter (StoreRVE, ReloadRVE, SwitchRazdel,
 // ReloadButtons).
@@ -26,7 +27,8 @@ struct ChapterSwitch {
 
 class ChapterTreeCommands {
 public:
-    // Every command changes the book's tree first; the tree on screen follows.
+    // Every command changes the book's tree through the tree's model; the tree on screen follows
+    // the model.
     ChapterTreeCommands(ChapterTree &tree, OpenBook &book, QTextEdit &editor, ChapterSwitch window);
 
     // A new empty chapter "Новый раздел", selected, shown and its title in editing.
@@ -40,21 +42,21 @@ public:
     void deleteChapter();
     void move(ChapterMove move);
     // The selected (dragged) chapter goes before `target`.
-    void drop(QTreeWidgetItem *target);
+    void drop(const QModelIndex &target);
     void goTo(ChapterGoTo target);
-    // A title edited in place was confirmed.
-    void titleEdited(QTreeWidgetItem *node);
+    // A title edited in place was confirmed (the model has taken it into the book).
+    void titleEdited();
 
 private:
     // Allocates a slot and adds its node "Новый раздел" at `place`, selected, shown slot and
-    // title in editing.
-    QTreeWidgetItem *addChapterNode(ChapterPlace place);
-    // The chapter's position in tree order, in the book and on screen alike; -1 for none.
-    qsizetype positionOf(const QTreeWidgetItem *node) const;
-    // After a move: the tree on screen follows the book's, and the book counts as changed.
-    void treeChanged(std::optional<qsizetype> moved);
+    // title in editing; returns the slot.
+    qint32 addChapterNode(ChapterPlace place);
+    // After a move of the chapter now at `moved` (invalid: the tree did not change): its new
+    // parent opens, and the book counts as changed.
+    void treeChanged(const QModelIndex &moved);
 
     ChapterTree &m_tree;
+    ChapterTreeModel &m_model;
     OpenBook &m_book;
     QTextEdit &m_editor;
     ChapterSwitch m_window;

@@ -1,6 +1,7 @@
 #include "studio/window/tfrmmain.h"
 
 #include "book/bookprefetch.h"
+#include "book/chaptertreemodel.h"
 #include "book/pageproperties.h"
 #include "platform/core/filestamp.h"
 #include "platform/core/workfolder.h"
@@ -11,8 +12,6 @@
 #include "platform/ui/pageruler.h"
 #include "platform/ui/platformtranslations.h"
 #include "platform/ui/ribbon.h"
-#include "platform/ui/treeview.h"
-#include "studio/chapters/chapteroutline.h"
 #include "studio/normaltext.h"
 #include "studio/studiotexts.h"
 #include "studio/window/localizemainform.h"
@@ -74,6 +73,7 @@ void TfrmMain::createControls()
 
     tvContent = new ChapterTree;
     tvContent->setObjectName(QStringLiteral("tvContent"));
+    tvContent->setChapterModel(new ChapterTreeModel(book, this));
     tvContent->setIndentation(kTreeIndent);
     auto *panel = new QWidget;
     auto *panelLayout = new QVBoxLayout(panel);
@@ -151,11 +151,12 @@ void TfrmMain::createPopupMenus()
 
 void TfrmMain::connectSignals()
 {
-    connect(tvContent, &TreeView::anyClick, this, [this] { runHandler(this, [this] { tvContentClick(); }); });
-    connect(tvContent, &QTreeWidget::currentItemChanged, this, [this] { runHandler(this, [this] { ReloadButtons(); }); });
+    connect(tvContent, &ChapterTree::anyClick, this, [this] { runHandler(this, [this] { tvContentClick(); }); });
+    connect(tvContent->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { runHandler(this, [this] { ReloadButtons(); }); });
     connect(tvContent, &ChapterTree::chapterDropped, this,
-            [this](QTreeWidgetItem *target) { runHandler(this, [this, target] { tvContentDragDrop(target); }); });
-    connect(tvContent, &ChapterTree::titleEdited, this, [this](QTreeWidgetItem *node) { chapterTitleEdited(node); });
+            [this](const QModelIndex &target) { runHandler(this, [this, target] { tvContentDragDrop(target); }); });
+    connect(tvContent, &ChapterTree::titleEdited, this, [this] { chapterTitleEdited(); });
     // Changes while the window is being created are neither stored nor counted.
     connect(srvText, &PageEditor::changed, this, [this] {
         if (m_created)
@@ -179,8 +180,7 @@ void TfrmMain::FormCreate(const QStringList &arguments)
     srvText->setBaseFont(normalTextFont());
     book.settings = BookSettings();
     setDocumentName();
-    book.startNew(text::book::newChapterTitle);
-    showOutline(*tvContent, book.outline());
+    tvContent->chapterModel()->replaceTree([this] { book.startNew(text::book::newChapterTitle); });
     srvText->loadContent(book.content(0));
     srvText->formatContent();
     updateInspectorControl();
@@ -211,7 +211,7 @@ void TfrmMain::StoreRVE()
 
 void TfrmMain::ReloadRVE()
 {
-    const qint32 slot = slotOf(tvContent->currentItem());
+    const qint32 slot = tvContent->selectedSlot();
     if (!book.isHandedOut(slot))
         return;  // no chapter selected: the editor keeps the shown one
     const float zoom = srvText->zoomPercent();
@@ -247,8 +247,7 @@ void TfrmMain::Open()
     book.settings = loaded.settings;
     book.bookFileStamp = loaded.fileStamp;
     setDocumentName();
-    book.installChapters(loaded.chapters);
-    showOutline(*tvContent, book.outline());
+    tvContent->chapterModel()->replaceTree([this, &loaded] { book.installChapters(loaded.chapters); });
     ReloadRVE();
     changeProperties();
 }
@@ -276,8 +275,7 @@ void TfrmMain::setDocumentName() { ribbon1->setDocumentName(book.settings.infTit
 
 void TfrmMain::showNewBook()
 {
-    book.startNew(text::studio::newBookChapterTitle);
-    showOutline(*tvContent, book.outline());
+    tvContent->chapterModel()->replaceTree([this] { book.startNew(text::studio::newBookChapterTitle); });
     srvText->clearContent();
     srvText->formatContent();
 }

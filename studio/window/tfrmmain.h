@@ -113,10 +113,10 @@ public:
     void N7Click();
     void N9Click();
     void N10Click();
-    void tvContentDragDrop(QTreeWidgetItem *target);
+    void tvContentDragDrop(const QModelIndex &target);
     void ReloadButtons();
     // A chapter title edited in place was confirmed.
-    void chapterTitleEdited(QTreeWidgetItem *node);
+    void chapterTitleEdited();
 
     // Editor integration (tfrmmain_editor.cpp).
     void RichViewEdit1KeyDown(QKeyEvent *event);

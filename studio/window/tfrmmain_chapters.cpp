@@ -30,7 +30,7 @@ void TfrmMain::rvActionUpExecute() { commandsOf(*this).move(ChapterMove::Up); }
 void TfrmMain::rvActionDownExecute() { commandsOf(*this).move(ChapterMove::Down); }
 void TfrmMain::rvActionLeftExecute() { commandsOf(*this).move(ChapterMove::Left); }
 void TfrmMain::rvActionRightExecute() { commandsOf(*this).move(ChapterMove::Right); }
-void TfrmMain::tvContentDragDrop(QTreeWidgetItem *target) { commandsOf(*this).drop(target); }
+void TfrmMain::tvContentDragDrop(const QModelIndex &target) { commandsOf(*this).drop(target); }
 void TfrmMain::rvActionFirstExecute() { commandsOf(*this).goTo(ChapterGoTo::First); }
 void TfrmMain::rvActionBackwardExecute() { commandsOf(*this).goTo(ChapterGoTo::Previous); }
 void TfrmMain::rvActionLastExecute() { commandsOf(*this).goTo(ChapterGoTo::Last); }
@@ -38,26 +38,17 @@ void TfrmMain::rvActionForwardExecute() { commandsOf(*this).goTo(ChapterGoTo::Ne
 void TfrmMain::rvActionToNameExecute() { commandsOf(*this).selectionToTitle(); }
 void TfrmMain::rvActionToNewRazdelExecute() { commandsOf(*this).selectionToNewChapter(ChapterPlace::Sibling); }
 void TfrmMain::rvActionToNewPodrazdelExecute() { commandsOf(*this).selectionToNewChapter(ChapterPlace::Child); }
-void TfrmMain::chapterTitleEdited(QTreeWidgetItem *node) { commandsOf(*this).titleEdited(node); }
+void TfrmMain::chapterTitleEdited() { commandsOf(*this).titleEdited(); }
 
-void TfrmMain::N6Click()
-{
-    if (QTreeWidgetItem *node = tvContent->currentItem())
-        node->setExpanded(true);
-}
-
-void TfrmMain::N7Click()
-{
-    if (QTreeWidgetItem *node = tvContent->currentItem())
-        node->setExpanded(false);
-}
+void TfrmMain::N6Click() { tvContent->expand(tvContent->currentIndex()); }
+void TfrmMain::N7Click() { tvContent->collapse(tvContent->currentIndex()); }
 
 void TfrmMain::N9Click() { tvContent->expandAll(); }
 void TfrmMain::N10Click() { tvContent->collapseAll(); }
 
 void TfrmMain::ReloadButtons()
 {
-    for (const ChapterActionState &state : chapterActionStates(book.outline(), tvContent->absoluteIndex(tvContent->currentItem())))
+    for (const ChapterActionState &state : chapterActionStates(book.outline(), tvContent->selectedPosition()))
         action(QString::fromLatin1(state.action))->setEnabled(state.enabled);
 }
 

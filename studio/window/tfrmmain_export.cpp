@@ -81,8 +81,7 @@ void TfrmMain::Timer1Timer()
 void TfrmMain::rvActionExportRazdelExecute()
 {
     // The page title is the selected chapter's; an empty tree gives an untitled page.
-    const QTreeWidgetItem *node = tvContent->currentItem();
-    exportChapter(*srvText, node ? node->text(0) : QString(), sd, this);
+    exportChapter(*srvText, tvContent->currentIndex().data().toString(), sd, this);
 }
 
 } // namespace qv

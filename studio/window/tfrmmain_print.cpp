@@ -3,8 +3,6 @@
 
 #include "studio/window/tfrmmain.h"
 
-#include "platform/ui/treeview.h"
-#include "studio/chapters/chapteroutline.h"
 #include "studio/print/bookprinting.h"
 
 namespace qv {
@@ -14,12 +12,12 @@ void TfrmMain::rvActionPrintPreview1Execute() { previewBook(book, srvTemp, this)
 
 void TfrmMain::rvActionPrintPreviewRazdelExecute()
 {
-    previewChapter(book, slotOf(tvContent->currentItem()), srvTemp, this);
+    previewChapter(book, tvContent->selectedSlot(), srvTemp, this);
 }
 
 void TfrmMain::rvActionPrintRazdelExecute()
 {
-    printChapter(book, slotOf(tvContent->currentItem()), srvTemp, this);
+    printChapter(book, tvContent->selectedSlot(), srvTemp, this);
 }
 
 } // namespace qv

@@ -3,8 +3,8 @@
 
 #include "studiotesting.h"
 
+#include "book/chaptertreemodel.h"
 #include "platform/ui/pageeditor.h"
-#include "platform/ui/treeview.h"
 
 #include <QAction>
 #include <QTest>
@@ -83,7 +83,7 @@ TEST_F(ChapterSyncTest, KeyboardSelectionChangeSwitchesNothing)
     frm->tvContent->expandAll();
     frm->tvContent->setFocus();
     QTest::keyClick(frm->tvContent, Qt::Key_Down);
-    ASSERT_EQ(frm->tvContent->absoluteIndex(frm->tvContent->currentItem()), 1);
+    ASSERT_EQ(frm->tvContent->currentIndex(), treeNodes(*frm->tvContent).value(1));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
 
     type(QStringLiteral("z"));
@@ -110,7 +110,7 @@ TEST_F(ChapterSyncTest, ClickOnEmptySpaceOfTheTreeKeepsTheShownChapter)
 TEST_F(ChapterSyncTest, WithAnEmptyTreeAClickAndAReloadLeaveTheEditorAlone)
 {
     startWithBook();
-    frm->tvContent->clear();
+    frm->tvContent->chapterModel()->replaceTree([this] { frm->openBook().replaceOutline({}); });
     frm->tvContentClick();
     frm->ReloadRVE();
 
@@ -123,10 +123,11 @@ TEST_F(ChapterSyncTest, WithAnEmptyTreeAClickAndAReloadLeaveTheEditorAlone)
 TEST_F(ChapterSyncTest, ANodeCarryingASlotNeverHandedOutIsNotLoaded)
 {
     startWithBook();
-    for (const QVariant &slot : {QVariant(10000), QVariant()}) {
-        auto *stray = new QTreeWidgetItem(frm->tvContent, {QStringLiteral("чужой")});
-        stray->setData(0, Qt::UserRole, slot);
-        frm->tvContent->setCurrentItem(stray);
+    for (const qint32 slot : {10000, -1}) {
+        QList<ChapterNode> outline = frm->openBook().outline();
+        outline.append({0, slot, QStringLiteral("чужой")});
+        frm->tvContent->chapterModel()->replaceTree([&] { frm->openBook().replaceOutline(outline); });
+        frm->tvContent->setCurrentIndex(treeNodes(*frm->tvContent).last());
         frm->SwitchRazdel();
     }
 

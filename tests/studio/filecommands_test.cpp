@@ -5,7 +5,6 @@
 
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
-#include "platform/ui/treeview.h"
 #include "tests/support/filebytes.h"
 
 #include "studio/studiotexts.h"
@@ -332,8 +331,9 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Открытая - Quirevane"));
     EXPECT_EQ(frm->openBook().lastRazdel(), 4);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 4);
-    EXPECT_EQ(frm->tvContent->topLevelItemCount(), 2);
-    EXPECT_EQ(frm->tvContent->topLevelItem(0)->child(0)->child(0)->text(0), QStringLiteral("Глава 2"));
+    const QAbstractItemModel &tree = *frm->tvContent->model();
+    EXPECT_EQ(tree.rowCount(), 2);
+    EXPECT_EQ(tree.index(0, 0, tree.index(0, 0, tree.index(0, 0))).data().toString(), QStringLiteral("Глава 2"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
     EXPECT_DOUBLE_EQ(frm->pageEditor().pageProperties().topMargin, 2.5);
     EXPECT_DOUBLE_EQ(frm->assembledBook().pageProperties().topMargin, 2.5);
@@ -391,7 +391,7 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsThePreviousBookItsFileNameAndSettings)
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Первая - Quirevane"));
     EXPECT_EQ(slotContents(frm->openBook()), slotsBefore);
     EXPECT_EQ(frm->openBook().curRazdel(), 1);
-    EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 2);
+    EXPECT_EQ(treeNodes(*frm->tvContent).size(), 2);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 1"));
 }
 
@@ -406,9 +406,9 @@ TEST_F(FileCommandsTest, NewBookHasOneEmptyChapterKeepsTheSettingsAndForgetsTheF
     start({opened});
     frm->action(QStringLiteral("rvActionNew1"))->trigger();
 
-    ASSERT_EQ(frm->tvContent->itemsInTreeOrder().size(), 1);
-    EXPECT_EQ(frm->tvContent->topLevelItem(0)->text(0), QStringLiteral("Новий розділ"));
-    EXPECT_EQ(frm->tvContent->topLevelItem(0)->data(0, Qt::UserRole).toInt(), 0);
+    ASSERT_EQ(treeNodes(*frm->tvContent).size(), 1);
+    EXPECT_EQ(frm->tvContent->currentIndex().data().toString(), QStringLiteral("Новий розділ"));
+    EXPECT_EQ(frm->tvContent->currentIndex().data(Qt::UserRole).toInt(), 0);
     EXPECT_EQ(frm->openBook().lastRazdel(), 0);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 0);
     EXPECT_EQ(frm->openBook().curRazdel(), 0);

@@ -5,7 +5,6 @@
 
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
-#include "platform/ui/treeview.h"
 
 #include <QAction>
 #include <QApplication>

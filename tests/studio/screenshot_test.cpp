@@ -6,7 +6,6 @@
 #include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
-#include "platform/ui/treeview.h"
 #include "tests/support/artifacts.h"
 #include "tests/support/windowshot.h"
 

@@ -6,7 +6,6 @@
 #include "platform/core/workfolder.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/ribbon.h"
-#include "platform/ui/treeview.h"
 
 #include <QAction>
 #include <QDir>
@@ -25,11 +24,11 @@ using StartupTest = StudioTest;
 TEST_F(StartupTest, WithoutArgumentsTheDefaultBookIsOpen)
 {
     start();
-    ASSERT_EQ(frm->tvContent->topLevelItemCount(), 1);
-    QTreeWidgetItem *node = frm->tvContent->topLevelItem(0);
-    EXPECT_EQ(node->text(0), QStringLiteral("Новый раздел"));
-    EXPECT_EQ(node->data(0, Qt::UserRole).toInt(), 0);
-    EXPECT_EQ(frm->tvContent->currentItem(), node);
+    ASSERT_EQ(treeNodes(*frm->tvContent).size(), 1);
+    const QModelIndex node = treeNodes(*frm->tvContent)[0];
+    EXPECT_EQ(node.data().toString(), QStringLiteral("Новый раздел"));
+    EXPECT_EQ(node.data(Qt::UserRole).toInt(), 0);
+    EXPECT_EQ(frm->tvContent->currentIndex(), node);
     EXPECT_EQ(frm->openBook().lastRazdel(), 0);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 0);
     EXPECT_EQ(frm->openBook().curRazdel(), 0);
@@ -61,7 +60,7 @@ TEST_F(StartupTest, CommandLineArgumentsAreJoinedWithSingleBlanks)
     start({path(QStringLiteral("my")), QStringLiteral("book.qvb")});
 
     EXPECT_EQ(frm->openBook().bookFileName, file);
-    EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 2);
+    EXPECT_EQ(treeNodes(*frm->tvContent).size(), 2);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
     EXPECT_FALSE(frm->openBook().isModified());
     EXPECT_TRUE(boxes.isEmpty());
@@ -126,7 +125,7 @@ TEST_F(StartupTest, FailedCommandLineOpenStillShowsChapterZero)
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(shownText(), QString());
-    EXPECT_EQ(frm->tvContent->itemsInTreeOrder().size(), 1);
+    EXPECT_EQ(treeNodes(*frm->tvContent).size(), 1);
     EXPECT_TRUE(frm->openBook().bookFileName.isEmpty());
 
     type(QStringLiteral("a"));

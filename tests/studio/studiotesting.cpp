@@ -3,7 +3,6 @@
 
 #include "platform/content/contentstream.h"
 #include "platform/ui/pageeditor.h"
-#include "platform/ui/treeview.h"
 #include "studio/studiotexts.h"
 #include "studio/window/studiowindows.h"
 
@@ -11,6 +10,7 @@
 #include <QDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QTreeView>
 
 namespace qv::test {
 
@@ -19,6 +19,26 @@ QString plainText(const QByteArray &content)
     QTextDocument doc;
     LoadRVFFromStream(doc, content);
     return doc.toPlainText();
+}
+
+namespace {
+
+void appendNodes(const QAbstractItemModel &model, const QModelIndex &parent, QModelIndexList &nodes)
+{
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        nodes.append(model.index(row, 0, parent));
+        appendNodes(model, nodes.last(), nodes);
+    }
+}
+
+} // namespace
+
+QModelIndexList treeNodes(const QTreeView &tree)
+{
+    QModelIndexList nodes;
+    if (tree.model())
+        appendNodes(*tree.model(), tree.rootIndex(), nodes);
+    return nodes;
 }
 
 BookData numberedBook(const QList<qint32> &levels, const BookSettings &settings)
@@ -100,11 +120,11 @@ QString StudioTest::storedText()
     return plainText(frm->openBook().content(frm->openBook().curRazdel()));
 }
 
-void StudioTest::clickChapter(int absoluteIndex)
+void StudioTest::clickChapter(int position)
 {
-    QTreeWidgetItem *node = frm->tvContent->itemAtAbsoluteIndex(absoluteIndex);
-    frm->tvContent->scrollToItem(node);
-    const QPoint at = frm->tvContent->visualItemRect(node).center();
+    const QModelIndex node = treeNodes(*frm->tvContent).value(position);
+    frm->tvContent->scrollTo(node);
+    const QPoint at = frm->tvContent->visualRect(node).center();
     QTest::mouseClick(frm->tvContent->viewport(), Qt::LeftButton, {}, at);
 }
 

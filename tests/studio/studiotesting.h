@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QModelIndexList>
 #include <QString>
 #include <QTemporaryDir>
 #include <deque>
@@ -17,12 +18,17 @@
 #include <memory>
 #include <optional>
 
+class QTreeView;
+
 namespace qv::test {
 
 // The plain text of a content stream.
 QString plainText(const QByteArray &content);
 // A book whose chapters have the given levels, titles "Глава k", ids k and texts "Текст k".
 BookData numberedBook(const QList<qint32> &levels, const BookSettings &settings = {});
+// The nodes of a tree view in tree order, collapsed ones included, as its model gives them.
+QModelIndexList treeNodes(const QTreeView &tree);
+
 // Makes a new open book, no window, one whose tree A, A.1, B has its slots handed out in another
 // order: B (0), A (1), A.1 (2); each chapter's text is its title and " text".
 void fillWithSlotsOutOfTreeOrder(OpenBook &book);
@@ -46,8 +52,8 @@ protected:
     QString shownText() const;
     // The shown chapter's text as the open book holds it, the editor stored into it first.
     QString storedText();
-    // Clicks a chapter in the tree with the mouse.
-    void clickChapter(int absoluteIndex);
+    // Clicks a chapter in the tree with the mouse, by its position in tree order.
+    void clickChapter(int position);
 
     std::unique_ptr<TfrmMain> frm;
 

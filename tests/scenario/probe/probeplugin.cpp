@@ -23,7 +23,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace {
 
@@ -45,23 +45,30 @@ QString pathOf(const QWidget *w)
     return names.join(QLatin1Char('/'));
 }
 
-QJsonArray treeItems(const QTreeWidget *tree)
+// Every node in tree order, collapsed ones included.
+void appendTreeItems(const QTreeView *tree, const QModelIndex &parent, int level, QJsonArray &items)
 {
-    QJsonArray items;
-    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(tree)); *it; ++it) {
-        int level = 0;
-        for (auto *p = (*it)->parent(); p; p = p->parent())
-            ++level;
-        const QRect r = tree->visualItemRect(*it);
-        QJsonObject item{{QStringLiteral("text"), (*it)->text(0)},
+    const QAbstractItemModel *model = tree->model();
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        const QModelIndex node = model->index(row, 0, parent);
+        const QRect r = tree->visualRect(node);
+        QJsonObject item{{QStringLiteral("text"), node.data().toString()},
                          {QStringLiteral("level"), level},
-                         {QStringLiteral("selected"), (*it)->isSelected()},
-                         {QStringLiteral("current"), tree->currentItem() == *it}};
+                         {QStringLiteral("selected"), tree->selectionModel()->isSelected(node)},
+                         {QStringLiteral("current"), tree->currentIndex() == node}};
         if (r.isValid())
             item.insert(QStringLiteral("rect"),
                         rectOf(QRect(tree->viewport()->mapToGlobal(r.topLeft()), r.size())));
         items.append(item);
+        appendTreeItems(tree, node, level + 1, items);
     }
+}
+
+QJsonArray treeItems(const QTreeView *tree)
+{
+    QJsonArray items;
+    if (tree->model())
+        appendTreeItems(tree, tree->rootIndex(), 0, items);
     return items;
 }
 
@@ -91,7 +98,7 @@ QJsonObject describe(QWidget *w)
         o.insert(QStringLiteral("caret"), rectOf(QRect(t->viewport()->mapToGlobal(caret.topLeft()), caret.size())));
     } else if (auto *p = qobject_cast<QPlainTextEdit *>(w)) {
         o.insert(QStringLiteral("text"), p->toPlainText());
-    } else if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+    } else if (auto *tree = qobject_cast<QTreeView *>(w)) {
         o.insert(QStringLiteral("items"), treeItems(tree));
     } else if (auto *bar = qobject_cast<QTabBar *>(w)) {
         QJsonArray tabs;

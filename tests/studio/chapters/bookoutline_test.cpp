@@ -41,7 +41,7 @@ TEST_P(BookOutlineTest, TheBookKeepsTheTreesShape)
     EXPECT_EQ(shape(), QString::fromUtf8(c.shape));
     EXPECT_EQ(shapeOfOutline(frm->openBook().outline()), shape());
     for (qsizetype k = 0; k < frm->openBook().outline().size(); ++k)
-        EXPECT_EQ(frm->openBook().outline()[k].slot, frm->tvContent->itemAtAbsoluteIndex(int(k))->data(0, Qt::UserRole).toInt());
+        EXPECT_EQ(frm->openBook().outline()[k].slot, treeNodes(*frm->tvContent).value(int(k)).data(Qt::UserRole).toInt());
 }
 
 void trigger(TfrmMain &frm, const char *action) { frm.action(QString::fromLatin1(action))->trigger(); }

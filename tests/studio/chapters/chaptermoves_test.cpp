@@ -3,10 +3,12 @@
 
 #include "treeshape.h"
 
-#include "studio/chapters/chapteroutline.h"
+#include "book/chaptertreemodel.h"
 #include "studio/chapters/chaptertree.h"
+#include "studio/chapters/chaptertreecommands.h"
 
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace qv;
@@ -14,47 +16,46 @@ using namespace qv::test;
 
 namespace {
 
-// A book and its tree on screen, moved as the move commands move them.
+// A book and its tree on screen, moved by the move commands.
 class ChapterMoveStateTest : public testing::Test {
 protected:
+    ChapterMoveStateTest() { tree.setChapterModel(&model); }
     void build(const char *shape)
     {
-        book.replaceOutline(outlineOfShape(QString::fromUtf8(shape)));
-        showOutline(tree, book.outline());
+        model.replaceTree([&] { book.replaceOutline(outlineOfShape(QString::fromUtf8(shape))); });
     }
-    bool move(QTreeWidgetItem *node, ChapterMove move)
+    QModelIndex node(const char *name) const { return nodeNamed(tree, QString::fromUtf8(name)); }
+    bool move(ChapterMove move)
     {
-        const std::optional<qsizetype> moved = book.moveChapter(tree.absoluteIndex(node), move);
-        if (moved)
-            followOutline(tree, book.outline(), *moved);
-        return moved.has_value();
+        const bool modified = book.isModified();
+        ChapterTreeCommands(tree, book, editor, {[] {}, [] {}, [] {}, [] {}}).move(move);
+        return book.isModified() && !modified;
     }
 
     OpenBook book;
+    ChapterTreeModel model{book};
     ChapterTree tree;
+    QTextEdit editor;
 };
 
 TEST_F(ChapterMoveStateTest, AMoveKeepsExpansionAndSelectionAndRaisesNoSelectionSignal)
 {
     build("A B .B1 ..B11 .B2 C");
-    QTreeWidgetItem *a = nodeNamed(tree, QStringLiteral("A"));
-    QTreeWidgetItem *b = nodeNamed(tree, QStringLiteral("B"));
-    QTreeWidgetItem *b1 = nodeNamed(tree, QStringLiteral("B1"));
-    b->setExpanded(true);
-    b1->setExpanded(false);
-    a->setExpanded(false);
-    tree.setCurrentItem(b);
-    QSignalSpy current(&tree, &QTreeWidget::currentItemChanged);
-    QSignalSpy selection(&tree, &QTreeWidget::itemSelectionChanged);
+    tree.expand(node("B"));
+    tree.collapse(node("B1"));
+    tree.collapse(node("A"));
+    tree.setCurrentIndex(node("B"));
+    QSignalSpy current(tree.selectionModel(), &QItemSelectionModel::currentChanged);
+    QSignalSpy selection(tree.selectionModel(), &QItemSelectionModel::selectionChanged);
 
-    ASSERT_TRUE(move(b, ChapterMove::Right));  // into A, which was collapsed
+    ASSERT_TRUE(move(ChapterMove::Right));  // into A, which was collapsed
 
     EXPECT_EQ(shapeOf(tree), QStringLiteral("A .B ..B1 ...B11 ..B2 C"));
-    EXPECT_TRUE(b->isExpanded());
-    EXPECT_FALSE(b1->isExpanded());
-    EXPECT_TRUE(a->isExpanded());  // the new parent opens to show the moved chapter
-    EXPECT_EQ(tree.currentItem(), b);
-    EXPECT_EQ(tree.selectedItems(), QList<QTreeWidgetItem *>{b});
+    EXPECT_TRUE(tree.isExpanded(node("B")));
+    EXPECT_FALSE(tree.isExpanded(node("B1")));
+    EXPECT_TRUE(tree.isExpanded(node("A")));  // the new parent opens to show the moved chapter
+    EXPECT_EQ(tree.currentIndex(), node("B"));
+    EXPECT_EQ(tree.selectionModel()->selectedIndexes(), QModelIndexList{node("B")});
     EXPECT_EQ(current.count(), 0);
     EXPECT_EQ(selection.count(), 0);
 }
@@ -63,19 +64,16 @@ TEST_F(ChapterMoveStateTest, MovingAnotherNodeKeepsTheSelectedOne)
 {
     // Left of a childless chapter moves its former parent too; the chapter stays selected.
     build("P .A .B ..B1");
-    QTreeWidgetItem *p = nodeNamed(tree, QStringLiteral("P"));
-    QTreeWidgetItem *b = nodeNamed(tree, QStringLiteral("B"));
-    p->setExpanded(true);
-    b->setExpanded(true);
-    QTreeWidgetItem *a = nodeNamed(tree, QStringLiteral("A"));
-    tree.setCurrentItem(a);
+    tree.expand(node("P"));
+    tree.expand(node("B"));
+    tree.setCurrentIndex(node("A"));
 
-    ASSERT_TRUE(move(a, ChapterMove::Left));
+    ASSERT_TRUE(move(ChapterMove::Left));
 
     EXPECT_EQ(shapeOf(tree), QStringLiteral("P .B ..B1 A"));
-    EXPECT_TRUE(p->isExpanded());
-    EXPECT_TRUE(b->isExpanded());
-    EXPECT_EQ(tree.currentItem(), a);
+    EXPECT_TRUE(tree.isExpanded(node("P")));
+    EXPECT_TRUE(tree.isExpanded(node("B")));
+    EXPECT_EQ(tree.currentIndex(), node("A"));
 }
 
 } // namespace

@@ -78,8 +78,8 @@ TEST_P(SelectionToTitleTest, TheTitleIsTheSelectionAsPlainText)
 
     frm->action(QStringLiteral("rvActionToName"))->trigger();
 
-    EXPECT_EQ(node(QStringLiteral("A"))->text(0), QStringLiteral("A"));
-    EXPECT_EQ(frm->tvContent->itemAtAbsoluteIndex(1)->text(0), QString::fromUtf8(c.title));
+    EXPECT_EQ(node(QStringLiteral("A")).data().toString(), QStringLiteral("A"));
+    EXPECT_EQ(treeNodes(*frm->tvContent).value(1).data().toString(), QString::fromUtf8(c.title));
     EXPECT_EQ(shownText(), contentBefore);
     EXPECT_TRUE(frm->openBook().isModified());
 }
@@ -103,7 +103,7 @@ TEST_F(SelectionCommandsTest, APictureInTheSelectionLeavesNothingInTheTitle)
     cursor.insertText(QStringLiteral("!"));
     selectText(0, -1);
     frm->rvActionToNameExecute();
-    EXPECT_EQ(node(QStringLiteral("Текст A!")), frm->tvContent->currentItem());
+    EXPECT_EQ(node(QStringLiteral("Текст A!")), frm->tvContent->currentIndex());
 }
 
 // A list item's text, selected from its start to its end, comes with the item's paragraph break
@@ -120,7 +120,7 @@ TEST_F(SelectionCommandsTest, AWholeListItemGivesAOneLineTitle)
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     frm->pageEditor().setTextCursor(cursor);
     frm->rvActionToNameExecute();
-    EXPECT_EQ(frm->tvContent->currentItem()->text(0), QStringLiteral("Пункт"));
+    EXPECT_EQ(selectedName(), QStringLiteral("Пункт"));
 }
 
 struct NewChapterCase {

@@ -29,9 +29,9 @@ TEST_F(TreeCommandsTest, NewChapterGoesAfterTheLastSiblingAndIsSelectedShownAndI
     frm->action(QStringLiteral("rvActionNewRazdel"))->trigger();
 
     EXPECT_EQ(shape(), QStringLiteral("A .B .C .D .Новый раздел E"));
-    QTreeWidgetItem *added = frm->tvContent->currentItem();
-    EXPECT_EQ(added, frm->tvContent->itemAtAbsoluteIndex(4));
-    EXPECT_EQ(added->data(0, Qt::UserRole).toInt(), 5);
+    const QModelIndex added = frm->tvContent->currentIndex();
+    EXPECT_EQ(added, treeNodes(*frm->tvContent).value(4));
+    EXPECT_EQ(added.data(Qt::UserRole).toInt(), 5);
     EXPECT_EQ(frm->openBook().lastRazdel(), 5);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 5);
     EXPECT_EQ(frm->openBook().chapterId(5), 5);
@@ -86,7 +86,7 @@ TEST_P(TitleEditTest, TheTitleIsWhatTheEditLeaves)
     QTest::keyClick(editor, c.key);
     QCoreApplication::processEvents();  // Enter commits through a queued call
 
-    EXPECT_EQ(frm->tvContent->currentItem()->text(0), QString::fromUtf8(c.title));
+    EXPECT_EQ(selectedName(), QString::fromUtf8(c.title));
     EXPECT_EQ(frm->openBook().isModified(), c.modified);
     EXPECT_EQ(titleEditor(), nullptr);
 }
@@ -112,11 +112,10 @@ TEST_F(TreeCommandsTest, ANewChapterGetsTheLargestIdPlusOneAndTheNextUnusedSlotA
     frm->rvActionNewRazdelExecute();
     frm->rvActionDelRazdelExecute();  // the second new chapter: slot 2, id 2
     frm->rvActionDelRazdelExecute();  // the first one: slot 1, id 1
-    ASSERT_EQ(frm->tvContent->itemsInTreeOrder().size(), 1);
+    ASSERT_EQ(shape(), QStringLiteral("Новый раздел"));
 
     frm->rvActionNewRazdelExecute();
-    QTreeWidgetItem *added = frm->tvContent->currentItem();
-    EXPECT_EQ(added->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(frm->tvContent->currentIndex().data(Qt::UserRole).toInt(), 3);
     EXPECT_EQ(frm->openBook().chapterId(3), 3);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 3);
 }
@@ -137,7 +136,7 @@ TEST_F(TreeCommandsTest, AfterAnOpenSlotsFollowTheRecordsAndIdsTheLargestInTheFi
 
     frm->rvActionNewPodrazdelExecute();
     EXPECT_EQ(shape(), QStringLiteral("A .B ..Новый раздел C"));
-    EXPECT_EQ(frm->tvContent->currentItem()->data(0, Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(frm->tvContent->currentIndex().data(Qt::UserRole).toInt(), 3);
     EXPECT_EQ(frm->openBook().chapterId(3), 10);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 10);
 }
@@ -186,7 +185,7 @@ TEST_F(TreeCommandsTest, DeletingAnOnlySubchapterSelectsItsParent)
 
     EXPECT_EQ(shape(), QStringLiteral("A B C"));
     EXPECT_EQ(selectedName(), QStringLiteral("B"));
-    EXPECT_TRUE(frm->tvContent->currentItem()->isSelected());
+    EXPECT_TRUE(frm->tvContent->selectionModel()->isSelected(frm->tvContent->currentIndex()));
     EXPECT_TRUE(frm->action(QStringLiteral("rvActionUp"))->isEnabled());
     EXPECT_FALSE(frm->action(QStringLiteral("rvActionLeft"))->isEnabled());
 }
@@ -279,7 +278,7 @@ TEST_F(TreeCommandsTest, CommandsWithoutASelectedChapterDoNothing)
     QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.select(QTextCursor::Document);
     frm->pageEditor().setTextCursor(cursor);
-    frm->tvContent->setCurrentItem(nullptr);
+    frm->tvContent->setCurrentIndex({});
     for (const QString &name : {"rvActionUp", "rvActionDown", "rvActionLeft", "rvActionRight", "rvActionFirst",
                                 "rvActionBackward", "rvActionLast", "rvActionForward"})
         EXPECT_FALSE(frm->action(name)->isEnabled()) << name.toStdString();
@@ -294,7 +293,7 @@ TEST_F(TreeCommandsTest, CommandsWithoutASelectedChapterDoNothing)
         (frm.get()->*command)();
 
     EXPECT_EQ(shape(), QStringLiteral("A .A1 B"));
-    EXPECT_EQ(frm->tvContent->currentItem(), nullptr);
+    EXPECT_FALSE(frm->tvContent->currentIndex().isValid());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
     EXPECT_EQ(frm->openBook().curRazdel(), 0);
     EXPECT_EQ(frm->openBook().lastRazdel(), 2);
@@ -327,7 +326,7 @@ TEST_F(TreeCommandsTest, ThePopUpExpandsAndCollapsesTheSelectedChapterOrAll)
 {
     openShape(QStringLiteral("A .A1 ..A11 B .B1"));
     frm->N10Click();
-    const auto expanded = [this](const char *name) { return node(QString::fromUtf8(name))->isExpanded(); };
+    const auto expanded = [this](const char *name) { return TreeWindowTest::expanded(QString::fromUtf8(name)); };
     EXPECT_FALSE(expanded("A") || expanded("A1") || expanded("B"));
 
     frm->N6Click();  // A, one level

@@ -20,7 +20,7 @@ protected:
     // A node's title centre in the main window's coordinates, where QTest sends window events.
     QPoint titleOf(const char *name) const
     {
-        const QRect title = frm->tvContent->visualItemRect(node(QString::fromUtf8(name)));
+        const QRect title = frm->tvContent->visualRect(node(QString::fromUtf8(name)));
         return frm->tvContent->viewport()->mapTo(frm->window(), title.center());
     }
 
@@ -55,7 +55,7 @@ TEST_F(TreeDragTest, ADraggedChapterLandsBeforeTheOneItIsDroppedOnAndTheShownOne
 
     ASSERT_EQ(shape(), QStringLiteral("C .C1 A B"));
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
-    EXPECT_TRUE(node(QStringLiteral("C"))->isExpanded());
+    EXPECT_TRUE(expanded(QStringLiteral("C")));
     EXPECT_TRUE(frm->openBook().isModified());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));  // a drag switches nothing
     type(QStringLiteral("a"));

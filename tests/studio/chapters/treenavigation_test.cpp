@@ -33,7 +33,7 @@ TEST_P(ReloadButtonsTest, TheSelectedChapterEnablesItsMovesAndGoTos)
 {
     const ButtonCase &c = GetParam();
     openShape(QString::fromUtf8(c.shape));
-    frm->tvContent->setCurrentItem(c.selected ? node(QString::fromUtf8(c.selected)) : nullptr);
+    frm->tvContent->setCurrentIndex(c.selected ? node(QString::fromUtf8(c.selected)) : QModelIndex());
 
     QStringList disabled;
     for (const QString &name : kMoveAndGoTo)
@@ -79,7 +79,7 @@ TEST_F(TreeNavigationTest, GoToCommandsWalkThroughCollapsedChaptersStoringAndLoa
 
     frm->action(QStringLiteral("rvActionForward"))->trigger();
     EXPECT_EQ(selectedName(), QStringLiteral("A1"));
-    EXPECT_TRUE(node(QStringLiteral("A"))->isExpanded());
+    EXPECT_TRUE(expanded(QStringLiteral("A")));
     EXPECT_EQ(shownText(), QStringLiteral("Текст A1"));
     EXPECT_EQ(frm->openBook().curRazdel(), 1);
     EXPECT_EQ(slotText(0), QStringLiteral("1Текст A"));
@@ -87,7 +87,7 @@ TEST_F(TreeNavigationTest, GoToCommandsWalkThroughCollapsedChaptersStoringAndLoa
     type(QStringLiteral("2"));
     frm->action(QStringLiteral("rvActionForward"))->trigger();
     EXPECT_EQ(selectedName(), QStringLiteral("A11"));
-    EXPECT_TRUE(node(QStringLiteral("A1"))->isExpanded());
+    EXPECT_TRUE(expanded(QStringLiteral("A1")));
     EXPECT_EQ(slotText(1), QStringLiteral("2Текст A1"));
 
     frm->tvContent->collapseAll();
@@ -95,7 +95,7 @@ TEST_F(TreeNavigationTest, GoToCommandsWalkThroughCollapsedChaptersStoringAndLoa
     EXPECT_EQ(selectedName(), QStringLiteral("B"));
     frm->action(QStringLiteral("rvActionBackward"))->trigger();
     EXPECT_EQ(selectedName(), QStringLiteral("A11"));
-    EXPECT_TRUE(frm->tvContent->visualItemRect(node(QStringLiteral("A11"))).isValid());
+    EXPECT_TRUE(frm->tvContent->visualRect(node(QStringLiteral("A11"))).isValid());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A11"));
     frm->action(QStringLiteral("rvActionFirst"))->trigger();
     EXPECT_EQ(selectedName(), QStringLiteral("A"));
@@ -146,7 +146,7 @@ class TreeClickTest : public TreeWindowTest, public testing::WithParamInterface<
 protected:
     QPoint titleOf(const char *name) const
     {
-        return frm->tvContent->visualItemRect(node(QString::fromUtf8(name))).center();
+        return frm->tvContent->visualRect(node(QString::fromUtf8(name))).center();
     }
 };
 
@@ -162,9 +162,9 @@ TEST_P(TreeClickTest, OnlyLeftClicksSwitchAndNoneSelectsAnotherChapterUnasked)
         QTest::mouseClick(viewport, Qt::RightButton, {}, titleOf("B"));
         break;
     case Gesture::ClickOnAnExpandButton: {
-        const QRect a = frm->tvContent->visualItemRect(node(QStringLiteral("A")));
+        const QRect a = frm->tvContent->visualRect(node(QStringLiteral("A")));
         QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(a.left() - frm->tvContent->indentation() / 2, a.center().y()));
-        EXPECT_FALSE(node(QStringLiteral("A"))->isExpanded());
+        EXPECT_FALSE(expanded(QStringLiteral("A")));
         break;
     }
     case Gesture::ClickOnEmptySpace:
@@ -183,7 +183,7 @@ TEST_P(TreeClickTest, OnlyLeftClicksSwitchAndNoneSelectsAnotherChapterUnasked)
     }
 
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
-    EXPECT_EQ(frm->tvContent->selectedItems(), QList<QTreeWidgetItem *>{node(QStringLiteral("C"))});
+    EXPECT_EQ(frm->tvContent->selectionModel()->selectedIndexes(), QModelIndexList{node(QStringLiteral("C"))});
     EXPECT_EQ(shownText(), GetParam().switches ? QStringLiteral("Текст C") : QStringLiteral("Текст A"));
 }
 

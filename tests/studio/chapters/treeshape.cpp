@@ -2,8 +2,8 @@
 
 #include "tests/studio/studiotesting.h"
 
-#include "studio/chapters/chapteroutline.h"
 #include "studio/chapters/chaptertree.h"
+
 namespace qv::test {
 
 BookData bookOfShape(const QString &shape)
@@ -16,15 +16,22 @@ BookData bookOfShape(const QString &shape)
 
 QString shapeOf(const ChapterTree &tree)
 {
-    return shapeOfOutline(outlineOf(tree));
+    QList<ChapterNode> outline;
+    for (const QModelIndex &node : treeNodes(tree)) {
+        qint32 level = 0;
+        for (QModelIndex parent = node.parent(); parent.isValid(); parent = parent.parent())
+            ++level;
+        outline.append({level, node.data(Qt::UserRole).toInt(), node.data().toString()});
+    }
+    return shapeOfOutline(outline);
 }
 
-QTreeWidgetItem *nodeNamed(const ChapterTree &tree, const QString &name)
+QModelIndex nodeNamed(const ChapterTree &tree, const QString &name)
 {
-    for (QTreeWidgetItem *node : tree.itemsInTreeOrder())
-        if (node->text(0) == name)
+    for (const QModelIndex &node : treeNodes(tree))
+        if (node.data().toString() == name)
             return node;
-    return nullptr;
+    return {};
 }
 
 } // namespace qv::test

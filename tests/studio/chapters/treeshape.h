@@ -5,9 +5,8 @@
 #include "tests/support/outlineshape.h"
 #include "tests/support/printtext.h"
 
+#include <QModelIndex>
 #include <QString>
-
-class QTreeWidgetItem;
 
 namespace qv {
 class ChapterTree;
@@ -15,11 +14,11 @@ class ChapterTree;
 
 namespace qv::test {
 
-// The tree in the same notation.
+// The tree in the same notation, as its view's model gives it.
 QString shapeOf(const ChapterTree &tree);
 // A book of that shape: chapter k has the k-th name as title, id k and the text "Текст <name>".
 BookData bookOfShape(const QString &shape);
-// The node with the given title, or nullptr.
-QTreeWidgetItem *nodeNamed(const ChapterTree &tree, const QString &name);
+// The node with the given title, or an invalid index.
+QModelIndex nodeNamed(const ChapterTree &tree, const QString &name);
 
 } // namespace qv::test

@@ -11,20 +11,24 @@ void TreeWindowTest::openShape(const QString &shape)
     start({writeBook(QStringLiteral("book.qvb"), bookOfShape(shape))});
 }
 
-QTreeWidgetItem *TreeWindowTest::node(const QString &name) const
+QModelIndex TreeWindowTest::node(const QString &name) const
 {
     return nodeNamed(*frm->tvContent, name);
 }
 
 void TreeWindowTest::select(const QString &name)
 {
-    frm->tvContent->setCurrentItem(node(name));
+    frm->tvContent->setCurrentIndex(node(name));
 }
 
 QString TreeWindowTest::selectedName() const
 {
-    const QTreeWidgetItem *selected = frm->tvContent->currentItem();
-    return selected ? selected->text(0) : QString();
+    return frm->tvContent->currentIndex().data().toString();
+}
+
+bool TreeWindowTest::expanded(const QString &name) const
+{
+    return frm->tvContent->isExpanded(node(name));
 }
 
 QString TreeWindowTest::shape() const

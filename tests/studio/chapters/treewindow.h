@@ -14,10 +14,11 @@ class TreeWindowTest : public StudioTest {
 protected:
     // Starts the studio with a book of that shape; its first chapter is selected and shown.
     void openShape(const QString &shape);
-    QTreeWidgetItem *node(const QString &name) const;
+    QModelIndex node(const QString &name) const;
     // Selects a node without a tree click, as the keyboard does: nothing is switched.
     void select(const QString &name);
     QString selectedName() const;
+    bool expanded(const QString &name) const;
     QString shape() const;
     // The title editor open in the tree, or nullptr.
     QLineEdit *titleEditor() const;

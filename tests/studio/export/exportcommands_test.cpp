@@ -10,7 +10,6 @@
 #include "platform/ui/filedialogstate.h"
 #include "platform/ui/pageeditor.h"
 #include "platform/ui/shellopen.h"
-#include "platform/ui/treeview.h"
 #include "studio/export/chapterexport.h"
 #include "studio/wholebook/assembledbook.h"
 #include "studio/wholebook/wholebookassembly.h"

@@ -6,7 +6,6 @@
 #include "tests/studio/studiotesting.h"
 
 #include "book/openbook.h"
-#include "platform/ui/treeview.h"
 #include "studio/print/bookprinting.h"
 #include "studio/print/printtexts.h"
 #include "studio/print/tfrmpreview.h"
@@ -88,7 +87,7 @@ TEST_F(PrintCommandsTest, ChapterPrintPrintsTheSelectedChapterUnderTheBookTitle)
 TEST_F(PrintCommandsTest, ChapterPrintTakesTheSelectedNotTheShownChapter)
 {
     startWithBook({0, 0});
-    frm->tvContent->setCurrentItem(frm->tvContent->itemAtAbsoluteIndex(1));
+    frm->tvContent->setCurrentIndex(treeNodes(*frm->tvContent).value(1));
     run("rvActionPrintRazdel");
     ASSERT_EQ(printer.jobs.size(), 1);
     EXPECT_EQ(frm->assembledBook().document()->toPlainText(), QStringLiteral("Текст 1"));
@@ -279,7 +278,7 @@ TEST(PrintWithoutWindowTest, TheBookPrintsAChapterASheetAndAChapterOnlyWhenItsSl
 TEST_F(PrintCommandsTest, ChapterCommandsDoNothingWithoutASelectedChapter)
 {
     startWithBook({0, 0});
-    frm->tvContent->clear();
+    frm->tvContent->setCurrentIndex({});
     bool previewShown = false;
     QTimer::singleShot(0, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
