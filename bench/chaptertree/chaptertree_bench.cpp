@@ -2,6 +2,10 @@
 //   walk: every row of the expanded tree visited once (index, parent, row count, title), as a
 //         view does when it lays out or the model tester checks;
 //   move: a chapter moved with moveRows, then the rows of one screen visited again.
+// Then the studio's chapter tree on screen over the same book:
+//   open: the book's tree put into the view, as when a book is opened, and painted;
+//   move: the chapter in the middle of the book moved up and back down by the move command,
+//         the tree painted after each.
 // Two shapes: every chapter at the top level, and top-level chapters of 99 subchapters each.
 // Each case prints the minimum and the median of the rounds; the count of rows visited shows
 // that every round did the same work.
@@ -11,8 +15,11 @@
 #include "bench/benchsetup.h"
 #include "bench/roundtimes.h"
 #include "book/chaptertreemodel.h"
+#include "studio/chapters/chaptertree.h"
+#include "studio/chapters/chaptertreecommands.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTextEdit>
 
 #include <cstdio>
 
@@ -38,11 +45,46 @@ qint64 walk(const qv::ChapterTreeModel &model, const QModelIndex &parent, int fi
     return visited;
 }
 
-void report(const char *name, const std::vector<qint64> &rounds, qint64 visited)
+void report(const char *name, const std::vector<qint64> &rounds, qint64 count, const char *counted = "rows")
 {
     const qv::Times t = qv::timesOf(rounds);
-    std::printf("  %-6s min %10.0f us  median %10.0f us  rows %lld\n", name, t.min, t.median,
-                static_cast<long long>(visited));
+    std::printf("  %-6s min %10.0f us  median %10.0f us  %s %lld\n", name, t.min, t.median, counted,
+                static_cast<long long>(count));
+}
+
+void timeView(qv::OpenBook &book, qv::ChapterTreeModel &model, const QList<qv::ChapterNode> &outline, int rounds)
+{
+    qv::ChapterTree tree;
+    tree.setChapterModel(&model);
+    tree.resize(300, 800);
+    tree.show();
+    QTextEdit editor;
+    qv::ChapterTreeCommands commands(tree, book, editor, {[] {}, [] {}, [] {}, [] {}});
+    // The second child of its parent, or the second of two top-level chapters: the move up and
+    // the move down bring it back.
+    const qsizetype middle = outline.size() / 2 + 2;
+
+    std::vector<qint64> opens, moves;
+    for (int r = 0; r <= rounds; ++r) {
+        const qint64 o = qv::nanosecondsOf([&] {
+            model.replaceTree([&] { book.replaceOutline(outline); });
+            tree.viewport()->repaint();
+        });
+        tree.selectNode(model.indexAt(middle));
+        tree.viewport()->repaint();
+        const qint64 m = qv::nanosecondsOf([&] {
+            commands.move(qv::ChapterMove::Up);
+            tree.viewport()->repaint();
+            commands.move(qv::ChapterMove::Down);
+            tree.viewport()->repaint();
+        });
+        if (r > 0) {
+            opens.push_back(o);
+            moves.push_back(m);
+        }
+    }
+    report("open", opens, model.rowCount(), "top-level rows");
+    report("move", moves, tree.selectedPosition(), "moved chapter back at");
 }
 
 } // namespace
@@ -50,7 +92,7 @@ void report(const char *name, const std::vector<qint64> &rounds, qint64 visited)
 int main(int argc, char **argv)
 {
     qv::bench::runHeadless();
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     const int chapters = qv::bench::countArgument(argc, argv, 1, 10000);
     const int rounds = qv::bench::countArgument(argc, argv, 2, 7);
 
@@ -78,6 +120,7 @@ int main(int argc, char **argv)
         }
         report("walk", walks, walked);
         report("move", moves, moved);
+        timeView(book, model, outlineOf(chapters, perTopLevel), rounds);
     }
     return 0;
 }
