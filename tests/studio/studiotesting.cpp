@@ -26,8 +26,9 @@ namespace {
 void appendNodes(const QAbstractItemModel &model, const QModelIndex &parent, QModelIndexList &nodes)
 {
     for (int row = 0; row < model.rowCount(parent); ++row) {
-        nodes.append(model.index(row, 0, parent));
-        appendNodes(model, nodes.last(), nodes);
+        const QModelIndex node = model.index(row, 0, parent);  // not a reference into the growing list
+        nodes.append(node);
+        appendNodes(model, node, nodes);
     }
 }
 
