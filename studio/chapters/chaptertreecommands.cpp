@@ -110,9 +110,9 @@ void ChapterTreeCommands::deleteChapter()
     const QPersistentModelIndex parent = node.parent();
     m_window.store();
     m_model.removeChapter(m_tree.selectedPosition());  // its slots stay as they are, no longer in the book
-    // Qt picks a neighbour as the current node, unselected, or none after an only child: then
-    // the parent.
-    m_tree.setCurrentIndex(m_tree.currentIndex().isValid() ? m_tree.currentIndex() : QModelIndex(parent));
+    // Qt makes a neighbour the selected node; after an only child there is none: then the parent.
+    if (!m_tree.currentIndex().isValid())
+        m_tree.setCurrentIndex(parent);
     // The page shows the chapter now selected, so nothing is typed into a deleted chapter.
     m_window.reload();
     m_window.reloadButtons();

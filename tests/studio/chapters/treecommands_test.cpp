@@ -151,6 +151,7 @@ TEST_F(TreeCommandsTest, DeletingTheShownChapterShowsTheChapterSelectedInItsPlac
 
     EXPECT_EQ(shape(), QStringLiteral("A C"));
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
+    EXPECT_EQ(frm->tvContent->selectionModel()->selectedIndexes(), QModelIndexList{node(QStringLiteral("C"))});
     EXPECT_EQ(shownText(), QStringLiteral("Текст C"));
     EXPECT_EQ(frm->openBook().curRazdel(), 2);
     EXPECT_TRUE(frm->openBook().isModified());
