@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     report(1, "StoreRVE after keystroke", store, "toHtml()", toHtml, openBook.content(openBook.curRazdel()));
 
     // 2. Switching between the two chapters, against reading one as HTML and laying it out.
-    ChapterTree &tree = *frm->tvContent;
+    ChapterTree &tree = frm->chapterTree();
     int target = 1;
     QHash<QString, QByteArray> pictures;  // the same pictures, decoded again by the HTML document
     for (QTextBlock b = editor.document()->begin(); b.isValid(); b = b.next()) {

@@ -51,6 +51,7 @@ public:
 
     // The views, for driving them as the author does and looking at what they show.
     Ribbon &ribbon() const { return *ribbon1; }
+    ChapterTree &chapterTree() const { return *tvContent; }
     PageEditor &pageEditor() const { return *srvText; }
     PageRuler &topRuler() const { return *rulerTop; }
     PageRuler &leftRuler() const { return *rulerLeft; }
@@ -66,8 +67,6 @@ public:
     FileDialogState &saveDialog() { return sd; }
     // True while a started HTML Help compiler is watched for its result.
     bool isWatchingHelpCompiler() const;
-
-    ChapterTree *tvContent = nullptr;
 
     // The open book, for the window's parts that work on it and for its tests.
     OpenBook &openBook() { return book; }
@@ -207,6 +206,7 @@ private:
     void createLinksAndViews();
 
     Ribbon *ribbon1 = nullptr;
+    ChapterTree *tvContent = nullptr;
     PageEditor *srvText = nullptr;
     AssembledBook srvTemp;  // whole-book output and printing are assembled here
     PageRuler *rulerTop = nullptr;   // the two rulers of srvText

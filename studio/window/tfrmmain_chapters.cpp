@@ -15,7 +15,7 @@ namespace {
 
 ChapterTreeCommands commandsOf(TfrmMain &frm)
 {
-    return ChapterTreeCommands(*frm.tvContent, frm.openBook(), frm.pageEditor(),
+    return ChapterTreeCommands(frm.chapterTree(), frm.openBook(), frm.pageEditor(),
                                {[&frm] { frm.StoreRVE(); }, [&frm] { frm.ReloadRVE(); },
                                 [&frm] { frm.SwitchRazdel(); }, [&frm] { frm.ReloadButtons(); }});
 }

@@ -80,10 +80,10 @@ TEST_F(ChapterSyncTest, KeyboardSelectionChangeSwitchesNothing)
 {
     startWithBook();
     const QByteArray selectedBefore = frm->openBook().content(1);
-    frm->tvContent->expandAll();
-    frm->tvContent->setFocus();
-    QTest::keyClick(frm->tvContent, Qt::Key_Down);
-    ASSERT_EQ(frm->tvContent->currentIndex(), treeNodes(*frm->tvContent).value(1));
+    frm->chapterTree().expandAll();
+    frm->chapterTree().setFocus();
+    QTest::keyClick(&frm->chapterTree(), Qt::Key_Down);
+    ASSERT_EQ(frm->chapterTree().currentIndex(), treeNodes(frm->chapterTree()).value(1));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
 
     type(QStringLiteral("z"));
@@ -100,8 +100,8 @@ TEST_F(ChapterSyncTest, ClickOnEmptySpaceOfTheTreeKeepsTheShownChapter)
 {
     startWithBook();
     type(QStringLiteral("q"));
-    const QPoint below(10, frm->tvContent->viewport()->height() - 3);
-    QTest::mouseClick(frm->tvContent->viewport(), Qt::LeftButton, {}, below);
+    const QPoint below(10, frm->chapterTree().viewport()->height() - 3);
+    QTest::mouseClick(frm->chapterTree().viewport(), Qt::LeftButton, {}, below);
 
     EXPECT_EQ(shownText(), QStringLiteral("qТекст 0"));
     EXPECT_EQ(plainText(frm->openBook().content(0)), QStringLiteral("qТекст 0"));
@@ -110,7 +110,7 @@ TEST_F(ChapterSyncTest, ClickOnEmptySpaceOfTheTreeKeepsTheShownChapter)
 TEST_F(ChapterSyncTest, WithAnEmptyTreeAClickAndAReloadLeaveTheEditorAlone)
 {
     startWithBook();
-    frm->tvContent->chapterModel()->replaceTree([this] { frm->openBook().replaceOutline({}); });
+    frm->chapterTree().chapterModel()->replaceTree([this] { frm->openBook().replaceOutline({}); });
     frm->tvContentClick();
     frm->ReloadRVE();
 
@@ -126,8 +126,8 @@ TEST_F(ChapterSyncTest, ANodeCarryingASlotNeverHandedOutIsNotLoaded)
     for (const qint32 slot : {10000, -1}) {
         QList<ChapterNode> outline = frm->openBook().outline();
         outline.append({0, slot, QStringLiteral("чужой")});
-        frm->tvContent->chapterModel()->replaceTree([&] { frm->openBook().replaceOutline(outline); });
-        frm->tvContent->setCurrentIndex(treeNodes(*frm->tvContent).last());
+        frm->chapterTree().chapterModel()->replaceTree([&] { frm->openBook().replaceOutline(outline); });
+        frm->chapterTree().setCurrentIndex(treeNodes(frm->chapterTree()).last());
         frm->SwitchRazdel();
     }
 

@@ -331,7 +331,7 @@ TEST_F(FileCommandsTest, OpenShowsTheBookAndItsSettings)
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Открытая - Quirevane"));
     EXPECT_EQ(frm->openBook().lastRazdel(), 4);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 4);
-    const QAbstractItemModel &tree = *frm->tvContent->model();
+    const QAbstractItemModel &tree = *frm->chapterTree().model();
     EXPECT_EQ(tree.rowCount(), 2);
     EXPECT_EQ(tree.index(0, 0, tree.index(0, 0, tree.index(0, 0))).data().toString(), QStringLiteral("Глава 2"));
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
@@ -391,7 +391,7 @@ TEST_F(FileCommandsTest, AFailedOpenKeepsThePreviousBookItsFileNameAndSettings)
     EXPECT_EQ(frm->windowTitle(), QStringLiteral("Первая - Quirevane"));
     EXPECT_EQ(slotContents(frm->openBook()), slotsBefore);
     EXPECT_EQ(frm->openBook().curRazdel(), 1);
-    EXPECT_EQ(treeNodes(*frm->tvContent).size(), 2);
+    EXPECT_EQ(treeNodes(frm->chapterTree()).size(), 2);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 1"));
 }
 
@@ -406,9 +406,9 @@ TEST_F(FileCommandsTest, NewBookHasOneEmptyChapterKeepsTheSettingsAndForgetsTheF
     start({opened});
     frm->action(QStringLiteral("rvActionNew1"))->trigger();
 
-    ASSERT_EQ(treeNodes(*frm->tvContent).size(), 1);
-    EXPECT_EQ(frm->tvContent->currentIndex().data().toString(), QStringLiteral("Новий розділ"));
-    EXPECT_EQ(frm->tvContent->currentIndex().data(Qt::UserRole).toInt(), 0);
+    ASSERT_EQ(treeNodes(frm->chapterTree()).size(), 1);
+    EXPECT_EQ(frm->chapterTree().currentIndex().data().toString(), QStringLiteral("Новий розділ"));
+    EXPECT_EQ(frm->chapterTree().currentIndex().data(Qt::UserRole).toInt(), 0);
     EXPECT_EQ(frm->openBook().lastRazdel(), 0);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 0);
     EXPECT_EQ(frm->openBook().curRazdel(), 0);

@@ -46,7 +46,7 @@ TEST_F(ScreenshotTest, TheMainWindowComesUpWithRibbonTreeAndEditor)
     type(QStringLiteral("Quirevane пишет книгу. "));
     QTest::qWait(200);
 
-    for (QWidget *part : {static_cast<QWidget *>(&frm->ribbon()), static_cast<QWidget *>(frm->tvContent),
+    for (QWidget *part : {static_cast<QWidget *>(&frm->ribbon()), static_cast<QWidget *>(&frm->chapterTree()),
                           static_cast<QWidget *>(&frm->pageEditor())}) {
         EXPECT_TRUE(part->isVisible()) << part->objectName().toStdString();
         EXPECT_GT(part->width(), 100) << part->objectName().toStdString();
@@ -58,7 +58,7 @@ TEST_F(ScreenshotTest, TheMainWindowComesUpWithRibbonTreeAndEditor)
 
     const auto regionOf = [this](QWidget *w) { return QRect(w->mapTo(frm.get(), QPoint(0, 0)), w->size()); };
     EXPECT_GT(colourCount(shot, regionOf(&frm->ribbon())), 8);
-    EXPECT_GT(colourCount(shot, regionOf(frm->tvContent)), 4);
+    EXPECT_GT(colourCount(shot, regionOf(&frm->chapterTree())), 4);
     EXPECT_GT(colourCount(shot, regionOf(&frm->pageEditor())), 4);
 }
 

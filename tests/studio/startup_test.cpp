@@ -24,11 +24,11 @@ using StartupTest = StudioTest;
 TEST_F(StartupTest, WithoutArgumentsTheDefaultBookIsOpen)
 {
     start();
-    ASSERT_EQ(treeNodes(*frm->tvContent).size(), 1);
-    const QModelIndex node = treeNodes(*frm->tvContent)[0];
+    ASSERT_EQ(treeNodes(frm->chapterTree()).size(), 1);
+    const QModelIndex node = treeNodes(frm->chapterTree())[0];
     EXPECT_EQ(node.data().toString(), QStringLiteral("Новый раздел"));
     EXPECT_EQ(node.data(Qt::UserRole).toInt(), 0);
-    EXPECT_EQ(frm->tvContent->currentIndex(), node);
+    EXPECT_EQ(frm->chapterTree().currentIndex(), node);
     EXPECT_EQ(frm->openBook().lastRazdel(), 0);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 0);
     EXPECT_EQ(frm->openBook().curRazdel(), 0);
@@ -60,7 +60,7 @@ TEST_F(StartupTest, CommandLineArgumentsAreJoinedWithSingleBlanks)
     start({path(QStringLiteral("my")), QStringLiteral("book.qvb")});
 
     EXPECT_EQ(frm->openBook().bookFileName, file);
-    EXPECT_EQ(treeNodes(*frm->tvContent).size(), 2);
+    EXPECT_EQ(treeNodes(frm->chapterTree()).size(), 2);
     EXPECT_EQ(shownText(), QStringLiteral("Текст 0"));
     EXPECT_FALSE(frm->openBook().isModified());
     EXPECT_TRUE(boxes.isEmpty());
@@ -125,7 +125,7 @@ TEST_F(StartupTest, FailedCommandLineOpenStillShowsChapterZero)
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Quirevane"));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(shownText(), QString());
-    EXPECT_EQ(treeNodes(*frm->tvContent).size(), 1);
+    EXPECT_EQ(treeNodes(frm->chapterTree()).size(), 1);
     EXPECT_TRUE(frm->openBook().bookFileName.isEmpty());
 
     type(QStringLiteral("a"));

@@ -123,10 +123,10 @@ QString StudioTest::storedText()
 
 void StudioTest::clickChapter(int position)
 {
-    const QModelIndex node = treeNodes(*frm->tvContent).value(position);
-    frm->tvContent->scrollTo(node);
-    const QPoint at = frm->tvContent->visualRect(node).center();
-    QTest::mouseClick(frm->tvContent->viewport(), Qt::LeftButton, {}, at);
+    const QModelIndex node = treeNodes(frm->chapterTree()).value(position);
+    frm->chapterTree().scrollTo(node);
+    const QPoint at = frm->chapterTree().visualRect(node).center();
+    QTest::mouseClick(frm->chapterTree().viewport(), Qt::LeftButton, {}, at);
 }
 
 } // namespace qv::test

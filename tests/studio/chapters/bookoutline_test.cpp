@@ -41,7 +41,7 @@ TEST_P(BookOutlineTest, TheBookKeepsTheTreesShape)
     EXPECT_EQ(shape(), QString::fromUtf8(c.shape));
     EXPECT_EQ(shapeOfOutline(frm->openBook().outline()), shape());
     for (qsizetype k = 0; k < frm->openBook().outline().size(); ++k)
-        EXPECT_EQ(frm->openBook().outline()[k].slot, treeNodes(*frm->tvContent).value(int(k)).data(Qt::UserRole).toInt());
+        EXPECT_EQ(frm->openBook().outline()[k].slot, treeNodes(frm->chapterTree()).value(int(k)).data(Qt::UserRole).toInt());
 }
 
 void trigger(TfrmMain &frm, const char *action) { frm.action(QString::fromLatin1(action))->trigger(); }
@@ -51,7 +51,7 @@ Act titled(const char *action, const char *title)
 {
     return [action, title](TfrmMain &frm) {
         trigger(frm, action);
-        auto *editor = frm.tvContent->findChild<QLineEdit *>();
+        auto *editor = frm.chapterTree().findChild<QLineEdit *>();
         ASSERT_NE(editor, nullptr);
         editor->selectAll();
         typeInto(editor, QString::fromUtf8(title));
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutlineCase{"right", "C", run("rvActionRight"), "A .A1 B .B1 ..C"},
         OutlineCase{"drop", "C",
                     [](TfrmMain &frm) {
-                        frm.tvContentDragDrop(nodeNamed(*frm.tvContent, QStringLiteral("A1")));
+                        frm.tvContentDragDrop(nodeNamed(frm.chapterTree(), QStringLiteral("A1")));
                     },
                     "A .C .A1 B .B1"},
         OutlineCase{"selectionToTitle", "B",

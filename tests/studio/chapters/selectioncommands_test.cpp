@@ -79,7 +79,7 @@ TEST_P(SelectionToTitleTest, TheTitleIsTheSelectionAsPlainText)
     frm->action(QStringLiteral("rvActionToName"))->trigger();
 
     EXPECT_EQ(node(QStringLiteral("A")).data().toString(), QStringLiteral("A"));
-    EXPECT_EQ(treeNodes(*frm->tvContent).value(1).data().toString(), QString::fromUtf8(c.title));
+    EXPECT_EQ(treeNodes(frm->chapterTree()).value(1).data().toString(), QString::fromUtf8(c.title));
     EXPECT_EQ(shownText(), contentBefore);
     EXPECT_TRUE(frm->openBook().isModified());
 }
@@ -103,7 +103,7 @@ TEST_F(SelectionCommandsTest, APictureInTheSelectionLeavesNothingInTheTitle)
     cursor.insertText(QStringLiteral("!"));
     selectText(0, -1);
     frm->rvActionToNameExecute();
-    EXPECT_EQ(node(QStringLiteral("Текст A!")), frm->tvContent->currentIndex());
+    EXPECT_EQ(node(QStringLiteral("Текст A!")), frm->chapterTree().currentIndex());
 }
 
 // A list item's text, selected from its start to its end, comes with the item's paragraph break

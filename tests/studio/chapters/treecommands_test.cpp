@@ -29,8 +29,8 @@ TEST_F(TreeCommandsTest, NewChapterGoesAfterTheLastSiblingAndIsSelectedShownAndI
     frm->action(QStringLiteral("rvActionNewRazdel"))->trigger();
 
     EXPECT_EQ(shape(), QStringLiteral("A .B .C .D .Новый раздел E"));
-    const QModelIndex added = frm->tvContent->currentIndex();
-    EXPECT_EQ(added, treeNodes(*frm->tvContent).value(4));
+    const QModelIndex added = frm->chapterTree().currentIndex();
+    EXPECT_EQ(added, treeNodes(frm->chapterTree()).value(4));
     EXPECT_EQ(added.data(Qt::UserRole).toInt(), 5);
     EXPECT_EQ(frm->openBook().lastRazdel(), 5);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 5);
@@ -76,8 +76,8 @@ TEST_P(TitleEditTest, TheTitleIsWhatTheEditLeaves)
     if (c.command) {
         (frm.get()->*c.command)();
     } else {
-        frm->tvContent->setFocus();
-        QTest::keyClick(frm->tvContent, Qt::Key_F2);
+        frm->chapterTree().setFocus();
+        QTest::keyClick(&frm->chapterTree(), Qt::Key_F2);
     }
     QLineEdit *editor = titleEditor();
     ASSERT_NE(editor, nullptr);
@@ -115,7 +115,7 @@ TEST_F(TreeCommandsTest, ANewChapterGetsTheLargestIdPlusOneAndTheNextUnusedSlotA
     ASSERT_EQ(shape(), QStringLiteral("Новый раздел"));
 
     frm->rvActionNewRazdelExecute();
-    EXPECT_EQ(frm->tvContent->currentIndex().data(Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(frm->chapterTree().currentIndex().data(Qt::UserRole).toInt(), 3);
     EXPECT_EQ(frm->openBook().chapterId(3), 3);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 3);
 }
@@ -136,7 +136,7 @@ TEST_F(TreeCommandsTest, AfterAnOpenSlotsFollowTheRecordsAndIdsTheLargestInTheFi
 
     frm->rvActionNewPodrazdelExecute();
     EXPECT_EQ(shape(), QStringLiteral("A .B ..Новый раздел C"));
-    EXPECT_EQ(frm->tvContent->currentIndex().data(Qt::UserRole).toInt(), 3);
+    EXPECT_EQ(frm->chapterTree().currentIndex().data(Qt::UserRole).toInt(), 3);
     EXPECT_EQ(frm->openBook().chapterId(3), 10);
     EXPECT_EQ(frm->openBook().maxRazdelId(), 10);
 }
@@ -151,7 +151,7 @@ TEST_F(TreeCommandsTest, DeletingTheShownChapterShowsTheChapterSelectedInItsPlac
 
     EXPECT_EQ(shape(), QStringLiteral("A C"));
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
-    EXPECT_EQ(frm->tvContent->selectionModel()->selectedIndexes(), QModelIndexList{node(QStringLiteral("C"))});
+    EXPECT_EQ(frm->chapterTree().selectionModel()->selectedIndexes(), QModelIndexList{node(QStringLiteral("C"))});
     EXPECT_EQ(shownText(), QStringLiteral("Текст C"));
     EXPECT_EQ(frm->openBook().curRazdel(), 2);
     EXPECT_TRUE(frm->openBook().isModified());
@@ -186,7 +186,7 @@ TEST_F(TreeCommandsTest, DeletingAnOnlySubchapterSelectsItsParent)
 
     EXPECT_EQ(shape(), QStringLiteral("A B C"));
     EXPECT_EQ(selectedName(), QStringLiteral("B"));
-    EXPECT_TRUE(frm->tvContent->selectionModel()->isSelected(frm->tvContent->currentIndex()));
+    EXPECT_TRUE(frm->chapterTree().selectionModel()->isSelected(frm->chapterTree().currentIndex()));
     EXPECT_TRUE(frm->action(QStringLiteral("rvActionUp"))->isEnabled());
     EXPECT_FALSE(frm->action(QStringLiteral("rvActionLeft"))->isEnabled());
 }
@@ -279,7 +279,7 @@ TEST_F(TreeCommandsTest, CommandsWithoutASelectedChapterDoNothing)
     QTextCursor cursor = frm->pageEditor().textCursor();
     cursor.select(QTextCursor::Document);
     frm->pageEditor().setTextCursor(cursor);
-    frm->tvContent->setCurrentIndex({});
+    frm->chapterTree().setCurrentIndex({});
     for (const QString &name : {"rvActionUp", "rvActionDown", "rvActionLeft", "rvActionRight", "rvActionFirst",
                                 "rvActionBackward", "rvActionLast", "rvActionForward"})
         EXPECT_FALSE(frm->action(name)->isEnabled()) << name.toStdString();
@@ -294,7 +294,7 @@ TEST_F(TreeCommandsTest, CommandsWithoutASelectedChapterDoNothing)
         (frm.get()->*command)();
 
     EXPECT_EQ(shape(), QStringLiteral("A .A1 B"));
-    EXPECT_FALSE(frm->tvContent->currentIndex().isValid());
+    EXPECT_FALSE(frm->chapterTree().currentIndex().isValid());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A"));
     EXPECT_EQ(frm->openBook().curRazdel(), 0);
     EXPECT_EQ(frm->openBook().lastRazdel(), 2);

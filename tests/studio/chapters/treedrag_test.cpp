@@ -20,8 +20,8 @@ protected:
     // A node's title centre in the main window's coordinates, where QTest sends window events.
     QPoint titleOf(const char *name) const
     {
-        const QRect title = frm->tvContent->visualRect(node(QString::fromUtf8(name)));
-        return frm->tvContent->viewport()->mapTo(frm->window(), title.center());
+        const QRect title = frm->chapterTree().visualRect(node(QString::fromUtf8(name)));
+        return frm->chapterTree().viewport()->mapTo(frm->window(), title.center());
     }
 
     // Presses on `from`, moves past the drag distance and, once the drag has started, moves
@@ -48,7 +48,7 @@ TEST_F(TreeDragTest, ADraggedChapterLandsBeforeTheOneItIsDroppedOnAndTheShownOne
 {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     openShape(QStringLiteral("A B C .C1"));
-    frm->tvContent->expandAll();
+    frm->chapterTree().expandAll();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
 
     drag("C", "A");
@@ -66,7 +66,7 @@ TEST_F(TreeDragTest, ADraggedChapterLandsBeforeTheOneItIsDroppedOnAndTheShownOne
 TEST_F(TreeDragTest, ADropOnTheDraggedChaptersOwnSubchapterChangesNothing)
 {
     openShape(QStringLiteral("A B .B1 C"));
-    frm->tvContent->expandAll();
+    frm->chapterTree().expandAll();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frm.get()));
 
     drag("B", "B1");

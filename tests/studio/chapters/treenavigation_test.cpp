@@ -33,7 +33,7 @@ TEST_P(ReloadButtonsTest, TheSelectedChapterEnablesItsMovesAndGoTos)
 {
     const ButtonCase &c = GetParam();
     openShape(QString::fromUtf8(c.shape));
-    frm->tvContent->setCurrentIndex(c.selected ? node(QString::fromUtf8(c.selected)) : QModelIndex());
+    frm->chapterTree().setCurrentIndex(c.selected ? node(QString::fromUtf8(c.selected)) : QModelIndex());
 
     QStringList disabled;
     for (const QString &name : kMoveAndGoTo)
@@ -61,9 +61,9 @@ using TreeNavigationTest = TreeWindowTest;
 TEST_F(TreeNavigationTest, SelectingTheLastChapterWithTheKeyboardDisablesNextAndLast)
 {
     openShape(QStringLiteral("A .A1 B"));
-    frm->tvContent->expandAll();
-    frm->tvContent->setFocus();
-    QTest::keyClick(frm->tvContent, Qt::Key_End);
+    frm->chapterTree().expandAll();
+    frm->chapterTree().setFocus();
+    QTest::keyClick(&frm->chapterTree(), Qt::Key_End);
     ASSERT_EQ(selectedName(), QStringLiteral("B"));
     EXPECT_FALSE(frm->action(QStringLiteral("rvActionForward"))->isEnabled());
     EXPECT_FALSE(frm->action(QStringLiteral("rvActionLast"))->isEnabled());
@@ -74,7 +74,7 @@ TEST_F(TreeNavigationTest, SelectingTheLastChapterWithTheKeyboardDisablesNextAnd
 TEST_F(TreeNavigationTest, GoToCommandsWalkThroughCollapsedChaptersStoringAndLoading)
 {
     openShape(QStringLiteral("A .A1 ..A11 B"));
-    frm->tvContent->collapseAll();
+    frm->chapterTree().collapseAll();
     type(QStringLiteral("1"));
 
     frm->action(QStringLiteral("rvActionForward"))->trigger();
@@ -90,12 +90,12 @@ TEST_F(TreeNavigationTest, GoToCommandsWalkThroughCollapsedChaptersStoringAndLoa
     EXPECT_TRUE(expanded(QStringLiteral("A1")));
     EXPECT_EQ(slotText(1), QStringLiteral("2Текст A1"));
 
-    frm->tvContent->collapseAll();
+    frm->chapterTree().collapseAll();
     frm->action(QStringLiteral("rvActionLast"))->trigger();
     EXPECT_EQ(selectedName(), QStringLiteral("B"));
     frm->action(QStringLiteral("rvActionBackward"))->trigger();
     EXPECT_EQ(selectedName(), QStringLiteral("A11"));
-    EXPECT_TRUE(frm->tvContent->visualRect(node(QStringLiteral("A11"))).isValid());
+    EXPECT_TRUE(frm->chapterTree().visualRect(node(QStringLiteral("A11"))).isValid());
     EXPECT_EQ(shownText(), QStringLiteral("Текст A11"));
     frm->action(QStringLiteral("rvActionFirst"))->trigger();
     EXPECT_EQ(selectedName(), QStringLiteral("A"));
@@ -146,24 +146,24 @@ class TreeClickTest : public TreeWindowTest, public testing::WithParamInterface<
 protected:
     QPoint titleOf(const char *name) const
     {
-        return frm->tvContent->visualRect(node(QString::fromUtf8(name))).center();
+        return frm->chapterTree().visualRect(node(QString::fromUtf8(name))).center();
     }
 };
 
 TEST_P(TreeClickTest, OnlyLeftClicksSwitchAndNoneSelectsAnotherChapterUnasked)
 {
     openShape(QStringLiteral("A .A1 B C"));
-    frm->tvContent->expandAll();
+    frm->chapterTree().expandAll();
     select(QStringLiteral("C"));  // selected, not shown
-    QWidget *viewport = frm->tvContent->viewport();
+    QWidget *viewport = frm->chapterTree().viewport();
     const QPoint empty(viewport->width() - 5, viewport->height() - 5);
     switch (GetParam().gesture) {
     case Gesture::RightClickOnAnotherNode:
         QTest::mouseClick(viewport, Qt::RightButton, {}, titleOf("B"));
         break;
     case Gesture::ClickOnAnExpandButton: {
-        const QRect a = frm->tvContent->visualRect(node(QStringLiteral("A")));
-        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(a.left() - frm->tvContent->indentation() / 2, a.center().y()));
+        const QRect a = frm->chapterTree().visualRect(node(QStringLiteral("A")));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(a.left() - frm->chapterTree().indentation() / 2, a.center().y()));
         EXPECT_FALSE(expanded(QStringLiteral("A")));
         break;
     }
@@ -183,7 +183,7 @@ TEST_P(TreeClickTest, OnlyLeftClicksSwitchAndNoneSelectsAnotherChapterUnasked)
     }
 
     EXPECT_EQ(selectedName(), QStringLiteral("C"));
-    EXPECT_EQ(frm->tvContent->selectionModel()->selectedIndexes(), QModelIndexList{node(QStringLiteral("C"))});
+    EXPECT_EQ(frm->chapterTree().selectionModel()->selectedIndexes(), QModelIndexList{node(QStringLiteral("C"))});
     EXPECT_EQ(shownText(), GetParam().switches ? QStringLiteral("Текст C") : QStringLiteral("Текст A"));
 }
 

@@ -13,32 +13,32 @@ void TreeWindowTest::openShape(const QString &shape)
 
 QModelIndex TreeWindowTest::node(const QString &name) const
 {
-    return nodeNamed(*frm->tvContent, name);
+    return nodeNamed(frm->chapterTree(), name);
 }
 
 void TreeWindowTest::select(const QString &name)
 {
-    frm->tvContent->setCurrentIndex(node(name));
+    frm->chapterTree().setCurrentIndex(node(name));
 }
 
 QString TreeWindowTest::selectedName() const
 {
-    return frm->tvContent->currentIndex().data().toString();
+    return frm->chapterTree().currentIndex().data().toString();
 }
 
 bool TreeWindowTest::expanded(const QString &name) const
 {
-    return frm->tvContent->isExpanded(node(name));
+    return frm->chapterTree().isExpanded(node(name));
 }
 
 QString TreeWindowTest::shape() const
 {
-    return shapeOf(*frm->tvContent);
+    return shapeOf(frm->chapterTree());
 }
 
 QLineEdit *TreeWindowTest::titleEditor() const
 {
-    for (QLineEdit *editor : frm->tvContent->viewport()->findChildren<QLineEdit *>())
+    for (QLineEdit *editor : frm->chapterTree().viewport()->findChildren<QLineEdit *>())
         if (editor->isVisible())
             return editor;
     return nullptr;

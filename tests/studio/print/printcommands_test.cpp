@@ -87,7 +87,7 @@ TEST_F(PrintCommandsTest, ChapterPrintPrintsTheSelectedChapterUnderTheBookTitle)
 TEST_F(PrintCommandsTest, ChapterPrintTakesTheSelectedNotTheShownChapter)
 {
     startWithBook({0, 0});
-    frm->tvContent->setCurrentIndex(treeNodes(*frm->tvContent).value(1));
+    frm->chapterTree().setCurrentIndex(treeNodes(frm->chapterTree()).value(1));
     run("rvActionPrintRazdel");
     ASSERT_EQ(printer.jobs.size(), 1);
     EXPECT_EQ(frm->assembledBook().document()->toPlainText(), QStringLiteral("Текст 1"));
@@ -278,7 +278,7 @@ TEST(PrintWithoutWindowTest, TheBookPrintsAChapterASheetAndAChapterOnlyWhenItsSl
 TEST_F(PrintCommandsTest, ChapterCommandsDoNothingWithoutASelectedChapter)
 {
     startWithBook({0, 0});
-    frm->tvContent->setCurrentIndex({});
+    frm->chapterTree().setCurrentIndex({});
     bool previewShown = false;
     QTimer::singleShot(0, [&] {
         if (QWidget *modal = QApplication::activeModalWidget()) {
