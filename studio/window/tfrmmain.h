@@ -79,7 +79,6 @@ public:
     void tvContentClick();
 
     // Book file.
-    FileStamp Save(const QString &fileName);
     void Open();
 
     // The book's page settings into the editor and the assembled book.
@@ -90,7 +89,6 @@ public:
     void rvActionOpen1Execute();
     void rvActionSave1Execute();
     void rvActionSaveAs1Execute();
-    bool FormCloseQuery();
 
     // Chapter tree commands (tfrmmain_chapters.cpp).
     void rvActionNewRazdelExecute();
@@ -114,16 +112,12 @@ public:
     void N10Click();
     void tvContentDragDrop(const QModelIndex &target);
     void ReloadButtons();
-    // A chapter title edited in place was confirmed.
-    void chapterTitleEdited();
 
     // Editor integration (tfrmmain_editor.cpp).
-    void RichViewEdit1KeyDown(QKeyEvent *event);
     void rvActionOLEExecute();
     void srvTextRVDblClick(const QByteArray &ClickedWord, int Style);
 
-    // Links and view modes (tfrmmain_links.cpp, with RichViewEdit1KeyDown).
-    void RichViewEdit1Jump(int position);
+    // Links and view modes (tfrmmain_links.cpp).
     // The plain variant of a link's format: the same look without the link.
     static QTextCharFormat GetNonHypertextStyleNo(const QTextCharFormat &style);
     void srvTextHMenuClickButton(int index);
@@ -132,6 +126,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The book written to a file, and the handlers of the window's own events: the close
+    // question, the editor's keys and link clicks, a chapter title edited in place.
+    FileStamp Save(const QString &fileName);
+    bool FormCloseQuery();
+    void RichViewEdit1KeyDown(QKeyEvent *event);
+    void RichViewEdit1Jump(int position);
+    void chapterTitleEdited();
+
     // Start-up (runs from the constructor).
     void FormCreate(const QStringList &arguments);
     void srvTextChange();
