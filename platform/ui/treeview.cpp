@@ -11,14 +11,6 @@ TreeView::TreeView(QWidget *parent) : ClickReporting(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-QList<QTreeWidgetItem *> TreeView::itemsInTreeOrder() const
-{
-    QList<QTreeWidgetItem *> items;
-    for (QTreeWidgetItemIterator it(const_cast<TreeView *>(this)); *it; ++it)
-        items << *it;
-    return items;
-}
-
 // Both walk the tree only as far as the node asked for: a book of thousands of chapters mostly
 // asks near its start.
 int TreeView::absoluteIndex(const QTreeWidgetItem *item) const

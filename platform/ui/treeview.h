@@ -17,8 +17,6 @@ public:
     int absoluteIndex(const QTreeWidgetItem *item) const;
     // The node at a pre-order position, or nullptr.
     QTreeWidgetItem *itemAtAbsoluteIndex(int index) const;
-    // Every node in pre-order.
-    QList<QTreeWidgetItem *> itemsInTreeOrder() const;
 
 signals:
     void anyClick();

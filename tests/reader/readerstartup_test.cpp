@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
@@ -73,7 +74,13 @@ protected:
     {
         return std::make_unique<TForm1>(writeFile(m_dir.path(), "reader", programFile));
     }
-    static int nodeCount(const TForm1 &w) { return int(w.tvContent->itemsInTreeOrder().size()); }
+    static int nodeCount(const TForm1 &w)
+    {
+        int count = 0;
+        for (QTreeWidgetItemIterator it(w.tvContent); *it; ++it)
+            ++count;
+        return count;
+    }
     // Shows the window and waits until the whole book has been checked away from the GUI:
     // whether it checked out, nothing when the check never ended.
     static std::optional<bool> checkedWhole(TForm1 &w)
@@ -224,7 +231,7 @@ TEST_F(ReaderStartup, AChainOfChaptersAsDeepAsTheTableOpensExpandsAndCloses)
         records += int32s({k, k, 0, 0});
     auto w = startReader(compiledProgram(rawBook("{}", records)));
     w->show();
-    EXPECT_EQ(w->tvContent->itemsInTreeOrder().size(), ReaderChapterTable::kSlots);
+    EXPECT_EQ(nodeCount(*w), ReaderChapterTable::kSlots);
     w->rvActionExpandAll->trigger();
     w->rvActionLast->trigger();
     EXPECT_EQ(w->selectedIndex(), ReaderChapterTable::kSlots - 1);
