@@ -31,9 +31,11 @@ ChapterTree::ChapterTree(QWidget *parent) : ClickReporting(parent), m_pendingTit
 
 void ChapterTree::setChapterModel(ChapterTreeModel *model)
 {
+    disconnect(m_selectFirstOnReset);
     setModel(model);
     // After the view's own handling of the reset, which clears the selection.
-    connect(model, &QAbstractItemModel::modelReset, this, [this] { setCurrentIndex(this->model()->index(0, 0)); });
+    m_selectFirstOnReset = connect(model, &QAbstractItemModel::modelReset, this,
+                                   [this] { setCurrentIndex(this->model()->index(0, 0)); });
 }
 
 ChapterTreeModel *ChapterTree::chapterModel() const

@@ -30,7 +30,7 @@ class ChapterTree : public ClickReporting<QTreeView> {
 public:
     explicit ChapterTree(QWidget *parent = nullptr);
 
-    // The tree shows the model's chapters; the caller keeps the model.
+    // The tree shows the model's chapters (in place of any model before); the caller keeps it.
     void setChapterModel(ChapterTreeModel *model);
     ChapterTreeModel *chapterModel() const;
 
@@ -83,6 +83,7 @@ private:
     QPersistentModelIndex m_editedIndex;
     QPersistentModelIndex m_pendingTitle;  // clicked again while selected, not yet open
     QTimer *m_pendingTitleDelay;
+    QMetaObject::Connection m_selectFirstOnReset;
 };
 
 } // namespace qv
